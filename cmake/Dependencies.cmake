@@ -1,0 +1,10 @@
+# Everything comes from the system: see packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer box2d SQLiteCpp CURL litehtml pugixml fmt glm CLI11 GTest)
+    find_package(${package} REQUIRED)
+endforeach()
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile)

@@ -1,0 +1,56 @@
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+
+# The one precompiled header, compiled once for each optimisation level in use.
+function(hoshinagi_compile target optimization)
+    set(header precompiled${optimization})
+    if(NOT TARGET ${header})
+        add_library(${header} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+        target_precompile_headers(${header} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+        target_compile_options(${header} PRIVATE ${optimization})
+        target_link_libraries(${header} PRIVATE fmt::fmt)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${header})
+    target_compile_options(${target} PRIVATE ${optimization})
+    target_link_libraries(${target} PUBLIC fmt::fmt glm::glm Threads::Threads)
+endfunction()
+
+# Fails the build when a layer includes a folder of src/ that is neither its own nor one that it uses.
+function(hoshinagi_fence target)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
+    set(stamp ${CMAKE_BINARY_DIR}/${target}.fence)
+    list(TRANSFORM layer_FOLDERS REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/src/\\1/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${files} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM
+        COMMAND scripts/check-layer "${layer_FOLDERS}" "${layer_USES}"
+        COMMAND touch ${stamp}
+        COMMENT "Checking the includes of ${target}")
+    target_sources(${target} PRIVATE ${stamp})
+endfunction()
+
+# A library made of every source file under the given folders of src/, main.cpp apart.
+function(hoshinagi_layer target)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" OPTIMIZATION "FOLDERS;USES;LIBRARIES")
+    if(NOT layer_OPTIMIZATION)
+        set(layer_OPTIMIZATION -O2)
+    endif()
+    list(TRANSFORM layer_FOLDERS REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/src/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    hoshinagi_compile(${target} ${layer_OPTIMIZATION})
+    hoshinagi_fence(${target} FOLDERS ${layer_FOLDERS} USES ${layer_USES})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
+endfunction()
+
+function(hoshinagi_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 program "" "" LIBRARIES)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${program_UNPARSED_ARGUMENTS})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    hoshinagi_compile(${target} ${HOSHINAGI_GAME_OPTIMIZATION})
+    target_link_libraries(${target} PRIVATE ${program_LIBRARIES})
+    target_compile_definitions(${target} PRIVATE HOSHINAGI_VERSION="${PROJECT_VERSION}")
+endfunction()

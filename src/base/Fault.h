@@ -1,0 +1,28 @@
+// What the game throws. A fault ends one hook, handler or routine; the engine logs it and the game goes on.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string>
+
+class Fault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A mistake in a file that somebody wrote, worded "file:line: what". It is never swallowed: the program reports it and
+// ends.
+class ContentError : public std::runtime_error {
+public:
+    ContentError(const std::string& file, int line, const std::string& what)
+        : std::runtime_error(fmt::format("{}:{}: {}", file, line, what))
+    {
+    }
+};
+
+template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args)
+{
+    throw Fault(fmt::vformat(format, fmt::make_format_args(args...)));
+}

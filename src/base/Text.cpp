@@ -1,0 +1,75 @@
+#include "base/Text.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace text {
+
+constexpr std::string_view whiteSpace = " \t\r\n";
+
+Strings split(std::string_view text, char separator)
+{
+    Strings pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        pieces.emplace_back(text.substr(0, end));
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+Strings words(std::string_view text)
+{
+    Strings result;
+    while (!(text = trim(text)).empty()) {
+        result.emplace_back(text.substr(0, text.find_first_of(whiteSpace)));
+        text.remove_prefix(result.back().size());
+    }
+    return result;
+}
+
+std::string join(const Strings& pieces, std::string_view separator)
+{
+    std::string result;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        result.append(i ? separator : "").append(pieces[i]);
+    return result;
+}
+
+std::string_view trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(whiteSpace);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+std::string replace(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size()))
+        result.append(text.substr(0, at)).append(to);
+    return result.append(text);
+}
+
+bool matches(std::string_view text, std::string_view pattern)
+{
+    const size_t star = pattern.find('*');
+    if (star == pattern.npos)
+        return text == pattern;
+    if (!text.starts_with(pattern.substr(0, star)))
+        return false;
+    for (size_t rest = star; rest <= text.size(); ++rest) {
+        if (matches(text.substr(rest), pattern.substr(star + 1)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+} // namespace text
