@@ -9,8 +9,13 @@ constexpr std::string_view whiteSpace = " \t\r\n";
 
 Strings split(std::string_view text, char separator)
 {
+    return split(text, std::string_view(&separator, 1));
+}
+
+Strings split(std::string_view text, std::string_view separator)
+{
     Strings pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size()))
         pieces.emplace_back(text.substr(0, end));
     pieces.emplace_back(text);
     return pieces;

@@ -14,6 +14,7 @@ namespace text {
 
 // Keeps empty pieces, trailing ones too: "" is one empty piece.
 Strings split(std::string_view text, char separator);
+Strings split(std::string_view text, std::string_view separator);
 // The runs of characters between white space.
 Strings words(std::string_view text);
 std::string join(const Strings& pieces, std::string_view separator);
