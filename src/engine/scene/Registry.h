@@ -1,0 +1,30 @@
+// The components that scene files may name. Each folder adds its own in a Components.cpp.
+#pragma once
+
+#include "engine/scene/Engine.h"
+
+#include <map>
+
+class Registry : public System {
+public:
+    using Factory = std::shared_ptr<Component> (*)();
+
+    // Each is known to scenes by its class name.
+    template <class... T>
+    void add()
+    {
+        (add(typeid(T),
+             []() -> std::shared_ptr<Component> { return std::shared_ptr<Component>(static_cast<Component*>(new T)); }),
+         ...);
+    }
+
+    Factory find(std::string_view name) const; // null if unknown
+    std::vector<std::string> names() const;
+
+private:
+    void add(const std::type_info& type, Factory factory);
+
+    std::map<std::string, Factory, std::less<>> m_factories;
+};
+
+std::string typeName(const std::type_info& type);
