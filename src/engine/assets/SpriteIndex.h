@@ -1,0 +1,59 @@
+// Where each baked sprite lies in the atlas pages, and how it is laid out.
+// Reads the "sprites.tsv" that the baker writes; the pages themselves are loaded by whoever draws them.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A straight-alpha PNG.
+struct AtlasPage {
+    std::filesystem::path file; // ready to open
+    int width = 0;
+    int height = 0;
+};
+
+// All but the first five fields are in the artist's pixels, measured from the top left of the viewBox with y down.
+struct SpriteInfo {
+    int page = 0;
+    // The texels on the page. Their outermost rows are repeated twice round them, so filtering never meets a neighbour.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    glm::vec2 size{};
+    glm::vec2 pivot{};
+    // The part of `size` that the texels cover. Sliced and tiled sprites are never trimmed.
+    glm::vec2 trimOffset{};
+    glm::vec2 trimSize{};
+    float sliceLeft = 0;
+    float sliceTop = 0;
+    float sliceRight = 0;
+    float sliceBottom = 0;
+    bool tiled = false;
+
+    bool sliced() const { return sliceLeft + sliceTop + sliceRight + sliceBottom > 0; }
+};
+
+class SpriteIndex {
+public:
+    using Sprites = std::map<std::string, SpriteInfo, std::less<>>;
+
+    SpriteIndex() = default;
+    // Throws ContentError if the folder has no index or a damaged one.
+    explicit SpriteIndex(const std::filesystem::path& assetFolder);
+
+    // By full name, "ui/button_blue". Null if there is none.
+    const SpriteInfo* find(std::string_view name) const;
+    const Sprites& sprites() const { return m_sprites; }
+    const std::vector<AtlasPage>& pages() const { return m_pages; }
+
+private:
+    Sprites m_sprites;
+    std::vector<AtlasPage> m_pages;
+};
