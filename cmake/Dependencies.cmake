@@ -6,5 +6,5 @@ foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer box2d SQLiteCpp CURL litehtm
 endforeach()
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
-pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile)
