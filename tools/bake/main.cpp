@@ -28,14 +28,15 @@ try {
     fs::path picture;
     SheetStyle style;
     CLI::App* sheet = app.add_subcommand("sheet", "Draw a labelled contact sheet straight from the sources");
-    sheet->add_option("sprites", patterns, "Names with *, separated by commas")->required()->delimiter(',')->allow_extra_args(false);
+    sheet->add_option("sprites", patterns, "Names with *, separated by commas")
+        ->required()
+        ->delimiter(',')
+        ->allow_extra_args(false);
     sheet->add_option("picture", picture, "The PNG to write")->required();
     sheet->add_option("--cell", style.cell, "The longest side of a cell, in pixels")->check(CLI::Range(16, 4096));
     sheet->add_option("--columns", style.columns, "Cells to a row")->check(CLI::Range(1, 200));
     sheet->add_option("--background", style.background, "#RRGGBB");
-    sheet->callback([&] {
-        files::write(picture, drawContactSheet(collectSprites(content, patterns), style).toPng());
-    });
+    sheet->callback([&] { files::write(picture, drawContactSheet(collectSprites(content, patterns), style).toPng()); });
 
     std::vector<std::string> listed{"*"};
     CLI::App* list = app.add_subcommand("list", "Print the name and size of sprites");

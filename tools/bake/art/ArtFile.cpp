@@ -39,7 +39,9 @@ void ArtFile::index(pugi::xml_node node, pugi::xml_node owner, bool shared)
     if (!id.empty() && (outermost || shared) && !node.attribute("data-recipe")) {
         const auto [known, added] = m_parts.emplace(id, node);
         // A sprite may be named after the part that it shows: references then mean the part.
-        const auto rank = [&](pugi::xml_node each) { return each.parent() == root() ? 1 : isOutermost(each, root()) ? 2 : 0; };
+        const auto rank = [&](pugi::xml_node each) {
+            return each.parent() == root() ? 1 : isOutermost(each, root()) ? 2 : 0;
+        };
         if (!added && rank(node) == 2 && rank(known->second) == 2)
             throw error(node, fmt::format("duplicate part \"{}\" (also at line {})", id, lineOf(known->second)));
         if (rank(node) > rank(known->second))

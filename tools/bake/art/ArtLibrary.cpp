@@ -39,7 +39,8 @@ std::vector<RecipeRow> readRecipe(const fs::path& path)
             continue;
         }
         if (cells.size() > header.size())
-            throw ContentError(file, lineNumber, fmt::format("{} cells under {} headings", cells.size(), header.size()));
+            throw ContentError(file, lineNumber,
+                               fmt::format("{} cells under {} headings", cells.size(), header.size()));
         if (cells[0].empty())
             throw ContentError(file, lineNumber, "the row has no id");
         cells.resize(header.size());
@@ -138,7 +139,8 @@ std::optional<ArtNode> ArtLibrary::findInSet(std::string_view id, const std::str
             continue;
         }
         if (part)
-            fail("part \"{}\" is in both {} and {}", id, files::display(part->file->path()), files::display(file.path()));
+            fail("part \"{}\" is in both {} and {}", id, files::display(part->file->path()),
+                 files::display(file.path()));
         part = {&file, node};
     }
     return part ? part : sprite;

@@ -47,7 +47,10 @@ public:
     }
 
     std::string fileName() const { return fmt::format("{}-{}.png", text::replace(m_set, "/", "-"), key()); }
-    std::string index() const { return fmt::format("page\tatlas/{}\t{}\t{}\n{}", fileName(), m_size.x, m_size.y, m_entries); }
+    std::string index() const
+    {
+        return fmt::format("page\tatlas/{}\t{}\t{}\n{}", fileName(), m_size.x, m_size.y, m_entries);
+    }
 
     Image draw(const BakeCache& cache) const
     {
@@ -85,10 +88,10 @@ private:
     static std::string indexLine(const SpriteJob& job, PixelRect trim, glm::ivec2 at)
     {
         const glm::vec2 texel = job.size / glm::vec2(job.texels());
-        return fmt::format("sprite\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:d}\n", job.name, at.x, at.y,
-                           trim.width, trim.height, job.size.x, job.size.y, job.pivot.x, job.pivot.y, trim.x * texel.x,
-                           trim.y * texel.y, trim.width * texel.x, trim.height * texel.y, job.slice[0], job.slice[1],
-                           job.slice[2], job.slice[3], job.tiled);
+        return fmt::format("sprite\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:d}\n",
+                           job.name, at.x, at.y, trim.width, trim.height, job.size.x, job.size.y, job.pivot.x,
+                           job.pivot.y, trim.x * texel.x, trim.y * texel.y, trim.width * texel.x, trim.height * texel.y,
+                           job.slice[0], job.slice[1], job.slice[2], job.slice[3], job.tiled);
     }
 
     std::string m_set;
@@ -104,7 +107,8 @@ void checkNames(const std::vector<SpriteJob>& jobs)
     for (const SpriteJob& job : jobs)
         if (const auto [first, added] = seen.emplace(job.name, &job); !added)
             throw ContentError(job.file, job.line,
-                               fmt::format("duplicate sprite \"{}\" (also at {}:{})", job.name, first->second->file, first->second->line));
+                               fmt::format("duplicate sprite \"{}\" (also at {}:{})", job.name, first->second->file,
+                                           first->second->line));
 }
 
 std::vector<Page> pack(const std::vector<SpriteJob>& jobs, const std::vector<DrawnSprite>& drawn)

@@ -28,7 +28,8 @@ glm::vec2 fitted(glm::vec2 size, float side)
 Grid chooseGrid(const std::vector<SpriteJob>& sprites, const SheetStyle& style)
 {
     const int count = static_cast<int>(sprites.size());
-    const int side = style.cell ? style.cell : std::clamp(static_cast<int>(SheetWidth * 0.85 / std::sqrt(count)), 96, 1120);
+    const int side =
+        style.cell ? style.cell : std::clamp(static_cast<int>(SheetWidth * 0.85 / std::sqrt(count)), 96, 1120);
     glm::ivec2 cell(64, 1);
     for (const SpriteJob& sprite : sprites)
         cell = glm::max(cell, glm::ivec2(fitted(sprite.size, side)));
@@ -41,7 +42,9 @@ void blend(Image& sheet, const Image& picture, glm::ivec2 corner)
         for (int x = 0; x < picture.width(); ++x) {
             const Pixel over = picture.at(x, y);
             Pixel& under = sheet.at(corner.x + x, corner.y + y);
-            const auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * (255 - over.a) + b * over.a) / 255); };
+            const auto mix = [&](uint8_t a, uint8_t b) {
+                return static_cast<uint8_t>((a * (255 - over.a) + b * over.a) / 255);
+            };
             under = {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255};
         }
     }
@@ -51,10 +54,11 @@ std::string frameAndLabel(const SpriteJob& sprite, glm::vec2 corner, glm::vec2 s
 {
     const std::string label = sprite.name.substr(sprite.set.size() + 1);
     const glm::vec2 pivot = corner + glm::clamp(sprite.pivot / sprite.size, 0.0f, 1.0f) * shown;
-    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#FFF" opacity="0.2"/>)"
-                       R"(<circle cx="{}" cy="{}" r="2" fill="#F42867"/><text x="{}" y="{}" font-size="{}"><![CDATA[{}]]></text>)",
-                       corner.x, corner.y, shown.x, shown.y, pivot.x, pivot.y, corner.x, corner.y + shown.y + LabelHeight - 3,
-                       std::min(13.0f, 2 * cell.x / label.size()), label);
+    return fmt::format(
+        R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#FFF" opacity="0.2"/>)"
+        R"(<circle cx="{}" cy="{}" r="2" fill="#F42867"/><text x="{}" y="{}" font-size="{}"><![CDATA[{}]]></text>)",
+        corner.x, corner.y, shown.x, shown.y, pivot.x, pivot.y, corner.x, corner.y + shown.y + LabelHeight - 3,
+        std::min(13.0f, 2 * cell.x / label.size()), label);
 }
 
 } // namespace
@@ -69,8 +73,10 @@ Image drawContactSheet(const std::vector<SpriteJob>& sprites, const SheetStyle& 
         fail("{} sprites are too many for one sheet", sprites.size());
     const auto shown = [&](size_t i) { return fitted(sprites[i].size, grid.side); };
 
-    std::string paper = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="MotoyaLMaru" )"
-                                    R"(fill="#0F204A"><rect width="{0}" height="{1}" fill="{2}"/>)", size.x, size.y, style.background);
+    std::string paper =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" font-family="MotoyaLMaru" )"
+                    R"(fill="#0F204A"><rect width="{0}" height="{1}" fill="{2}"/>)",
+                    size.x, size.y, style.background);
     for (size_t i = 0; i < sprites.size(); ++i)
         paper += frameAndLabel(sprites[i], grid.corner(i), shown(i), grid.cell);
     Image sheet = Image::fromSvg(paper + "</svg>", size.x, size.y);

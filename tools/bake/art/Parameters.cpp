@@ -30,7 +30,8 @@ std::string shaded(std::string colour, const Shade& shade)
     unsigned rgb = 0;
     if (colour.size() < 7 || colour[0] != '#' || std::from_chars(&colour[1], &colour[7], rgb, 16).ptr != &colour[7])
         fail("\"{}\" cannot be shaded: it is not a #RRGGBB colour", colour);
-    const glm::ivec3 mixed = glm::round(glm::mix(glm::vec3(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF), shade.towards, shade.amount));
+    const glm::ivec3 mixed =
+        glm::round(glm::mix(glm::vec3(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF), shade.towards, shade.amount));
     return fmt::format("#{:02X}{:02X}{:02X}{}", mixed.x, mixed.y, mixed.z, colour.substr(7));
 }
 

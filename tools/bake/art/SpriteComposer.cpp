@@ -8,10 +8,11 @@ namespace {
 constexpr int DeepestNesting = 40;
 
 // These draw nothing where they stand; they are copied when something refers to them.
-constexpr std::string_view Undrawn[] = {"defs", "symbol", "clipPath", "mask", "linearGradient", "radialGradient",
-                                        "pattern", "filter", "marker", "style", "title", "desc"};
+constexpr std::string_view Undrawn[] = {"defs",    "symbol", "clipPath", "mask",  "linearGradient", "radialGradient",
+                                        "pattern", "filter", "marker",   "style", "title",          "desc"};
 // What a root or a symbol loses when it becomes a group.
-constexpr std::string_view ViewportAttributes[] = {"viewBox", "width", "height", "x", "y", "preserveAspectRatio", "version"};
+constexpr std::string_view ViewportAttributes[] = {"viewBox", "width", "height", "x", "y", "preserveAspectRatio",
+                                                   "version"};
 constexpr std::string_view Settings[] = {"data-recipe", "data-scale", "data-slice", "data-tile"};
 constexpr std::string_view DataPrefix = "data-";
 
@@ -56,8 +57,13 @@ bool choosesNothing(pugi::xml_node use, const Parameters& values)
 
 } // namespace
 
-SpriteComposer::SpriteComposer(const ArtLibrary& library, ArtNode symbol, const Parameters& row, const std::string& rowPlace)
-    : m_library(library), m_symbol(symbol), m_row(row), m_rowPlace(rowPlace), m_filesUsed{symbol.file}
+SpriteComposer::SpriteComposer(const ArtLibrary& library, ArtNode symbol, const Parameters& row,
+                               const std::string& rowPlace)
+    : m_library(library)
+    , m_symbol(symbol)
+    , m_row(row)
+    , m_rowPlace(rowPlace)
+    , m_filesUsed{symbol.file}
 {
 }
 
@@ -73,7 +79,8 @@ try {
 
 SpriteJob SpriteComposer::compose()
 try {
-    SpriteJob job{name(), m_symbol.file->set(), files::display(m_symbol.file->path()), m_symbol.file->lineOf(m_symbol.node)};
+    SpriteJob job{name(), m_symbol.file->set(), files::display(m_symbol.file->path()),
+                  m_symbol.file->lineOf(m_symbol.node)};
     readLayout(job);
     const std::string inherited = attributes({m_symbol.file, m_symbol.file->root()}, "g", m_row);
     const std::string body = element(m_symbol, "g", m_row);
@@ -111,7 +118,8 @@ void SpriteComposer::readLayout(SpriteJob& job) const
     const std::vector<float> slice = numbers(setting("data-slice"));
     if (slice.empty())
         return;
-    if (slice.size() != 4 || std::ranges::min(slice) < 0 || slice[0] + slice[2] > box[2] || slice[1] + slice[3] > box[3])
+    if (slice.size() != 4 || std::ranges::min(slice) < 0 || slice[0] + slice[2] > box[2]
+        || slice[1] + slice[3] > box[3])
         fail("data-slice must be \"left top right bottom\", and fit the viewBox");
     std::ranges::copy(slice, job.slice.begin());
 }
@@ -134,13 +142,17 @@ std::string SpriteComposer::attributes(ArtNode source, std::string_view tag, con
     std::string result;
     for (pugi::xml_attribute attribute : source.node.attributes()) {
         const std::string_view name = attribute.name();
-        if (name == "id" || name.starts_with(DataPrefix) || name.starts_with("xmlns") || (tag == "g" && contains(ViewportAttributes, name)))
+        if (name == "id" || name.starts_with(DataPrefix) || name.starts_with("xmlns")
+            || (tag == "g" && contains(ViewportAttributes, name)))
             continue;
         const Parameters::Filled value = values.fill(attribute.value());
         if (isHref(name)) {
             if (!value.text.starts_with('#'))
                 fail("href must name a part, as in \"#{}\"", value.text);
             result += fmt::format(" href=\"#{}\"", include(value.text.substr(1), source, inside(source.node, values)));
+        } else if (name == "font-family" && value.text.starts_with("M PLUS") && !text::contains(value.text, ",")) {
+            // Unquoted, a name with a number in it is silently ignored.
+            result += fmt::format(" font-family=\"'{}'\"", escaped(value.text));
         } else if (!value.text.empty()) {
             result += fmt::format(" {}=\"{}\"", name, escaped(withUrls(value, source, values)));
         }

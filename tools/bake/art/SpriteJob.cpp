@@ -19,7 +19,8 @@ bool isTrimmed(const SpriteJob& job)
 
 std::string keyOf(const SpriteJob& job)
 {
-    return digest(fmt::format("sprite {} {} {} {}\n{}", DrawingVersion, job.texels().x, job.texels().y, isTrimmed(job), job.svg));
+    return digest(
+        fmt::format("sprite {} {} {} {}\n{}", DrawingVersion, job.texels().x, job.texels().y, isTrimmed(job), job.svg));
 }
 
 std::optional<PixelRect> cachedTrim(const BakeCache& cache, const std::string& key)
