@@ -1,0 +1,53 @@
+// A shape on a node that queries find and bodies meet: solid, or with trigger="true" only felt.
+// It follows its node, and is out of the world while hidden or switched off.
+#pragma once
+
+#include "engine/physics/Convex.h"
+#include "engine/scene/Component.h"
+
+class Body;
+
+class Collider : public Component {
+public:
+    const std::string& tag() const { return node().tag(); }
+    bool isTrigger() const { return m_trigger; }
+    void setTrigger(bool trigger) { m_trigger = trigger; }
+    Vec2 offset() const { return m_offset; }
+    void setOffset(Vec2 offset);
+
+    // In the world. These answer for a hidden collider too.
+    Rect bounds();
+    bool touches(const Convex& shape);
+    bool touches(Vec2 centre, float radius = 0) { return touches(Convex::circle(centre, radius)); }
+    Body* body();                                   // the one that carries it, or null
+    bool blocks() { return !m_trigger && !body(); } // bodies pass through each other
+
+    void declare(Fields& fields) override;
+
+protected:
+    void reshape(); // call it when the shape has changed
+
+    // Works out the shape in the world, and gives its bounds. The others are asked only after it.
+    virtual Rect place(const Affine& toWorld) = 0;
+    virtual bool overlaps(const Convex& shape) const = 0;
+    virtual Push pushOut(const Convex& shape) const = 0;
+    virtual const Convex* convex() const { return nullptr; } // only these can be part of a body
+
+private:
+    friend class Body;
+    friend class PhysicsWorld;
+    static constexpr int noProxy = -1;
+
+    void onCreated() override;
+    void onEnabled() override;
+    void onDisabled() override;
+    void onMoved() override { reshape(); }
+    void refresh();
+
+    Vec2 m_offset{0};
+    bool m_trigger = false;
+    Rect m_bounds;
+    Ref<Body> m_body;
+    int m_serial = 0, m_proxy = noProxy;
+    bool m_stale = true, m_queued = false;
+};
