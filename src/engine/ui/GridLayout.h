@@ -1,0 +1,15 @@
+// Puts the shown children in the middle of equal cells, row by row from the top. The block is centred sideways.
+#pragma once
+
+#include "engine/ui/Layout.h"
+
+class GridLayout : public Layout {
+public:
+    void arrange() override;
+    void declare(Fields& fields) override;
+
+private:
+    Vec2 m_cell{100}, m_spacing{0};
+    int m_columns = 0; // 0 is as many as fit
+    bool m_fit = true; // the node's height follows the rows
+};

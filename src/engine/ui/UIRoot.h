@@ -1,0 +1,24 @@
+// The top of a tree of widgets. Its node stays at the origin and is as large as the screen, in stage units.
+// Roots draw above the world, by order; one inside another lifts its branch out to that order and keeps its size.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class UIRoot : public Component {
+public:
+    static std::vector<UIRoot*> backToFront(); // the active ones
+
+    int order() const { return m_order; }
+    void setOrder(int order) { m_order = order; }
+    void fitScreen();
+
+    void declare(Fields& fields) override;
+
+protected:
+    void onCreated() override { fitScreen(); }
+    void onEnabled() override;
+    void onDisabled() override;
+
+private:
+    int m_order = 0;
+};
