@@ -7,6 +7,7 @@ endforeach()
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile)
 
 # Their -pthread would differ from the precompiled header's flags, and the C library has threads built in.
