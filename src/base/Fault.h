@@ -11,12 +11,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A mistake in a file that somebody wrote, worded "file:line: what". It is never swallowed: the program reports it and
-// ends.
-class ContentError : public std::runtime_error {
+// Something that the game cannot go on after. It is never swallowed: the program reports it in one line and ends.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A mistake in a file that somebody wrote, worded "file:line: what".
+class ContentError : public FatalError {
 public:
     ContentError(const std::string& file, int line, const std::string& what)
-        : std::runtime_error(fmt::format("{}:{}: {}", file, line, what))
+        : FatalError(fmt::format("{}:{}: {}", file, line, what))
     {
     }
 };

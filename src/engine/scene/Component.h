@@ -47,6 +47,7 @@ private:
     friend class Node;
     friend class Scheduler;
 
+    void runCreatedHook();
     void refreshActivity();
     void release();
 
@@ -54,5 +55,5 @@ private:
     Ref<Node> m_node;
     std::vector<RoutineHandle> m_routines;
     bool m_enabled = true, m_active = false, m_created = false, m_started = false, m_destroyed = false;
-    bool m_updates = true, m_listedForUpdate = false;
+    bool m_updates = true, m_listedForUpdate = false, m_released = false;
 };

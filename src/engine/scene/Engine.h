@@ -4,8 +4,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 
-#include <typeindex>
-
 // An engine service with per-step work or shared state. It is made on first use and outlives every node.
 class System {
 public:
@@ -74,6 +72,7 @@ private:
     void runUpdateHooks();
     void releaseDestroyed();
     void clearScene();
+    void rethrowFatalError();
     std::vector<Ref<Component>> visibleComponents() const;
 
     Node* m_sceneRoot = nullptr;
@@ -85,7 +84,7 @@ private:
     std::vector<Component*> m_destroyedComponents;
     std::vector<std::pair<int64_t, Ref<Node>>> m_doomed;
     std::vector<std::string> m_faults;
-    std::exception_ptr m_contentError;
+    std::exception_ptr m_fatalError;
     int64_t m_frame = 0;
     bool m_paused = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class Component;
@@ -144,15 +145,18 @@ private:
     friend class Engine;
     friend class SceneBuilder;
 
-    static Node& createAsleep(std::string name, Node* parent);
     Component& attach(std::shared_ptr<Component> component);
     void wake();
     void link(Node* parent);
     void unlink();
     void refreshVisibility();
     void invalidate();
-    void resized();
     Vec2 anchorPoint() const;
+    Vec2 worldScale() const;
+    void collectVisibilityChanges(std::vector<Component*>& changed);
+    void collectComponents(Search search, std::vector<Component*>& found) const;
+    Node& copyTree(Node* parent, std::unordered_map<const Object*, Object*>& copies) const;
+    void markDestroyed();
     void release();
     [[noreturn]] void failMissing(const std::type_info& type) const;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 
 #include <map>
+#include <typeindex>
 
 class Registry : public System {
 public:
@@ -19,12 +20,14 @@ public:
     }
 
     Factory find(std::string_view name) const; // null if unknown
+    std::shared_ptr<Component> makeLike(const Component& original) const;
     std::vector<std::string> names() const;
 
 private:
     void add(const std::type_info& type, Factory factory);
 
     std::map<std::string, Factory, std::less<>> m_factories;
+    std::unordered_map<std::type_index, Factory> m_factoriesByType;
 };
 
 std::string typeName(const std::type_info& type);

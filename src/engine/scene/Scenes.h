@@ -3,6 +3,8 @@
 
 #include "engine/scene/Engine.h"
 
+struct Markup;
+
 class Scenes : public System {
 public:
     static Scenes& get() { return Engine::system<Scenes>(); }
@@ -10,6 +12,7 @@ public:
     // Destroys the old scene, builds the new one, and runs its created hooks, then its started hooks.
     // Not from inside a step: there, use beginLoad.
     void loadNow(const std::string& name);
+    void loadNow(const std::string& name, const Markup& scene);
 
     // The switch happens at the start of a later step. Unless allowed, the load holds at 0.9.
     void beginLoad(const std::string& name, bool allowed = true);

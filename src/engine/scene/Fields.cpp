@@ -1,0 +1,90 @@
+#include "engine/scene/Fields.h"
+
+#include "base/Number.h"
+
+#include <charconv>
+
+void parseField(std::string_view text, bool& value)
+{
+    value = text == "1" || (text != "0" && number::toBool(text));
+}
+void parseField(std::string_view text, int& value)
+{
+    value = number::toInt(text);
+}
+void parseField(std::string_view text, int64_t& value)
+{
+    value = number::toLong(text);
+}
+void parseField(std::string_view text, float& value)
+{
+    value = number::toFloat(text);
+}
+void parseField(std::string_view text, std::string& value)
+{
+    value = text::replace(text, "\\n", "\n");
+}
+
+void parseField(std::string_view text, Vec2& value)
+{
+    const Strings parts = text::words(text);
+    if (parts.empty() || parts.size() > 2)
+        fail("\"{}\" is not one or two numbers", text);
+    value = {number::toFloat(parts.front()), number::toFloat(parts.back())};
+}
+
+void parseField(std::string_view text, Color& value)
+{
+    uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    const bool shaped = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
+    if (!shaped || std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        fail("\"{}\" is not a colour like #RRGGBB", text);
+    value = text.size() == 7 ? Color::hex(bits) : Color::hex(bits >> 8, float(bits & 255) / 255);
+}
+
+int parseEnum(std::string_view text, std::string_view names)
+{
+    int value = 0;
+    for (const std::string& entry : text::words(names)) {
+        const size_t equals = entry.find('=');
+        if (equals != entry.npos)
+            value = number::toInt(entry.substr(equals + 1));
+        if (entry.substr(0, equals) == text)
+            return value;
+        ++value;
+    }
+    fail("\"{}\" is not one of: {}", text, names);
+}
+
+std::vector<Fields::Field> Fields::of(Component& component)
+{
+    Fields fields;
+    fields.m_fields.reserve(16);
+    component.declare(fields);
+    return std::move(fields.m_fields);
+}
+
+std::vector<Fields::Handler> Fields::handlersOf(Component& component)
+{
+    Fields fields;
+    fields.m_wantsHandlers = true;
+    component.declare(fields);
+    return std::move(fields.m_handlers);
+}
+
+void Fields::read(Action& field, std::string_view calls, FieldContext& context)
+{
+    field = context.resolveAction(calls);
+}
+
+Strings Fields::listPieces(std::string_view list)
+{
+    if (list.empty())
+        return {};
+    constexpr std::string_view heldComma = "\x01";
+    Strings pieces = text::split(text::replace(list, "\\,", heldComma), ',');
+    for (std::string& piece : pieces)
+        piece = text::replace(text::trim(piece), heldComma, ",");
+    return pieces;
+}

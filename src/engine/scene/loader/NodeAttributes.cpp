@@ -1,0 +1,117 @@
+#include "engine/scene/loader/NodeAttributes.h"
+
+#include "base/Number.h"
+#include "engine/scene/Fields.h"
+
+namespace {
+
+constexpr std::string_view attributeNames[] = {"name",  "tag",  "layer", "shown",  "pos",   "rot",
+                                               "scale", "size", "pivot", "anchor", "margin"};
+
+struct Placement {
+    std::string_view name;
+    Rect anchors;
+};
+
+constexpr Placement placements[] = {
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+    {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+    {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+    {"bottom-right", {{1, 0}, {1, 0}}},       {"fill", {{0, 0}, {1, 1}}},
+    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},       {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"fill-top", {{0, 1}, {1, 1}}},           {"fill-bottom", {{0, 0}, {1, 0}}},
+    {"fill-left", {{0, 0}, {0, 1}}},          {"fill-right", {{1, 0}, {1, 1}}},
+};
+
+// Four numbers; two stand for the same pair twice, and one for all.
+Rect parseFour(std::string_view source)
+{
+    const Strings words = text::words(source);
+    if (words.empty() || words.size() == 3 || words.size() > 4)
+        fail("\"{}\" is not one, two or four numbers", source);
+    const auto at = [&](size_t i) { return number::toFloat(words[i % words.size()]); };
+    return {{at(0), at(1)}, {at(2), at(3)}};
+}
+
+Rect parsePlacement(std::string_view source)
+{
+    for (const Placement& placement : placements) {
+        if (placement.name == source)
+            return placement.anchors;
+    }
+    return parseFour(source);
+}
+
+// Margins are left, top, right, bottom, and count only on an axis that stretches.
+void applyMargins(Node& node, const Rect& margins)
+{
+    const Vec2 low(margins.min.x, margins.max.y), high(margins.max.x, margins.min.y);
+    Vec2 delta = node.sizeDelta(), position = node.anchoredPosition();
+    for (const int axis : {0, 1}) {
+        if (node.anchors().size()[axis] == 0)
+            continue;
+        delta[axis] = -(low[axis] + high[axis]);
+        position[axis] += low[axis] + delta[axis] * node.pivot()[axis];
+    }
+    node.setSizeDelta(delta);
+    node.setAnchoredPosition(position);
+}
+
+template <class T>
+T parsed(std::string_view source)
+{
+    T value{};
+    parseField(source, value);
+    return value;
+}
+
+} // namespace
+
+bool NodeAttributes::includes(std::string_view name)
+{
+    return contains(attributeNames, name);
+}
+
+void NodeAttributes::offer(std::string_view name, std::string value)
+{
+    if (!find(name))
+        m_values.emplace_back(name, std::move(value));
+}
+
+const std::string* NodeAttributes::find(std::string_view name) const
+{
+    for (const auto& [key, value] : m_values) {
+        if (key == name)
+            return &value;
+    }
+    return nullptr;
+}
+
+void NodeAttributes::applyTo(Node& node) const
+{
+    for (const auto& [name, value] : m_values) {
+        if (name == "name")
+            node.setName(value);
+        else if (name == "pos")
+            node.setAnchoredPosition(parsed<Vec2>(value));
+        else if (name == "size")
+            node.setSizeDelta(parsed<Vec2>(value));
+        else if (name == "tag")
+            node.setTag(value);
+        else if (name == "layer")
+            node.setLayer(value);
+        else if (name == "shown")
+            node.setShown(parsed<bool>(value));
+        else if (name == "rot")
+            node.setLocalRotation(parsed<float>(value));
+        else if (name == "scale")
+            node.setScale(parsed<Vec2>(value));
+        else if (name == "pivot")
+            node.setPivot(parsePlacement(value).centre());
+        else if (name == "anchor")
+            node.setAnchors(parsePlacement(value));
+    }
+    if (const std::string* margin = find("margin"))
+        applyMargins(node, parseFour(*margin));
+}

@@ -1,0 +1,183 @@
+#include "engine/scene/loader/PathResolver.h"
+
+namespace {
+
+Object* theNode(Node& node)
+{
+    return &node;
+}
+
+void addWithDescendants(Node& node, std::vector<Node*>& found)
+{
+    found.push_back(&node);
+    for (Node* child : node.children())
+        addWithDescendants(*child, found);
+}
+
+std::vector<Node*> follow(const std::vector<Node*>& nodes, const std::string& segment)
+{
+    std::vector<Node*> next;
+    for (Node* node : nodes) {
+        if (segment == "." || segment.empty()) {
+            next.push_back(node);
+        } else if (segment == "..") {
+            if (node->parent() && !contains(next, node->parent()))
+                next.push_back(node->parent());
+        } else if (segment == "**") {
+            addWithDescendants(*node, next);
+        } else {
+            std::ranges::copy_if(node->children(), std::back_inserter(next),
+                                 [&](Node* child) { return text::matches(child->name(), segment); });
+        }
+    }
+    return next;
+}
+
+Component* componentOn(const Node& node, const std::string& className)
+{
+    for (Component* component : node.components()) {
+        if (component->typeName() == className)
+            return component;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Object* PathResolver::resolveOne(std::string_view path, Pick pick)
+{
+    if (path.empty() || path == "-")
+        return nullptr;
+    const std::vector<Object*> found = resolve(path, pick);
+    if (found.size() != 1)
+        fail("\"{}\" matches {} things", path, found.size());
+    return found.front();
+}
+
+std::vector<Object*> PathResolver::resolveAll(std::string_view paths, Pick pick)
+{
+    std::vector<Object*> all;
+    for (const std::string& piece : text::split(paths, ',')) {
+        const std::string_view path = text::trim(piece);
+        if (path == "-")
+            all.push_back(nullptr);
+        else if (!path.empty())
+            std::ranges::copy(resolve(path, pick), std::back_inserter(all));
+    }
+    return all;
+}
+
+std::vector<Object*> PathResolver::resolve(std::string_view path, Pick pick) const
+{
+    const Strings segments = text::split(path, '/');
+    const bool rooted = path.find_first_of("/#@") == 0;
+    std::vector<Node*> nodes{rooted ? &startOf(segments.front(), pick) : &m_origin};
+    for (size_t i = rooted; i < segments.size(); ++i)
+        nodes = follow(nodes, segments[i]);
+
+    std::vector<Object*> found;
+    for (Node* node : nodes) {
+        if (Object* object = pick(*node))
+            found.push_back(object);
+    }
+    if (found.empty() && !text::contains(path, "*"))
+        fail("\"{}\" from {} {}", path, m_origin.path(),
+             nodes.empty() ? "leads to no node" : "lacks the wanted component");
+    return found;
+}
+
+Node& PathResolver::startOf(std::string_view head, Pick pick) const
+{
+    if (head.empty())
+        return Engine::get().sceneRoot();
+    if (head.front() == '#')
+        return nodeWithId(std::string(head.substr(1)));
+    if (head != "@")
+        return componentOfClass(std::string(head.substr(1))).node();
+
+    for (Node* node = &m_origin; node; node = node->parent()) {
+        if (pick(*node))
+            return *node;
+    }
+    return onlyComponent([&](const std::string&, Component& c) { return pick(c.node()) == &c; },
+                         "component of this type")
+        .node();
+}
+
+Node& PathResolver::nodeWithId(const std::string& id) const
+{
+    for (const IdScope* scope = &m_ids; scope; scope = scope->outer) {
+        if (const auto found = scope->nodes.find(id); found != scope->nodes.end() && found->second)
+            return *found->second;
+    }
+    fail("no node has the id \"{}\"", id);
+}
+
+Component& PathResolver::componentOfClass(const std::string& className) const
+{
+    for (Node* node = &m_origin; node; node = node->parent()) {
+        if (Component* component = componentOn(*node, className))
+            return *component;
+    }
+    return onlyComponent([&](const std::string& name, Component&) { return name == className; }, className);
+}
+
+// Looks among what is being built, then in the scene.
+Component& PathResolver::onlyComponent(const Match& matches, std::string_view wanted) const
+{
+    for (const ComponentsByClass* index : {&m_built, &std::as_const(Engine::system<SceneIndex>().components)}) {
+        std::vector<Ref<Component>> found;
+        for (const auto& [className, components] : *index) {
+            const auto first = std::ranges::find_if(components, [](const Ref<Component>& c) { return bool(c); });
+            if (first != components.end() && matches(className, **first))
+                std::copy_if(first, components.end(), std::back_inserter(found),
+                             [](const Ref<Component>& c) { return bool(c); });
+        }
+        if (found.size() > 1)
+            fail("there is more than one {}: give a path", wanted);
+        if (!found.empty())
+            return *found.front();
+    }
+    fail("the scene has no {}", wanted);
+}
+
+Action PathResolver::resolveAction(std::string_view calls)
+{
+    Action action;
+    for (const std::string& call : text::split(calls, ';')) {
+        if (!text::trim(call).empty())
+            action.add(resolveCall(text::trim(call)));
+    }
+    return action;
+}
+
+// [path:]Class.Method[(argument)]
+Action::Call PathResolver::resolveCall(std::string_view source)
+{
+    Action::Call call;
+    if (const size_t open = source.find('('); open != source.npos && source.ends_with(')')) {
+        call.argument = source.substr(open + 1, source.size() - open - 2);
+        source = source.substr(0, open);
+        if (call.argument.find_first_of("./#@") == 0)
+            call.argumentNode = static_cast<Node*>(resolveOne(std::exchange(call.argument, {}), theNode));
+    }
+    const size_t colon = source.rfind(':');
+    call.name = source.substr(colon + 1);
+    const Strings names = text::split(call.name, '.');
+    if (names.size() != 2)
+        fail("\"{}\" is not Class.Method", source);
+
+    const Object* holder = colon == source.npos ? nullptr : resolveOne(source.substr(0, colon), theNode);
+    call.target = holder ? componentOn(static_cast<const Node&>(*holder), names[0]) : &componentOfClass(names[0]);
+    if (!call.target)
+        fail("\"{}\" has no {}", source.substr(0, colon), names[0]);
+
+    const auto [cached, isNew] = m_handlers.try_emplace(call.target.get());
+    if (isNew)
+        cached->second = Fields::handlersOf(*call.target);
+    const auto handler = std::ranges::find(cached->second, names[1], &Fields::Handler::name);
+    if (handler == cached->second.end())
+        fail("{} has no handler {}", names[0], names[1]);
+    call.handler = handler->call;
+    return call;
+}

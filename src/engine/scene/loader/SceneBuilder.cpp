@@ -1,0 +1,300 @@
+#include "engine/scene/loader/SceneBuilder.h"
+
+#include "base/Number.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/loader/TemplateLibrary.h"
+
+namespace {
+
+constexpr int deepestNesting = 200; // only a template or a file that contains itself gets this far
+
+bool isComponent(const Markup& element)
+{
+    return std::isupper(static_cast<unsigned char>(element.name.front()));
+}
+bool isBareComponent(const Markup& element)
+{
+    return isComponent(element) && !element.find("name");
+}
+bool isCondition(std::string_view attribute)
+{
+    return attribute == "if" || attribute == "unless";
+}
+
+bool isTrue(std::string_view condition)
+{
+    if (const size_t equals = condition.find("=="); equals != condition.npos)
+        return text::trim(condition.substr(0, equals)) == text::trim(condition.substr(equals + 2));
+    return !condition.empty() && condition != "0" && condition != "false";
+}
+
+bool isWanted(const Markup& element, const Parameters& parameters)
+{
+    const std::string *when = element.find("if"), *unless = element.find("unless");
+    return (!when || isTrue(parameters.expand(*when))) && !(unless && isTrue(parameters.expand(*unless)));
+}
+
+// Gives a fault the file and line of the element that caused it.
+template <class Work>
+decltype(auto) at(const Markup& element, Work&& work)
+{
+    try {
+        return work();
+    } catch (const Fault& fault) {
+        element.reject(fault.what());
+    }
+}
+
+} // namespace
+
+void SceneBuilder::buildScene(const Markup& scene)
+{
+    SceneIndex& index = Engine::system<SceneIndex>();
+    index.ids = {};
+    index.components = {};
+
+    SceneBuilder builder;
+    Node& root = Engine::get().sceneRoot();
+    builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
+    builder.bindAll();
+    index.components = std::move(builder.m_components);
+    root.wake();
+}
+
+Node& SceneBuilder::instantiate(const std::string& name, const Template::Parameters& values, Node* parent)
+{
+    const Markup* definition = Engine::system<TemplateLibrary>().find(name);
+    if (!definition)
+        fail("there is no template \"{}\"", name);
+
+    // Values go in through parameters, so that a "${" inside one stays as it is.
+    Markup use{.name = name, .file = definition->file, .line = definition->line};
+    Parameters given;
+    for (const auto& [parameter, value] : values) {
+        given.set(parameter, value);
+        use.attributes.push_back({parameter, "${" + parameter + "}"});
+    }
+
+    SceneBuilder builder;
+    IdScope ids{&Engine::system<SceneIndex>().ids};
+    Node& node = builder.buildNode(use, {given, ids, nullptr}, parent ? *parent : Engine::get().sceneRoot(), {});
+    builder.bindAll();
+    node.wake();
+    return node;
+}
+
+void SceneBuilder::buildChildren(const Markup& element, const Scope& scope, Node& parent)
+{
+    if (!text::trim(element.text).empty())
+        element.reject(fmt::format("stray text in <{}>", element.name));
+    for (const Markup& child : element.children)
+        buildElement(child, scope, parent);
+}
+
+void SceneBuilder::buildElement(const Markup& element, const Scope& scope, Node& parent)
+{
+    if (++m_depth > deepestNesting)
+        element.reject("this contains itself");
+    at(element, [&] {
+        if (element.name == "template")
+            Engine::system<TemplateLibrary>().define(element);
+        else if (!isWanted(element, scope.parameters))
+            return;
+        else if (isBareComponent(element))
+            readSettings(attach(element, parent), element, scope, false);
+        else if (element.name == "include")
+            include(element, scope, parent);
+        else if (element.name == "repeat")
+            repeat(element, scope, parent);
+        else if (element.name == "group")
+            buildChildren(element, scope, parent);
+        else if (element.name == "slot" && scope.slot)
+            fill(*scope.slot, parent);
+        else
+            buildNode(element, scope, parent, {});
+    });
+    --m_depth;
+}
+
+void SceneBuilder::include(const Markup& element, const Scope& scope, Node& parent)
+{
+    element.allowOnly({"file", "if", "unless"});
+    const std::string pattern = scope.parameters.expand(element.require("file"));
+    Strings files{pattern};
+    if (text::contains(pattern, "*")) {
+        const size_t slash = pattern.rfind('/');
+        files = Assets::get().list(pattern.substr(0, slash), ".xml");
+        std::erase_if(
+            files, [&](const std::string& file) { return file.rfind('/') != slash || !text::matches(file, pattern); });
+    }
+    for (const std::string& file : files)
+        buildChildren(m_files.emplace_back(Markup::load(file)), scope, parent);
+}
+
+void SceneBuilder::repeat(const Markup& element, const Scope& scope, Node& parent)
+{
+    element.allowOnly({"var", "from", "to", "values", "if", "unless"});
+    const auto value = [&](std::string_view attribute) { return scope.parameters.expand(element.require(attribute)); };
+    Strings values;
+    if (!element.find("values")) {
+        for (int i = number::toInt(value("from")), last = number::toInt(value("to")); i <= last; ++i)
+            values.push_back(number::toText(i));
+    } else if (const std::string list = value("values"); !list.empty()) {
+        values = text::split(list, ',');
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        Parameters parameters(&scope.parameters);
+        parameters.set("index", number::toText(i));
+        parameters.set(element.require("var"), std::string(text::trim(values[i])));
+        buildChildren(element, {parameters, scope.ids, scope.slot}, parent);
+    }
+}
+
+void SceneBuilder::fill(Slot& slot, Node& parent)
+{
+    slot.filled = true;
+    for (const Markup& child : slot.use.children) {
+        if (!isBareComponent(child))
+            buildElement(child, slot.scope, parent);
+    }
+}
+
+Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes)
+{
+    if (element.name != "node" && !isComponent(element))
+        return useTemplate(element, scope, parent, std::move(attributes));
+
+    Node& node = Node::create(element.name, &parent);
+    for (const auto& [name, value] : element.attributes) {
+        if (NodeAttributes::includes(name))
+            attributes.offer(name, scope.parameters.expand(value));
+        else if (name == "id")
+            scope.ids.add(scope.parameters.expand(value), node);
+        else if (!isComponent(element) && !isCondition(name))
+            fail("a node has no attribute {}", name);
+    }
+    attributes.applyTo(node);
+    if (isComponent(element))
+        readSettings(attach(element, node), element, scope, true);
+    buildChildren(element, scope, node);
+    return node;
+}
+
+Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes)
+{
+    const Markup* definition = Engine::system<TemplateLibrary>().find(use.name);
+    if (!definition)
+        fail("there is no template <{}>", use.name);
+
+    Parameters parameters;
+    for (const auto& [name, value] : use.attributes) {
+        if (name != "name" && definition->find(name))
+            parameters.set(name, scope.parameters.expand(value));
+        else if (NodeAttributes::includes(name))
+            attributes.offer(name, scope.parameters.expand(value));
+        else if (name != "id" && !isCondition(name))
+            fail("<{}> has no parameter {}", use.name, name);
+    }
+    const std::string* givenName = attributes.find("name");
+    parameters.set("name", givenName ? *givenName : use.name);
+    for (const auto& [name, value] : definition->attributes) {
+        if (parameters.find(name))
+            continue;
+        if (value == "?")
+            fail("<{}> needs {}", use.name, name);
+        parameters.set(name, parameters.expand(value));
+    }
+
+    const Markup& root = definition->children.front();
+    if (!root.find("name"))
+        attributes.offer("name", use.name);
+    if (++m_depth > deepestNesting)
+        use.reject("this contains itself");
+    Slot slot{use, scope};
+    const Scope inner{parameters, m_idScopes.emplace_back(IdScope{&scope.ids}), &slot};
+    Node& node = at(root, [&]() -> Node& { return buildNode(root, inner, parent, std::move(attributes)); });
+    --m_depth;
+
+    if (use.find("id") && !definition->find("id"))
+        scope.ids.add(scope.parameters.expand(use.require("id")), node);
+    if (!slot.filled)
+        fill(slot, node);
+    for (const Markup& child : use.children) {
+        if (isBareComponent(child))
+            at(child, [&] { amend(child, scope, node); });
+    }
+    return node;
+}
+
+SceneBuilder::Unbound& SceneBuilder::attach(const Markup& element, Node& node)
+{
+    const Registry::Factory make = Engine::system<Registry>().find(element.name);
+    if (!make)
+        fail("there is no component {}", element.name);
+    Component& component = node.attach(make());
+    m_components[element.name].emplace_back(component);
+    return m_unbound.emplace_back(Unbound{&component, &element});
+}
+
+void SceneBuilder::amend(const Markup& element, const Scope& scope, Node& node)
+{
+    if (!isWanted(element, scope.parameters))
+        return;
+    // A node's components were attached after everything outside it, so the search ends at the first outsider.
+    for (auto known = m_unbound.rbegin(); known != m_unbound.rend() && known->component->node().isInside(node);
+         ++known) {
+        if (&known->component->node() == &node && known->element->name == element.name)
+            return readSettings(*known, element, scope, false);
+    }
+    readSettings(attach(element, node), element, scope, false);
+}
+
+void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode)
+{
+    if (!ownsNode && !element.children.empty())
+        fail("<{}> needs a name to have children", element.name);
+    for (const auto& [name, value] : element.attributes) {
+        if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
+            continue;
+        std::erase_if(unbound.settings, [&name = name](const Setting& earlier) { return earlier.field == name; });
+        unbound.settings.push_back({name, scope.parameters.expand(value), &element, &scope.ids});
+    }
+}
+
+void SceneBuilder::bindAll()
+{
+    for (const Unbound& unbound : m_unbound)
+        bind(unbound);
+}
+
+void SceneBuilder::bind(const Unbound& unbound)
+{
+    Component& component = *unbound.component;
+    std::vector<Fields::Field> fields = Fields::of(component);
+    for (const Setting& setting : unbound.settings) {
+        const auto field = std::ranges::find(fields, setting.field, &Fields::Field::name);
+        try {
+            if (setting.field == "enabled") {
+                component.setEnabled(isTrue(setting.value));
+                continue;
+            }
+            if (field == fields.end())
+                fail("there is no such field");
+            PathResolver resolver(component.node(), *setting.ids, m_components, m_handlers);
+            field->kind->parse(field->address, setting.value, resolver);
+            field->required = field->required && (setting.value.empty() || setting.value == "-");
+        } catch (const Fault& fault) {
+            setting.element->reject(fmt::format("{} {} at {}: {}", setting.element->name, setting.field,
+                                                component.node().path(), fault.what()));
+        }
+    }
+    Strings missing;
+    for (const Fields::Field& field : fields) {
+        if (field.required)
+            missing.emplace_back(field.name);
+    }
+    if (!missing.empty())
+        unbound.element->reject(fmt::format("{} at {} needs {}", unbound.element->name, component.node().path(),
+                                            text::join(missing, ", ")));
+}

@@ -1,0 +1,64 @@
+// Makes nodes from scene markup (docs/architecture.md has the format): first the whole tree, then the fields, then the
+// hooks.
+#pragma once
+
+#include "engine/assets/Markup.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/loader/NodeAttributes.h"
+#include "engine/scene/loader/Parameters.h"
+#include "engine/scene/loader/PathResolver.h"
+
+#include <deque>
+
+class SceneBuilder {
+public:
+    static void buildScene(const Markup& scene);
+    static Node& instantiate(const std::string& name, const Template::Parameters& values, Node* parent);
+
+private:
+    struct Slot;
+    // Where an element stands in the text: its parameters, its ids, and what a <slot/> there receives.
+    struct Scope {
+        const Parameters& parameters;
+        IdScope& ids;
+        Slot* slot;
+    };
+    struct Slot {
+        const Markup& use;
+        const Scope& scope;
+        bool filled = false;
+    };
+    struct Setting {
+        std::string_view field;
+        std::string value;
+        const Markup* element;
+        const IdScope* ids;
+    };
+    struct Unbound {
+        Component* component;
+        const Markup* element;
+        std::vector<Setting> settings;
+    };
+
+    SceneBuilder() = default;
+
+    void buildChildren(const Markup& element, const Scope& scope, Node& parent);
+    void buildElement(const Markup& element, const Scope& scope, Node& parent);
+    void include(const Markup& element, const Scope& scope, Node& parent);
+    void repeat(const Markup& element, const Scope& scope, Node& parent);
+    void fill(Slot& slot, Node& parent);
+    Node& buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes);
+    Node& useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes);
+    Unbound& attach(const Markup& element, Node& node);
+    void amend(const Markup& element, const Scope& scope, Node& node);
+    void readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode);
+    void bindAll();
+    void bind(const Unbound& unbound);
+
+    std::deque<Markup> m_files;
+    std::deque<IdScope> m_idScopes;
+    std::deque<Unbound> m_unbound;
+    ComponentsByClass m_components;
+    PathResolver::HandlerCache m_handlers;
+    int m_depth = 0;
+};

@@ -1,0 +1,127 @@
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+Strings diary;
+
+struct Probe : Component {
+    Ref<Node> m_Target;
+    std::vector<Ref<Probe>> m_Friends;
+    std::string m_Word;
+    Action m_Use;
+
+    void declare(Fields& fields) override
+    {
+        OPTIONAL_FIELD(m_Target);
+        FIELD(m_Friends);
+        FIELD(m_Word);
+        FIELD(m_Use);
+        HANDLER(OnWord);
+    }
+    void OnWord(std::string word) { m_Word = word; }
+    void onCreated() override { diary.push_back("created " + name()); }
+    void onStarted() override { diary.push_back("started " + name()); }
+};
+
+struct Needy : Component {
+    Ref<Probe> m_Probe;
+    void declare(Fields& fields) override { FIELD(m_Probe); }
+};
+
+struct SceneFiles : EngineTest {
+    SceneFiles()
+    {
+        registry().add<Probe, Needy>();
+        diary.clear();
+    }
+};
+
+TEST_F(SceneFiles, HiddenNodesAreCreatedAtOnceButStartWhenShown)
+{
+    load(R"(<Probe name="A"/> <Probe name="B" shown="false"/> <Probe name="C"/>)");
+    EXPECT_THAT(diary, ElementsAre("created A", "created B", "created C", "started A", "started C"));
+    at("B").show();
+    step();
+    at("B").hide();
+    at("B").show();
+    step();
+    EXPECT_THAT(Strings(diary.begin() + 5, diary.end()), ElementsAre("started B"));
+}
+
+TEST_F(SceneFiles, TemplatesRepeatsAndPaths)
+{
+    load(R"xml(
+        <template name="card" word="?"><Probe m_Word="${word}" m_Target="#face"><node name="Face" id="face"><slot/></node></Probe></template>
+        <Probe name="Deck" m_Friends="Card*, -">
+          <repeat var="i" from="1" to="3">
+            <card name="Card${i:02}" word="w${i}" pos="${(i-1)*10} 0" unless="${i}==2">
+              <Probe m_Use="..:Probe.OnWord(dealt)"/>
+              <node name="Pip"/>
+            </card>
+          </repeat>
+        </Probe>)xml");
+    const Probe &deck = at("Deck").get<Probe>(), &card = at("Deck/Card03").get<Probe>();
+    EXPECT_THAT(deck.m_Friends, ElementsAre(&at("Deck/Card01").get<Probe>(), &card, nullptr));
+    EXPECT_EQ(card.m_Word, "w3");
+    EXPECT_EQ(card.node().position(), Vec2(20, 0));
+    EXPECT_EQ(card.m_Target.get(), at("Deck/Card03/Face/Pip").parent());
+    card.m_Use.invoke(card.node());
+    EXPECT_EQ(deck.m_Word, "dealt");
+    EXPECT_EQ(Template("card").with("word", "${x}").instantiate().get<Probe>().m_Word, "${x}");
+}
+
+TEST_F(SceneFiles, ACloneRebindsInnerReferencesAndKeepsOuterOnes)
+{
+    load(R"(<Probe name="Hub"/> <Probe name="Row" m_Target="Icon" m_Friends="/Hub"><node name="Icon"/></Probe>)");
+    Node& copy = at("Row").clone();
+    EXPECT_EQ(copy.get<Probe>().m_Target.get(), &copy.child("Icon"));
+    EXPECT_THAT(copy.get<Probe>().m_Friends, ElementsAre(&at("Hub").get<Probe>()));
+    EXPECT_EQ(diary.back(), "created Row");
+}
+
+TEST_F(SceneFiles, MistakesNameTheirFileAndLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Nothing/>", "no component Nothing"},
+        {"<nothing/>", "no template <nothing>"},
+        {R"(<Probe name="A" m_Typo="1"/>)", "m_Typo"},
+        {R"(<Probe name="A" m_Target="B"/>)", "leads to no node"},
+        {R"(<Probe name="A" m_Use="Probe.OnTypo"/>)", "no handler OnTypo"},
+        {R"(<Needy name="A"/>)", "needs m_Probe"},
+        {R"(<Needy name="A" m_Probe="@"/><Probe name="B"/><Probe name="C"/>)", "more than one"},
+        {R"(<node name="A" pos="1 x"/>)", "not a number"},
+        {R"(<node name="${x}"/>)", "no parameter"},
+        {R"(<template name="loop"><loop/></template><loop/>)", "contains itself"},
+        {R"(<node name="A">)", "mismatch"},
+    };
+    for (const auto& [markup, complaint] : cases) {
+        EXPECT_THAT([source = markup] { load(std::string("\n") + source); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("test.xml:2: "), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(SceneFiles, RectanglesFollowTheirParent)
+{
+    load(
+        R"(<node name="Panel" size="200 100"><node name="Bar" anchor="fill-top" margin="10 0 30 0" size="0 20"/></node>)");
+    EXPECT_EQ(at("Panel/Bar").position(), Vec2(-10, 50));
+    at("Panel").setSize({400, 300});
+    EXPECT_EQ(at("Panel/Bar").size(), Vec2(360, 20));
+    EXPECT_EQ(at("Panel/Bar").position(), Vec2(-10, 150));
+}
+
+TEST_F(SceneFiles, ReparentingUnderAMirrorKeepsTheWorldPose)
+{
+    load(R"(<node name="Mirror" pos="3 1" scale="-2 2" rot="30"/> <node name="Fish" pos="1 2" rot="10"/>)");
+    Node& fish = at("Fish");
+    const Vec2 nose = fish.world().point({1, 0.5f});
+    fish.setParent(&at("Mirror"));
+    EXPECT_LT(glm::distance(fish.world().point({1, 0.5f}), nose), 1e-4f);
+}
+
+} // namespace
