@@ -4,6 +4,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(HOSHINAGI_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(HOSHINAGI_DEVELOPMENT "A development build: debug controls, the overlay and the full log" OFF)
 set(HOSHINAGI_GAME_OPTIMIZATION -O2 CACHE STRING "Optimisation of game code and tests; -O0 compiles fastest")
 
 set(CMAKE_CXX_STANDARD 20)

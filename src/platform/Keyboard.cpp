@@ -1,0 +1,74 @@
+#include "platform/Keyboard.h"
+
+#include "base/Utf8.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+constexpr int longestText = 24; // what the field can still show
+constexpr int stepsPerBlink = 30;
+
+} // namespace
+
+std::shared_ptr<const TextEntry> Keyboard::open(const std::string& text)
+{
+    if (m_Instance)
+        m_Instance->cancel();
+    m_Instance = Template("keyboard").instantiate().get<Keyboard>();
+    m_Instance->insert(text);
+    return m_Instance->m_entry;
+}
+
+void Keyboard::insert(std::string_view characters)
+{
+    std::u32string printable = utf8::decode(characters);
+    std::erase_if(printable, [](char32_t character) { return character < U' ' || character == 0x7F; });
+    m_entry->text = utf8::cut(m_entry->text + utf8::encode(printable), longestText);
+    m_composition.clear();
+}
+
+void Keyboard::setComposition(std::string characters)
+{
+    m_composition = std::move(characters);
+}
+
+void Keyboard::erase()
+{
+    const std::u32string characters = utf8::decode(m_entry->text);
+    m_entry->text = utf8::encode(characters.substr(0, characters.size() - 1));
+}
+
+void Keyboard::clear()
+{
+    m_entry->text.clear();
+}
+
+const Node& Keyboard::field() const
+{
+    return m_label->node();
+}
+
+void Keyboard::close(TextEntry::Status status)
+{
+    m_entry->status = status;
+    m_Instance = nullptr;
+    node().destroy();
+}
+
+void Keyboard::onUpdate()
+{
+    const bool caretShows = Time::frame() / stepsPerBlink % 2 == 0;
+    m_label->setText(fmt::format("{}<color=#1899D6>{}</color><color={}>|</color>", m_entry->text, m_composition,
+                                 caretShows ? "#F42867" : "#F4286700"));
+}
+
+void Keyboard::declare(Fields& fields)
+{
+    fields.add("label", m_label);
+    HANDLER(clear);
+    HANDLER(confirm);
+    HANDLER(cancel);
+}

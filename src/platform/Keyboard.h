@@ -1,0 +1,47 @@
+// The stand-in for a phone's on-screen keyboard: a modal text field above everything, with IME composition.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+
+// What the caller of Keyboard::open keeps and polls.
+struct TextEntry {
+    enum class Status { Editing, Done, Cancelled };
+
+    std::string text;
+    Status status = Status::Editing;
+
+    bool isDone() const { return status == Status::Done; }
+};
+
+class Keyboard : public Component {
+public:
+    // Opening it again cancels the entry before.
+    static std::shared_ptr<const TextEntry> open(const std::string& text);
+    static Keyboard* active() { return m_Instance.get(); }
+
+    // For the window.
+    void insert(std::string_view characters);
+    void setComposition(std::string characters); // what the input method has not settled yet
+    bool isComposing() const { return !m_composition.empty(); }
+    void erase();
+    void clear();
+    void confirm() { close(TextEntry::Status::Done); }
+    void cancel() { close(TextEntry::Status::Cancelled); }
+    const Node& field() const;
+
+    void declare(Fields& fields) override;
+
+protected:
+    void onUpdate() override;
+
+private:
+    static inline Ref<Keyboard> m_Instance;
+
+    void close(TextEntry::Status status);
+
+    Ref<Label> m_label;
+    std::shared_ptr<TextEntry> m_entry = std::make_shared<TextEntry>();
+    std::string m_composition;
+};

@@ -1,0 +1,14 @@
+// What differs between installations: hosts and keys. The file has one "name = value" to a line, and # comments.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct Settings {
+    std::string domain; // host[:port] of the game's server; empty starts the embedded one
+    std::string pushDomain;
+    std::string pushProjectId;
+    std::string attributionKey;
+
+    static Settings load(const std::filesystem::path& file); // a mistake is a ContentError
+};

@@ -1,0 +1,46 @@
+#include "platform/Platform.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Preferences, AnyTextSurvivesAReopenAndDamageCostsOnlyItsLine)
+{
+    const ScratchFolder folder;
+    const std::string awkward = "a\tb\r\nc%0A=ほし";
+    Preferences(folder / "p").setString("key\t1", awkward);
+    std::ofstream(folder / "p", std::ios::app) << "rubbish\n";
+    Preferences(folder / "p").setInt("install", 1);
+
+    const Preferences reopened(folder / "p");
+    EXPECT_EQ(reopened.getString("key\t1"), awkward);
+    EXPECT_EQ(reopened.getInt("install"), 1);
+    EXPECT_EQ(reopened.getInt("key\t1", -1), -1);
+}
+
+TEST(Settings, AMistakeNamesItsLine)
+{
+    const ScratchFolder folder;
+    std::ofstream(folder / "good") << "# a comment\n domain = localhost:8080 \n";
+    std::ofstream(folder / "bad") << "domain = a\ndomian = b\n";
+    EXPECT_EQ(Settings::load(folder / "good").domain, "localhost:8080");
+    EXPECT_THAT([&] { Settings::load(folder / "bad"); }, ThrowsMessage<ContentError>(HasSubstr("bad:2: ")));
+    EXPECT_THROW(Settings::load(folder / "absent"), FatalError);
+}
+
+TEST(DataFolder, RefusesASecondCopyAndAPlaceThatCannotBeMade)
+{
+    const ScratchFolder folder;
+    {
+        const DataFolder first(folder / "data");
+        EXPECT_THAT([&] { DataFolder second(folder / "data"); }, ThrowsMessage<FatalError>(HasSubstr("another copy")));
+        EXPECT_TRUE(std::filesystem::is_empty(first.path()));
+    }
+    EXPECT_NO_THROW(DataFolder(folder / "data"));
+    std::ofstream(folder / "file") << "in the way";
+    EXPECT_THROW(DataFolder(folder / "file/data"), FatalError);
+}

@@ -1,0 +1,54 @@
+#include "drive/Commands.h"
+
+#include "base/Number.h"
+#include "support/Robot.h"
+
+const std::string& Arguments::word(size_t index) const
+{
+    if (index >= words.size())
+        fail("argument {} is missing", index + 1);
+    return words[index];
+}
+
+float Arguments::number(size_t index) const
+{
+    return number::toFloat(word(index));
+}
+
+namespace {
+
+using In = const Arguments&;
+
+Vec2 point(In in, size_t first)
+{
+    return {in.number(first), in.number(first + 1)};
+}
+
+const Command table[] = {
+    {"shot", "NAME: write a picture and print its path",
+     [](Robot& r, In in) { fmt::print("{}\n", r.shot(in.word(0)).string()); }},
+    {"tree", "[TARGET [DEPTH]]: print the visible nodes",
+     [](Robot& r, In in) { fmt::print("{}", r.tree(in.words.empty() ? "" : in.word(0), int(in.numberOr(1, 99)))); }},
+    {"wait", "SECONDS", [](Robot& r, In in) { r.wait(in.number(0)); }},
+    {"wait-for", "TARGET", [](Robot& r, In in) { r.waitFor(in.all()); }},
+    {"tap", "TARGET: the end of a path, Class.Handler, or =label", [](Robot& r, In in) { r.tap(in.all()); }},
+    {"tap-at", "X Y: stage units from the middle", [](Robot& r, In in) { r.tapAt(point(in, 0)); }},
+    {"press", "X Y", [](Robot& r, In in) { r.press(point(in, 0)); }},
+    {"move", "X Y", [](Robot& r, In in) { r.moveTo(point(in, 0)); }},
+    {"release", "", [](Robot& r, In) { r.release(); }},
+    {"drag", "X Y X Y [SECONDS]", [](Robot& r, In in) { r.drag(point(in, 0), point(in, 2), in.numberOr(4, 0.3f)); }},
+    {"scroll-to", "TARGET", [](Robot& r, In in) { r.scrollTo(r.waitFor(in.all())); }},
+    {"type", "TEXT", [](Robot& r, In in) { r.type(in.all()); }},
+    {"resize", "WIDTH HEIGHT", [](Robot& r, In in) { r.resize(int(in.number(0)), int(in.number(1))); }},
+    {"away", "HOURS: in the background", [](Robot& r, In in) { r.stayAway(TimeSpan::fromHours(in.number(0))); }},
+    {"restart", "", [](Robot& r, In) { r.restart(); }},
+    {"checkpoint", "NAME: keep this save for --from",
+     [](Robot& r, In in) { r.saveCheckpoint(in.word(0)), r.launch(); }},
+};
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return table;
+}
