@@ -37,3 +37,14 @@ bool contains(const List& list, const Value& value)
 {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
+
+// Returns whether there was one.
+template <class List, class Value>
+bool removeFirst(List& list, const Value& value)
+{
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}

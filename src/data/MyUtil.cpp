@@ -1,0 +1,149 @@
+#include "data/MyUtil.h"
+
+#include "base/DateTime.h"
+#include "base/Number.h"
+#include "base/Random.h"
+
+namespace {
+
+template <class T>
+std::string joinNumbers(const std::vector<T>& list)
+{
+    Strings texts;
+    for (const T value : list)
+        texts.push_back(number::toText(value));
+    return text::join(texts, ",");
+}
+
+template <class T>
+std::vector<T> readPieces(std::string_view source, char separator, T (*read)(std::string_view))
+{
+    std::vector<T> list;
+    if (source.empty())
+        return list;
+    for (const std::string& piece : text::split(source, separator))
+        list.push_back(piece.empty() ? T{} : read(piece));
+    return list;
+}
+
+} // namespace
+
+std::string MyUtil::ListToString(const std::vector<int>& list)
+{
+    return joinNumbers(list);
+}
+
+std::string MyUtil::ListToString(const std::vector<float>& list)
+{
+    return joinNumbers(list);
+}
+
+std::string MyUtil::ListToString(const std::vector<bool>& list)
+{
+    return joinNumbers(list);
+}
+
+std::string MyUtil::ListToString(const Strings& list)
+{
+    return text::join(list, ",");
+}
+
+std::string MyUtil::ListToString(const std::vector<Vec3>& list)
+{
+    std::vector<float> transposed;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const Vec3& vector : list)
+            transposed.push_back(vector[axis]);
+    }
+    return joinNumbers(transposed);
+}
+
+std::string MyUtil::Vector3ToString(Vec3 vector)
+{
+    return ListToString(std::vector{vector});
+}
+
+std::vector<int> MyUtil::StringToList(std::string_view source)
+{
+    return readPieces(source, ',', number::toInt);
+}
+
+std::vector<float> MyUtil::StringToFloatList(std::string_view source)
+{
+    return readPieces(source, ',', number::toFloat);
+}
+
+std::vector<bool> MyUtil::StringToBoolList(std::string_view source)
+{
+    return readPieces(source, ',', number::toBool);
+}
+
+Strings MyUtil::StringToStringList(std::string_view source)
+{
+    return source.empty() ? Strings() : text::split(source, ',');
+}
+
+std::vector<Vec3> MyUtil::StringToVector3List(std::string_view source)
+{
+    const std::vector<float> numbers = StringToFloatList(source);
+    const size_t run = numbers.size() / 3;
+    std::vector<Vec3> vectors;
+    for (size_t i = 0; run > 0 && 2 * run + i < numbers.size(); ++i)
+        vectors.emplace_back(numbers[i], numbers[run + i], numbers[2 * run + i]);
+    return vectors;
+}
+
+Vec3 MyUtil::StringToVector3(std::string_view source)
+{
+    const std::vector<float> numbers = StringToFloatList(source);
+    return numbers.size() < 3 ? Vec3(0) : Vec3(numbers[0], numbers[1], numbers[2]);
+}
+
+std::vector<std::vector<int>> MyUtil::StringToListList(std::string_view source)
+{
+    return readPieces(source, '\t', StringToList);
+}
+
+std::vector<std::vector<float>> MyUtil::StringToFloatListList(std::string_view source)
+{
+    return readPieces(source, '\t', StringToFloatList);
+}
+
+std::vector<std::vector<bool>> MyUtil::StringToBoolListList(std::string_view source)
+{
+    return readPieces(source, '\t', StringToBoolList);
+}
+
+std::vector<Strings> MyUtil::StringToStringListList(std::string_view source)
+{
+    return readPieces(source, '\t', StringToStringList);
+}
+
+std::vector<std::vector<Vec3>> MyUtil::StringToVector3ListList(std::string_view source)
+{
+    return readPieces(source, '\t', StringToVector3List);
+}
+
+int64_t MyUtil::GetMsec()
+{
+    return DateTime::now().totalMilliseconds();
+}
+
+int64_t MyUtil::getElapsedTime(int64_t startMsec)
+{
+    return startMsec <= 0 ? 0 : std::max<int64_t>(GetMsec() - startMsec, 0);
+}
+
+int MyUtil::xGetRandom(int min, int max)
+{
+    return Random::range(min, max + 1);
+}
+
+std::string MyUtil::trim(std::string_view source)
+{
+    constexpr std::string_view Blanks = " \n\r";
+    const size_t first = source.find_first_not_of(Blanks);
+    if (first == source.npos)
+        return {};
+    return std::string(source.substr(first, source.find_last_not_of(Blanks) + 1 - first));
+}

@@ -1,0 +1,28 @@
+// The folder that an earlier release of the game left behind: either a SQLite file with the same tables as today's, or
+// one AMF object for each table. It is only ever read; what cannot be read is logged and skipped.
+#pragma once
+
+#include "data/store/RecordCodec.h"
+
+#include <filesystem>
+
+struct AmfValue;
+
+class EarlierRelease {
+public:
+    explicit EarlierRelease(const std::filesystem::path& dataFolder);
+
+    static std::filesystem::path getDirectoryInfoByPlatform(const std::filesystem::path& dataFolder);
+    static StoreMap convertAmfObject(const AmfValue& object);
+
+    bool hasDatabase() const;
+    // The rows as they stand, up to the first failure.
+    std::vector<etc_data> convertOldDatabase(const std::string& table) const;
+    // Empty if the table has no readable file.
+    StoreMap sharedObject(const std::string& table) const;
+
+private:
+    std::map<std::string, StoreMap> ReadFileStream() const;
+
+    std::filesystem::path m_folder;
+};

@@ -1,0 +1,126 @@
+#include "data/store/MySQL.h"
+
+#include "base/Fault.h"
+#include "base/Log.h"
+#include "data/store/EarlierRelease.h"
+#include "data/store/SqlRows.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+MySQL::MySQL(const std::filesystem::path& file, std::string tableName, bool debugMode)
+    : name(std::move(tableName)), debuging(debugMode)
+{
+    try {
+        manager = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        if (manager->tableExists(name))
+            load();
+        else
+            createTable(file.parent_path());
+    } catch (const SQLite::Exception& error) {
+        // Going on would begin a new game, whose first save would overwrite whatever can still be rescued.
+        throw FatalError(fmt::format("セーブデータを読み込めませんでした。ファイルは変更していません。\n{}\n({})",
+                                     file.string(), error.what()));
+    }
+}
+
+MySQL::~MySQL() = default;
+
+// One transaction, since the import is never tried again once the table exists.
+void MySQL::createTable(const std::filesystem::path& folder)
+{
+    SQLite::Transaction transaction(*manager);
+    manager->exec("CREATE TABLE IF NOT EXISTS " + name
+                  + "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    const EarlierRelease earlier(folder);
+    if (earlier.hasDatabase()) {
+        for (const etc_data& record : earlier.convertOldDatabase(name))
+            upload(record);
+        load();
+    } else {
+        data = dataLast = earlier.sharedObject(name);
+        for (const auto& [key, value] : data)
+            upload(codec::createRecord(key, value));
+    }
+    transaction.commit();
+}
+
+void MySQL::load()
+{
+    forEachRow(*manager, name, [this](const etc_data& record) {
+        auto value = codec::readRecord(record);
+        if (debuging && value)
+            logInfo("{}をロード type{}", record.key, record.type.value_or(""));
+        else if (debuging)
+            logInfo("{}のデータ形式:{}は読み取れませんでした", record.key, record.type.value_or(""));
+        if (value)
+            dataLast[record.key] = std::move(*value);
+    });
+    data = dataLast;
+}
+
+bool MySQL::flush()
+{
+    try {
+        SQLite::Transaction transaction(*manager); // touches the disk only once something is written
+        for (const auto& [key, value] : data) {
+            if (isChanged(key, value))
+                upload(codec::createRecord(key, value));
+        }
+        for (const auto& [key, value] : dataLast) {
+            if (!data.contains(key))
+                DeleteRecord(key);
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        logError("Could not save to {}: {}", manager->getFilename(), error.what());
+        return false;
+    }
+    dataLast = data;
+    return true;
+}
+
+bool MySQL::clear()
+{
+    try {
+        manager->exec("DELETE FROM " + name);
+    } catch (const SQLite::Exception& error) {
+        logError("Could not clear {}: {}", manager->getFilename(), error.what());
+        return false;
+    }
+    data.clear();
+    dataLast.clear();
+    return true;
+}
+
+bool MySQL::has(std::string_view key) const
+{
+    const auto entry = data.find(key);
+    return entry != data.end() && !std::holds_alternative<std::monostate>(entry->second);
+}
+
+bool MySQL::isChanged(const std::string& key, const StoreValue& value) const
+{
+    const auto last = dataLast.find(key);
+    return last == dataLast.end() || !has(key) || !codec::ValueEquals(value, last->second);
+}
+
+// A key that is new to the map may still have a row: one that the load could not decode.
+void MySQL::upload(const etc_data& record)
+{
+    SQLite::Statement statement(*manager,
+                                "INSERT INTO " + name + " (key, value, type) VALUES (?, ?, ?) "
+                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type");
+    statement.bind(1, record.key);
+    if (record.value)
+        statement.bind(2, *record.value);
+    if (record.type)
+        statement.bind(3, *record.type);
+    statement.exec();
+}
+
+void MySQL::DeleteRecord(const std::string& key)
+{
+    SQLite::Statement statement(*manager, "DELETE FROM " + name + " WHERE key = ?");
+    statement.bind(1, key);
+    statement.exec();
+}

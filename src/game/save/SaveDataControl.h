@@ -1,0 +1,75 @@
+// Copies the player's progress into the store and back, section by section, and keeps a backup copy beside it.
+// `_AddDataName` ends every key of a copy: empty for the live one, "_bak" for the backup.
+#pragma once
+
+#include "base/Text.h"
+#include "engine/scene/Component.h"
+
+#include <source_location>
+
+class SaveDataControl : public Component {
+public:
+    static constexpr auto BackupSuffix = "_bak";
+
+    bool m_SavePause = false; // while set, only forced saves go through
+    bool m_LastPositionLimit = false; // set inside a house, whose positions are not worth saving
+
+    // The results of the last load.
+    bool m_LoadCheckSystem = false, m_LoadCheckMain = false, m_LoadCheckSub = false, m_LoadCheckItem = false;
+    bool m_LoadCheckAqua = false, m_LoadCheckFish = false, m_LoadCheckBuilding = false, m_LoadCheckFlag = false;
+    bool m_LoadCheckNowEvent = false, m_LoadCheckNPC = false, m_LoadCheckBoss = false, m_LoadCheckEffect = false;
+    bool m_LoadCheckQuest = false, m_LoadCheckBox = false;
+
+    // The start-up calls this once the model is whole: checked, repaired or newly set up. Until then neither a save nor
+    // a backup writes anything, so that a half-loaded game cannot replace a good one.
+    void allowSaving() { m_savingAllowed = true; }
+    bool hasBackup() const;
+
+    // What every save point calls. `_Limit` forces it through m_SavePause, `_Position` through m_LastPositionLimit.
+    void SaveAllState(bool _Limit = false, bool _Position = false,
+                      std::source_location caller = std::source_location::current());
+    void SaveAllStateBackUp();
+
+    void LoadAllState();
+    bool CheckLoadState(); // reports each section that failed
+    void SendEvent();
+    void LoadAllStateBackUp(); // copies the backup over the live copy; the next load brings it into the game
+
+    // A section that fails its check writes nothing. None of these flushes.
+    bool SaveSystemState(const std::string& _AddDataName);
+    bool SaveMainState(const std::string& _AddDataName);
+    bool SaveSubState(const std::string& _AddDataName);
+    bool SaveSubStateUnlimited(const std::string& _AddDataName);
+    bool SaveItemState(const std::string& _AddDataName);
+    bool SaveEventFlagState(const std::string& _AddDataName);
+    bool SaveAquaState(const std::string& _AddDataName);
+    bool SaveFishState(const std::string& _AddDataName);
+    bool SaveBossFishState(const std::string& _AddDataName);
+    bool SaveBuildingState(const std::string& _AddDataName);
+    bool SaveQuestState(const std::string& _AddDataName);
+    bool SaveEffectState(const std::string& _AddDataName);
+    void SaveNPCState(const std::string& _AddDataName);
+    void SaveBoxState(const std::string& _AddDataName);
+    void SaveEventState(const std::string& _AddDataName);
+
+    // A section that is absent or damaged gives false and changes nothing.
+    bool LoadSystemState(const std::string& _AddDataName);
+    bool LoadMainState(const std::string& _AddDataName);
+    bool LoadSubState(const std::string& _AddDataName);
+    bool LoadItemState(const std::string& _AddDataName);
+    bool LoadEventFlagState(const std::string& _AddDataName);
+    bool LoadAquaState(const std::string& _AddDataName); // after the items
+    bool LoadFishState(const std::string& _AddDataName);
+    bool LoadBossFishState(const std::string& _AddDataName);
+    bool LoadBuildingState(const std::string& _AddDataName);
+    bool LoadQuestState(const std::string& _AddDataName);
+    bool LoadEffectState(const std::string& _AddDataName);
+    bool LoadEventState(const std::string& _AddDataName);
+    bool LoadNPCState(const std::string& _AddDataName);
+    bool LoadBoxState(const std::string& _AddDataName);
+
+    static Strings CheckGUID(const Strings& _GUIDs); // those that the inventory holds
+
+private:
+    bool m_savingAllowed = false;
+};
