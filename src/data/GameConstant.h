@@ -30,11 +30,11 @@ public:
 
     // Counts and limits
     static constexpr int ACC_MAX_COUNT = 248;
-    static constexpr int SKIN_LIST_COUNT = 10; // skins to a page
-    static constexpr int SKIN_CHARA_MAX = 13; // pages
-    static constexpr int SKIN_ROD_MAX = 2; // pages
-    static constexpr int SKIN_BOAT_MAX = 2; // pages
-    static constexpr int CAPSULE_SKIN_MONEY = 10; // diamonds
+    static constexpr int SKIN_LIST_COUNT = 10;         // skins to a page
+    static constexpr int SKIN_CHARA_MAX = 13;          // pages
+    static constexpr int SKIN_ROD_MAX = 2;             // pages
+    static constexpr int SKIN_BOAT_MAX = 2;            // pages
+    static constexpr int CAPSULE_SKIN_MONEY = 10;      // diamonds
     static constexpr int CAPSULE_ACCESSORY_MONEY = 10; // diamonds
     static constexpr int UI_NAME_LIMIT = 6;
     static constexpr int UI_CUSTOMIZEICON_LIMIT = 8;
@@ -59,7 +59,9 @@ public:
     // The aquarium building: entry L is the price of level L + 1, its coin limit and its name.
     static constexpr std::array BUILDING_UPGRADE_MONEY{5000, 10000, 15000, 20000, 30000, 50000, 100000};
     static constexpr std::array BUILDING_HOLD_MONEY{2000, 3500, 5000, 6500, 9000, 14000, 20000};
-    static constexpr std::array<const char*, 7> BUILDING_RANK_NAME{"しょぼい水族館", "ふつーの水族館", "いい水族館", "話題の水族館", "人気の水族館", "大人気の水族館", "伝説の水族館"};
+    static constexpr std::array<const char*, 7> BUILDING_RANK_NAME{"しょぼい水族館", "ふつーの水族館", "いい水族館",
+                                                                   "話題の水族館",   "人気の水族館",   "大人気の水族館",
+                                                                   "伝説の水族館"};
 
     // Inside a tank
     static constexpr float AQUA_SPAWN_TIME = 30;
@@ -70,7 +72,7 @@ public:
     static constexpr float AQUA_SIZE_WALKLIMIT = -1.8f;
     static constexpr float AQUA_SIZE_FLOOR = -3;
     static constexpr Vec2 AQUA_FISH_SPEED{10, 20}; // least, most
-    static constexpr Vec2 AQUA_FISH_WAIT{3, 5}; // least, most
+    static constexpr Vec2 AQUA_FISH_WAIT{3, 5};    // least, most
     static constexpr float AQUA_FISH_SIZE = 0.4f;
     static constexpr Vec3 AQUA_ACCESSORY_POSITIONMAX{3.2f, 4, 0};
     static constexpr Vec3 AQUA_ACCESSORY_POSITIONMIN{-3.2f, -3.1f, 0};

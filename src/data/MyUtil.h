@@ -39,9 +39,9 @@ public:
     static std::vector<Strings> StringToStringListList(std::string_view source);
     static std::vector<std::vector<Vec3>> StringToVector3ListList(std::string_view source);
 
-    static int64_t GetMsec(); // local milliseconds since 0001-01-01
+    static int64_t GetMsec();                         // local milliseconds since 0001-01-01
     static int64_t getElapsedTime(int64_t startMsec); // 0 if the start is unset or the clock has been put back
-    static int xGetRandom(int min, int max); // both included
+    static int xGetRandom(int min, int max);          // both included
     static std::string trim(std::string_view source); // blanks and line breaks, but not tabs
-    static std::string getShareText(); // the title and the link that open every shared message
+    static std::string getShareText();                // the title and the link that open every shared message
 };

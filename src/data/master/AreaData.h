@@ -10,7 +10,7 @@ class AreaData : public Component {
 public:
     struct AreaFish {
         std::string m_FishID; // or the fish's name
-        float m_Percent = 0; // not a share: each entry draws between this and 100, and the highest draw spawns
+        float m_Percent = 0;  // not a share: each entry draws between this and 100, and the highest draw spawns
     };
     struct AreaParam {
         std::string m_ID; // also the name of its spawner
@@ -33,7 +33,7 @@ public:
     Records<AreaLoadSetting> m_AreaLoad;
 
     Shared<AreaParam> GetAreaParam(std::string_view id) const { return lookUpRecord(m_AreaParams, id); }
-    Strings GetAreaFishes(std::string_view partOfGroupId) const; // fish ids, each once
+    Strings GetAreaFishes(std::string_view partOfGroupId) const;  // fish ids, each once
     Shared<AreaParam> GetAreaFish(std::string_view fishId) const; // the first group that holds it
     Shared<Strings> GetAreaSpawnList(std::string_view areaId) const;
     Shared<Strings> GetAreaLoad(std::string_view areaId) const;

@@ -22,7 +22,8 @@ void CapsuleData::CapsuleDataLoad()
         const auto lineUp = Shared<CapsuleParam>::make({block.front().text(LineUp)});
         for (const TextTable::Row& row : block) {
             if (!row.text(Prize).empty())
-                lineUp->m_CapsuleItem.push_back({row.text(Prize), row.real(Tier), CapsuleCategory(row.integer(Category))});
+                lineUp->m_CapsuleItem.push_back(
+                    {row.text(Prize), row.real(Tier), CapsuleCategory(row.integer(Category))});
         }
         m_CapsuleParams.push_back(lineUp);
     }

@@ -10,7 +10,7 @@ public:
 
     struct CapsuleItemParam {
         std::string m_ItemID; // a skin's id, or an accessory's without the leading "Accessory"
-        float m_Percent = 0; // its tier: 50, 30 or 15
+        float m_Percent = 0;  // its tier: 50, 30 or 15
         CapsuleCategory m_Category = CapsuleCategory::Normal;
     };
     struct CapsuleParam {

@@ -5,11 +5,26 @@
 
 namespace {
 
-enum Column { Id, Name, Scientific, Level, Life, Power, Agility, Exp, Sell, Rank, SizeMin, SizeMax, Raise = 13, Comment };
+enum Column {
+    Id,
+    Name,
+    Scientific,
+    Level,
+    Life,
+    Power,
+    Agility,
+    Exp,
+    Sell,
+    Rank,
+    SizeMin,
+    SizeMax,
+    Raise = 13,
+    Comment
+};
 
 constexpr size_t TutorialRows = 3;
-constexpr std::string_view NeverInQuests[]
-    = {"Fish000", "Fish800", "Fish801", "Fish802", "Fish803", "Fish804", "Fish805", "Fish900", "Fish901", "Fish902"};
+constexpr std::string_view NeverInQuests[] = {"Fish000", "Fish800", "Fish801", "Fish802", "Fish803",
+                                              "Fish804", "Fish805", "Fish900", "Fish901", "Fish902"};
 
 FishData::FishParam readFish(const TextTable::Row& row)
 {

@@ -14,16 +14,16 @@ public:
         std::string m_ID;
         int m_Lv = 0;
         int m_HP = 0;
-        float m_Power = 0; // percent by which it narrows the gauge
+        float m_Power = 0;     // percent by which it narrows the gauge
         float m_Agility = 100; // percent
         float m_Speed = 1;
         int m_Exp = 0;
         float m_SizeMin = 0; // cm
         float m_SizeMax = 0;
         int m_Sell = 0;
-        Template m_Main; // the actor, on the stage and in a tank
+        Template m_Main;   // the actor, on the stage and in a tank
         Template m_Sprite; // the large picture for screens
-        Template m_Icon; // for lists
+        Template m_Icon;   // for lists
         std::string m_Scientific;
         std::string m_Comment;
         int m_Rank = 1;
@@ -36,7 +36,7 @@ public:
     void FishDataLoad();
     Shared<FishParam> GetFishParam(std::string_view id) const { return lookUpRecord(m_FishParams, id); }
     Shared<FishParam> GetFishParamName(std::string_view name) const; // a miss is usual here, and only traced
-    int GetFishNum(std::string_view id) const; // its row, or -1
+    int GetFishNum(std::string_view id) const;                       // its row, or -1
 
     // The fish that a quest may ask for: no bosses and no tutorial fish.
     Strings GetAllLevelFish(int highestLevel) const;

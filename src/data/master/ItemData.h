@@ -20,7 +20,7 @@ public:
         std::string m_Name;
         std::string m_Text;
         std::string m_Effect; // no item has one yet
-        Strings m_Value; // seven cells; GameUtils reads them
+        Strings m_Value;      // seven cells; GameUtils reads them
         int m_Buy = 0;
         int m_Sell = 0;
     };

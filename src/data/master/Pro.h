@@ -6,53 +6,53 @@
 #include "engine/scene/Singleton.h"
 
 // Each is X(key, Key).
-#define MASTER_TABLES(X) \
-    X(quizData, QuizData) \
-    X(fishData, FishData) \
-    X(areaUnlockData, AreaUnlockData) \
-    X(capsuleData, CapsuleData) \
-    X(boxData, BoxData) \
-    X(shopData, ShopData) \
+#define MASTER_TABLES(X)                                                                                               \
+    X(quizData, QuizData)                                                                                              \
+    X(fishData, FishData)                                                                                              \
+    X(areaUnlockData, AreaUnlockData)                                                                                  \
+    X(capsuleData, CapsuleData)                                                                                        \
+    X(boxData, BoxData)                                                                                                \
+    X(shopData, ShopData)                                                                                              \
     X(itemData, ItemData)
 
 // In the order in which they answer for a group id.
-#define DIALOGUE_TABLES(X) \
-    X(textDataNPC, TextDataNPC) \
-    X(textDataMob01, TextDataMob01) \
-    X(textDataMob02, TextDataMob02) \
-    X(textDataQuest, TextDataQuest) \
-    X(textDataShop, TextDataShop) \
-    X(textDataCheck, TextDataCheck) \
-    X(textDataItemGet, TextDataItemGet) \
-    X(textDataOpening, TextDataOpening) \
-    X(textDataAreaBlock, TextDataAreaBlock) \
-    X(textDataTutorialFirst, TextDataTutorialFirst) \
-    X(textDataTutorialShop, TextDataTutorialShop) \
-    X(textDataTutorialItem, TextDataTutorialItem) \
-    X(textDataTutorialQuest, TextDataTutorialQuest) \
-    X(textDataTutorialFood, TextDataTutorialFood) \
-    X(textDataTutorialCustomize, TextDataTutorialCustomize) \
-    X(textDataTutorialBuilding, TextDataTutorialBuilding) \
-    X(textDataTutorialAqua, TextDataTutorialAqua) \
-    X(textDataBossEvent01, TextDataBossEvent01) \
-    X(textDataBoatEvent01, TextDataBoatEvent01) \
-    X(textDataBoatEvent02, TextDataBoatEvent02) \
-    X(textDataBoatEvent03, TextDataBoatEvent03) \
-    X(textDataBoatEvent04, TextDataBoatEvent04) \
-    X(textDataMainStoryRyu, TextDataMainStoryRyu) \
-    X(textDataMainStoryManbou, TextDataMainStoryManbou) \
-    X(textDataMainStoryShark, TextDataMainStoryShark) \
-    X(textDataMainStoryPen, TextDataMainStoryPen) \
-    X(textDataMainStoryEnding, TextDataMainStoryEnding) \
+#define DIALOGUE_TABLES(X)                                                                                             \
+    X(textDataNPC, TextDataNPC)                                                                                        \
+    X(textDataMob01, TextDataMob01)                                                                                    \
+    X(textDataMob02, TextDataMob02)                                                                                    \
+    X(textDataQuest, TextDataQuest)                                                                                    \
+    X(textDataShop, TextDataShop)                                                                                      \
+    X(textDataCheck, TextDataCheck)                                                                                    \
+    X(textDataItemGet, TextDataItemGet)                                                                                \
+    X(textDataOpening, TextDataOpening)                                                                                \
+    X(textDataAreaBlock, TextDataAreaBlock)                                                                            \
+    X(textDataTutorialFirst, TextDataTutorialFirst)                                                                    \
+    X(textDataTutorialShop, TextDataTutorialShop)                                                                      \
+    X(textDataTutorialItem, TextDataTutorialItem)                                                                      \
+    X(textDataTutorialQuest, TextDataTutorialQuest)                                                                    \
+    X(textDataTutorialFood, TextDataTutorialFood)                                                                      \
+    X(textDataTutorialCustomize, TextDataTutorialCustomize)                                                            \
+    X(textDataTutorialBuilding, TextDataTutorialBuilding)                                                              \
+    X(textDataTutorialAqua, TextDataTutorialAqua)                                                                      \
+    X(textDataBossEvent01, TextDataBossEvent01)                                                                        \
+    X(textDataBoatEvent01, TextDataBoatEvent01)                                                                        \
+    X(textDataBoatEvent02, TextDataBoatEvent02)                                                                        \
+    X(textDataBoatEvent03, TextDataBoatEvent03)                                                                        \
+    X(textDataBoatEvent04, TextDataBoatEvent04)                                                                        \
+    X(textDataMainStoryRyu, TextDataMainStoryRyu)                                                                      \
+    X(textDataMainStoryManbou, TextDataMainStoryManbou)                                                                \
+    X(textDataMainStoryShark, TextDataMainStoryShark)                                                                  \
+    X(textDataMainStoryPen, TextDataMainStoryPen)                                                                      \
+    X(textDataMainStoryEnding, TextDataMainStoryEnding)                                                                \
     X(textDataComment, TextDataComment)
 
 class Pro : public Singleton<Pro> {
 public:
     // For the table quizData: the field quizData, getQuizData(row, column) and getQuizDataLength(). The length counts
     // the header row, which every table but fishData has.
-#define TABLE_MEMBERS(key, Key) \
-    TextTable key; \
-    const std::string& get##Key(int dataY, int dataX) const { return key.cell(dataY, dataX); } \
+#define TABLE_MEMBERS(key, Key)                                                                                        \
+    TextTable key;                                                                                                     \
+    const std::string& get##Key(int dataY, int dataX) const { return key.cell(dataY, dataX); }                         \
     int get##Key##Length() const { return key.length(); }
     MASTER_TABLES(TABLE_MEMBERS)
     DIALOGUE_TABLES(TABLE_MEMBERS)

@@ -26,7 +26,7 @@ public:
     void append(std::string_view source, const std::string& file);
 
     const std::vector<Row>& rows() const { return m_rows; }
-    std::span<const Row> body() const; // all but the header
+    std::span<const Row> body() const;                           // all but the header
     std::vector<std::span<const Row>> blocks(size_t size) const; // the body, which must be whole blocks
 
     int length() const { return int(m_rows.size()); }

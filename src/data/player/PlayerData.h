@@ -46,8 +46,8 @@ public:
         int m_QuestLevel = 1;
         std::string m_LastAreaID;
         Vec3 m_LastPosition{0};
-        int m_Fishing = 0; // fish hooked
-        int m_Clear = 0; // fish landed
+        int m_Fishing = 0;         // fish hooked
+        int m_Clear = 0;           // fish landed
         std::string m_FishingTime; // of the last cast
     };
     struct PlayerAquaState {
@@ -92,7 +92,7 @@ public:
         int m_Money = 0; // coins an hour
         int m_Limit = 0;
         std::string m_LastTime; // not a date: MyUtil::GetMsec as text
-        int m_LastMoney = 0; // coins not yet collected
+        int m_LastMoney = 0;    // coins not yet collected
     };
     struct PlayerEffectState {
         std::string m_ID;
@@ -101,7 +101,7 @@ public:
         float m_EffectState = 1; // strength
     };
     struct PlayerQuestState {
-        std::string m_ID; // of this one quest
+        std::string m_ID;      // of this one quest
         std::string m_QuestID; // of its definition
         std::string m_CharaID; // the giver's node name
         std::string m_Position;
@@ -155,7 +155,7 @@ public:
     void SetRodSkin(const std::string& id) { editSystem().m_RodSkin = id; }
     void SetBoatSkin(const std::string& id) { editSystem().m_BoatSkin = id; }
     void SetStartDate(); // to today
-    void SetlastDate(); // to now
+    void SetlastDate();  // to now
     void SetCert(const std::string& title) { editSystem().m_Cert = title; }
     void SetFavorite(const std::string& fishId) { editSystem().m_Favorite = fishId; }
     void SetControl(ControlMode mode) { editSystem().m_Control = mode; }
@@ -240,7 +240,7 @@ public:
     void SetAquaAccessory(int tank, std::string id, std::string layer, Vec3 position);
     void UpdateAquaAccessory(int tank, int slot, std::string layer, Vec3 position);
     void RemoveAquaAccessory(int tank, int slot); // only marks it, so that the other slots keep their numbers
-    void RemoveAquaAccessoryEnter(int tank); // removes the marked ones
+    void RemoveAquaAccessoryEnter(int tank);      // removes the marked ones
     int CheckAquaAccessory(int tank, std::string_view id) const;
     void AddAquaState(int tank, std::string guid); // even if it is full
     void RemoveAquaState(std::string_view guid, int tank);
@@ -251,8 +251,8 @@ public:
     void RemoveAquaState(std::string_view guid);
     Strings GetAquaAllFishList() const;
     Strings GetAquaFishList(std::string_view speciesId) const;
-    int GetAquaFishMax() const; // of the unlocked tanks
-    int GetAquaFishLimit() const; // free places; may be negative
+    int GetAquaFishMax() const;    // of the unlocked tanks
+    int GetAquaFishLimit() const;  // free places; may be negative
     void SetAquaFishMax(int more); // adds
     int CheckAllAquaAccessory(std::string_view id) const;
 

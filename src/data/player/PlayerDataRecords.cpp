@@ -153,7 +153,8 @@ Shared<PlayerData::PlayerQuestState> PlayerData::GetPlayerQuestStateQuestID(std:
 
 int PlayerData::GetPlayerQuestClear() const
 {
-    return int(std::ranges::count_if(m_QuestState, [](const auto& quest) { return quest->m_Step == QuestStep::Clear; }));
+    return int(
+        std::ranges::count_if(m_QuestState, [](const auto& quest) { return quest->m_Step == QuestStep::Clear; }));
 }
 
 void PlayerData::SetEffectState(std::string id, std::string startTime, std::string endTime, float strength)
@@ -166,7 +167,8 @@ void PlayerData::SetEffectState(std::string id, std::string startTime, std::stri
             return;
         }
     }
-    m_EffectState.push_back(Shared<PlayerEffectState>::make({std::move(id), std::move(startTime), std::move(endTime), strength}));
+    m_EffectState.push_back(
+        Shared<PlayerEffectState>::make({std::move(id), std::move(startTime), std::move(endTime), strength}));
 }
 
 void PlayerData::RemoveEffectState(std::string_view id)

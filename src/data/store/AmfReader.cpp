@@ -13,11 +13,47 @@ constexpr size_t MaxCost = 16 << 20;
 constexpr size_t ValueCost = 128;
 
 namespace amf0 {
-enum Marker { Number, Boolean, String, Object, Null = 5, Undefined, Reference, EcmaArray, ObjectEnd, StrictArray, Date, LongString, Unsupported, Xml = 15, TypedObject, SwitchToAmf3 };
+enum Marker {
+    Number,
+    Boolean,
+    String,
+    Object,
+    Null = 5,
+    Undefined,
+    Reference,
+    EcmaArray,
+    ObjectEnd,
+    StrictArray,
+    Date,
+    LongString,
+    Unsupported,
+    Xml = 15,
+    TypedObject,
+    SwitchToAmf3
+};
 }
 
 namespace amf3 {
-enum Marker { Undefined, Null, False, True, Integer, Double, String, XmlDocument, Date, Array, Object, Xml, ByteArray, IntVector, UIntVector, DoubleVector, ObjectVector, Dictionary };
+enum Marker {
+    Undefined,
+    Null,
+    False,
+    True,
+    Integer,
+    Double,
+    String,
+    XmlDocument,
+    Date,
+    Array,
+    Object,
+    Xml,
+    ByteArray,
+    IntVector,
+    UIntVector,
+    DoubleVector,
+    ObjectVector,
+    Dictionary
+};
 }
 
 std::string dateText(double millisecondsSince1970)

@@ -12,9 +12,9 @@ struct AmfValue {
     using Pointer = std::shared_ptr<const AmfValue>;
 
     Shape shape = Shape::Scalar;
-    StoreScalar scalar; // a date is its text; raw bytes are nothing
+    StoreScalar scalar;                                   // a date is its text; raw bytes are nothing
     std::vector<std::pair<std::string, Pointer>> members; // an array's are named "0", "1", ...
-    StoreList list; // a vector of numbers
+    StoreList list;                                       // a vector of numbers
 };
 
 class AmfReader {

@@ -8,7 +8,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 MySQL::MySQL(const std::filesystem::path& file, std::string tableName, bool debugMode)
-    : name(std::move(tableName)), debuging(debugMode)
+    : name(std::move(tableName))
+    , debuging(debugMode)
 {
     try {
         manager = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -108,8 +109,9 @@ bool MySQL::isChanged(const std::string& key, const StoreValue& value) const
 void MySQL::upload(const etc_data& record)
 {
     SQLite::Statement statement(*manager,
-                                "INSERT INTO " + name + " (key, value, type) VALUES (?, ?, ?) "
-                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type");
+                                "INSERT INTO " + name
+                                    + " (key, value, type) VALUES (?, ?, ?) "
+                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type");
     statement.bind(1, record.key);
     if (record.value)
         statement.bind(2, *record.value);

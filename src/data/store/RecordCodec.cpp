@@ -10,19 +10,16 @@ namespace {
 
 struct KindCodes {
     ElementKind kind;
-    std::string_view single; // after "P"
+    std::string_view single;  // after "P"
     std::string_view element; // after "V" or "VV"
     StoreScalar zero;
 };
 
 // In the order of ElementKind.
 const KindCodes Kinds[] = {
-    {ElementKind::Text, "S", "S", std::string()},
-    {ElementKind::Int, "I", "I", 0},
-    {ElementKind::UInt, "UI", "UI", uint32_t(0)},
-    {ElementKind::Long, "L", "L", int64_t(0)},
-    {ElementKind::Float, "F", "N", 0.0f},
-    {ElementKind::Double, "D", "D", 0.0},
+    {ElementKind::Text, "S", "S", std::string()}, {ElementKind::Int, "I", "I", 0},
+    {ElementKind::UInt, "UI", "UI", uint32_t(0)}, {ElementKind::Long, "L", "L", int64_t(0)},
+    {ElementKind::Float, "F", "N", 0.0f},         {ElementKind::Double, "D", "D", 0.0},
     {ElementKind::Bool, "B", "B", false},
 };
 

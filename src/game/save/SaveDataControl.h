@@ -11,7 +11,7 @@ class SaveDataControl : public Component {
 public:
     static constexpr auto BackupSuffix = "_bak";
 
-    bool m_SavePause = false; // while set, only forced saves go through
+    bool m_SavePause = false;         // while set, only forced saves go through
     bool m_LastPositionLimit = false; // set inside a house, whose positions are not worth saving
 
     // The results of the last load.
