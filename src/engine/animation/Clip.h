@@ -48,6 +48,8 @@ struct Clip {
     static Clip read(const Markup& element);
     // Where on the time line a play that has run for `elapsed` seconds stands.
     float wrapped(double elapsed) const;
+    // Moves a play on by one step. True if that has brought it to its end, or backwards to its start.
+    bool step(double& elapsed, float speed) const;
 };
 
 // A clip as a scene field: an unknown name is an error when the scene loads.

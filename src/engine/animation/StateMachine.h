@@ -25,6 +25,7 @@ struct StateMachine {
     std::vector<State> states; // it starts in the first
     std::vector<Transition> transitions;
 
+    static StateMachine read(const Markup& element);
     int destination(int from, std::string_view trigger) const;
     bool knows(std::string_view trigger) const;
 };

@@ -35,7 +35,8 @@ private:
     void reportTouches();
     std::vector<Touch> findTouches();
     std::vector<Convex> solidShapes();
-    Vec2 slide(Vec2 travel);
+    Vec2 deflection(Vec2 travel);
+    static bool includes(const std::vector<Touch>& touches, const Node& node);
     static Push deepestPush(const std::vector<Convex>& shapes, Vec2 shift);
 
     Vec2 m_velocity{0};

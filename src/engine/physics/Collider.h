@@ -9,6 +9,8 @@ class Body;
 
 class Collider : public Component {
 public:
+    Collider();
+
     const std::string& tag() const { return node().tag(); }
     bool isTrigger() const { return m_trigger; }
     void setTrigger(bool trigger) { m_trigger = trigger; }
@@ -25,6 +27,11 @@ public:
     void declare(Fields& fields) override;
 
 protected:
+    // An override of any of these calls this class's too.
+    void onEnabled() override;
+    void onDisabled() override;
+    void onMoved() override { reshape(); }
+
     void reshape(); // call it when the shape has changed
 
     // Works out the shape in the world, and gives its bounds. The others are asked only after it.
@@ -38,16 +45,13 @@ private:
     friend class PhysicsWorld;
     static constexpr int noProxy = -1;
 
-    void onCreated() override;
-    void onEnabled() override;
-    void onDisabled() override;
-    void onMoved() override { reshape(); }
     void refresh();
 
     Vec2 m_offset{0};
     bool m_trigger = false;
     Rect m_bounds;
     Ref<Body> m_body;
-    int m_serial = 0, m_proxy = noProxy;
+    int m_serial;
+    int m_proxy = noProxy;
     bool m_stale = true, m_queued = false;
 };

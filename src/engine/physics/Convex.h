@@ -25,6 +25,7 @@ struct Convex {
     Convex moved(Vec2 by) const;
     Convex rounded(float cornerRadius) const; // a box of the same size with round corners; others stay as they are
 
+    Vec2 gapTo(const Convex& other) const; // between the nearest points, radii aside; zero where they overlap
     bool touches(const Convex& other) const;
     Push pushOutOf(const Convex& obstacle) const;
     Push pushAlong(Vec2 direction, const Convex& obstacle) const;
