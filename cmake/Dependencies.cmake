@@ -8,7 +8,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
-pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile)
+pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile vorbis ogg)
 
 # Their -pthread would differ from the precompiled header's flags, and the C library has threads built in.
 set_target_properties(PkgConfig::rsvg PkgConfig::synth PROPERTIES INTERFACE_COMPILE_OPTIONS "")

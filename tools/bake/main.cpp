@@ -1,5 +1,6 @@
 #include "bake/Bake.h"
 #include "bake/art/ContactSheet.h"
+#include "bake/sound/Sounds.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +23,7 @@ try {
     app.add_subcommand("all", "Bake whatever has changed")->callback([&] {
         linkPlainContent(folders());
         bakeArt(folders());
+        bakeSounds(folders());
     });
 
     std::vector<std::string> patterns;
@@ -44,6 +46,10 @@ try {
     list->callback([&] {
         for (const SpriteJob& sprite : collectSprites(content, listed))
             fmt::print("{}\t{}x{}\n", sprite.name, sprite.size.x, sprite.size.y);
+    });
+
+    app.add_subcommand("measure", "Print the length, loudness, peak and loop seam of each baked sound")->callback([&] {
+        fmt::print("{}", measureSounds(out));
     });
 
     CLI11_PARSE(app, argc, argv);
