@@ -23,11 +23,6 @@ constexpr Role Roles[] = {
     {"bass", -5.5f, 0, 0.05f}, {"chords", -6.5f, -0.35f, 0.5f}, {"drums", -10, 0.1f, 0.25f},
 };
 
-struct Voice {
-    Role role;
-    int line;
-};
-
 class Score {
 public:
     explicit Score(const fs::path& file) : m_path(file), m_file(files::display(file))
@@ -55,9 +50,6 @@ public:
         Wave mix;
         for (size_t i = 0; i < midi.tracks.size(); ++i) {
             const MidiTrack& track = midi.tracks[i];
-            if (i < m_voices.size() && track.beats != beats)
-                throw ContentError(m_file, m_voices[i].line,
-                                   fmt::format("this voice lasts {} beats, the first one {}", track.beats, beats));
             const Role role = roleOf(i, track);
             const Wave part = track.play(role.room);
             const float change = m_changes.contains(role.name) ? m_changes.at(role.name) : 0;
@@ -81,15 +73,15 @@ private:
     Role roleOf(size_t index, const MidiTrack& track) const
     {
         if (index < m_voices.size())
-            return m_voices[index].role;
+            return m_voices[index];
         return role(track.events.back().channel == MidiEvent::DrumChannel ? "drums" : "chords", 1);
     }
 
     void readVoice(const Strings& words, int line)
     {
         const Role& named = role(words.empty() ? "" : words[0], line);
-        if (std::ranges::none_of(m_voices, [&](const Voice& voice) { return voice.role.name == named.name; }))
-            m_voices.push_back({named, line});
+        if (std::ranges::find(m_voices, named.name, &Role::name) == m_voices.end())
+            m_voices.push_back(named);
     }
 
     void readMix(const Strings& words, int line)
@@ -118,7 +110,7 @@ private:
         return midi;
     }
 
-    // Warnings count too: most are bars of the wrong length. They read "Error in line-char 12-4 : what".
+    // Warnings count too: most are bars or voices of the wrong length. They read "Error in line-char 12-4 : what".
     void rejectComplaints(const std::string& report) const
     {
         for (const std::string& line : text::split(report, '\n')) {
@@ -133,7 +125,7 @@ private:
 
     fs::path m_path;
     std::string m_file;
-    std::vector<Voice> m_voices;
+    std::vector<Role> m_voices;
     std::map<std::string_view, float> m_changes;
 };
 
