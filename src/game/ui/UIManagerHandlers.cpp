@@ -1,0 +1,237 @@
+// The handlers that scene files may call. List rows, which are made at run time, are bound by their lists.
+#include "engine/scene/Fields.h"
+#include "game/ui/UIManager.h"
+
+void UIManager::declare(Fields& fields)
+{
+    declarePanels(fields);
+    declareTownHandlers(fields);
+    declareScreenHandlers(fields);
+    declareEconomyHandlers(fields);
+    declareAquariumHandlers(fields);
+    declareMiscHandlers(fields);
+}
+
+void UIManager::declareTownHandlers(Fields& fields)
+{
+    HANDLER(OnChangeScreenMain);
+    HANDLER(OnChangeScreenAqua);
+    HANDLER(OnChangeGuideActive);
+    HANDLER(OnUnlockPopEnter);
+    HANDLER(OnUnlockPopCancel);
+    HANDLER(OnOpenPopEnter01);
+    HANDLER(OnOpenPopEnter02);
+    HANDLER(OnOpenPopEnter04);
+    HANDLER(OnOpenPopEnter05);
+    HANDLER(OnOpenPopEnter06);
+    HANDLER(OnOpenPopEnter07);
+    HANDLER(OnClosePopDiaFountain03);
+    HANDLER(OnClosePopMoneyTree03);
+    HANDLER(OnOpenPopCancel);
+    HANDLER(OnShowText);
+    HANDLER(OnNextText);
+    HANDLER(OnSelect01);
+    HANDLER(OnSelect02);
+    HANDLER(OnTargetChecking);
+    HANDLER(OnFishingStart);
+    HANDLER(OnFishingCancel);
+    HANDLER(OnShowFishingLitePop);
+    HANDLER(OnCloseFishingLitePop);
+    HANDLER(OnRechargeHalf);
+    HANDLER(OnRechargeAll);
+    HANDLER(OnFishingTap);
+    HANDLER(OnFishingResultClose);
+    HANDLER(OnLockChange);
+    HANDLER(OnRetryFishing);
+    HANDLER(OnRetryCancel);
+    HANDLER(OnCancelBaitItem);
+    HANDLER(OnCloseFishingLimit);
+}
+
+void UIManager::declareScreenHandlers(Fields& fields)
+{
+    HANDLER(OnShowItem);
+    HANDLER(OnCloseItem);
+    HANDLER(OnChangeTab);
+    HANDLER(OnEnterItem);
+    HANDLER(OnCancelItem);
+    HANDLER(OnShowQuick);
+    HANDLER(OnCloseQuick);
+    HANDLER(OnItemDeliveryMenuEnter);
+    HANDLER(OnItemDeliveryMenuCancel);
+    HANDLER(OnFishDeliveryMenuEnter);
+    HANDLER(OnFishDeliveryMenuClose);
+    HANDLER(OnShowMap);
+    HANDLER(OnCloseMap);
+    HANDLER(OnShowSetting);
+    HANDLER(OnCloseSetting);
+    HANDLER(OnChangeSetting);
+    HANDLER(OnChangeHowto);
+    HANDLER(OnChangeSilentBGM);
+    HANDLER(OnChangeSilentSE);
+    HANDLER(OnSlideBGM);
+    HANDLER(OnSlideSE);
+    HANDLER(OnShowSettingTutorial);
+    HANDLER(OnShowProfile);
+    HANDLER(OnCloseProfile);
+    HANDLER(OnChangeName);
+    HANDLER(OnShowSkin);
+    HANDLER(OnCloseSkin);
+    HANDLER(OnEnterSkin);
+    HANDLER(OnChangeCharaTab);
+    HANDLER(OnChangeRodTab);
+    HANDLER(OnChangeBoatTab);
+    HANDLER(OnChangeChara);
+    HANDLER(OnChangeRod);
+    HANDLER(OnChangeBoat);
+    HANDLER(OnNextSkinPage);
+    HANDLER(OnPrevSkinPage);
+    HANDLER(OnShowBook);
+    HANDLER(OnCloseBook);
+    HANDLER(OnShowBookFish);
+    HANDLER(OnCloseBookFish);
+    HANDLER(OnNextBook);
+    HANDLER(OnBackBook);
+    HANDLER(OnNextBook10);
+    HANDLER(OnBackBook10);
+    HANDLER(OnNextBookState);
+    HANDLER(OnBackBookState);
+}
+
+void UIManager::declareEconomyHandlers(Fields& fields)
+{
+    HANDLER(OnItemBuyEnter);
+    HANDLER(OnItemBuyCancel);
+    HANDLER(OnItemCountPlus);
+    HANDLER(OnItemCountMinus);
+    HANDLER(OnShopFoodBuyEnter);
+    HANDLER(OnShopFoodBuyCancel);
+    HANDLER(OnItemCustomizeBuyEnter);
+    HANDLER(OnItemCustomizeBuyCancel);
+    HANDLER(OnShopTicketBuyEnter);
+    HANDLER(OnShopTicketBuyCancel);
+    HANDLER(OnItemLookEnter);
+    HANDLER(OnItemLookCancel);
+    HANDLER(OnItemEquipEnter);
+    HANDLER(OnItemEquipCancel);
+    HANDLER(OnShopClose);
+    HANDLER(OnCloseBoxResult);
+    HANDLER(OnCloseCapsuleMenu);
+    HANDLER(OnEnterCapsule);
+    HANDLER(OnCloseCapsuleResult);
+    HANDLER(OnShowCapsuleLineUp01);
+    HANDLER(OnShowCapsuleLineUp02);
+    HANDLER(OnCloseCapsuleLineUp01);
+    HANDLER(OnCloseCapsuleLineUp02);
+    HANDLER(OnBuildingOpen);
+    HANDLER(OnBuildingClose);
+    HANDLER(OnBuildingMenuClose);
+    HANDLER(OnAddFishOpen);
+    HANDLER(OnAddFishClose);
+    HANDLER(OnAddFishEnter);
+    HANDLER(OnAddMoneyOpen);
+    HANDLER(OnAddMoneyClose);
+    HANDLER(OnAddMoneyEnter);
+    HANDLER(OnAddEnterClose);
+    HANDLER(OnGetCoin);
+    HANDLER(OnShowQuest);
+    HANDLER(OnCloseQuest);
+    HANDLER(OnCloseQuestDetail);
+    HANDLER(OnShowQuestDetailMap);
+    HANDLER(OnEnterQuestDetail);
+    HANDLER(OnCloseReword);
+    HANDLER(OnEnterReword);
+    HANDLER(OnQuestReloadShow);
+    HANDLER(OnQuestReloadClose);
+    HANDLER(OnQuestReloadEnter);
+    HANDLER(OnCloseQuestGetPop);
+    HANDLER(OnCloseQuestLevelUp);
+}
+
+void UIManager::declareAquariumHandlers(Fields& fields)
+{
+    HANDLER(OnAquaChangeName);
+    HANDLER(OnAquaMenuChange);
+    HANDLER(OnAquaListPrev);
+    HANDLER(OnAquaListNext);
+    HANDLER(OnAquaShowUI);
+    HANDLER(OnAquaCloseUI);
+    HANDLER(OnAquaFishViewChange);
+    HANDLER(OnAquaShowFishList);
+    HANDLER(OnAquaShowFishList02);
+    HANDLER(OnAquaShowFishList03);
+    HANDLER(OnAquaCloseFishList);
+    HANDLER(OnAquaLockChange);
+    HANDLER(OnAquaAllSelect);
+    HANDLER(OnAquaAllReset);
+    HANDLER(OnAquaFishMoveCheck);
+    HANDLER(OnAquaMoveSelect);
+    HANDLER(OnAquaFishMoveEnter);
+    HANDLER(OnAquaFishMoveCancel);
+    HANDLER(OnAquaUnlockEnter);
+    HANDLER(OnAquaUnlockCancel);
+    HANDLER(OnAquaFishSellCheck);
+    HANDLER(OnAquaFishSellEnter);
+    HANDLER(OnAquaFishSellCancel);
+    HANDLER(OnAquaOpenFoodList);
+    HANDLER(OnAquaFoodCheck);
+    HANDLER(OnAquaCloseFoodList);
+    HANDLER(OnAquaFoodEnter);
+    HANDLER(OnAquaAdFoodEnter);
+    HANDLER(OnAquaFoodCancel);
+    HANDLER(OnAquaShowCustomize);
+    HANDLER(OnAquaCloseCustomize);
+    HANDLER(OnAquaEnterCustomize);
+    HANDLER(OnAquaShowCustomizeAccessory);
+    HANDLER(OnAquaEnterCustomizeAccessory);
+    HANDLER(OnAquaShowDeleteCustomizeAccessory);
+    HANDLER(OnAquaEnterDeleteCustomizeAccessory);
+    HANDLER(OnAquaChangeThemeTab);
+    HANDLER(OnAquaChangeBackTab);
+    HANDLER(OnAquaChangeFloorTab);
+    HANDLER(OnAquaChangeAccessoryTab);
+    HANDLER(OnAquaChangeCustomizePage);
+    HANDLER(OnAquaEnterCustomizeUnlock01);
+    HANDLER(OnAquaCancelCustomizeUnlock01);
+    HANDLER(OnAquaEnterCustomizeUnlock02);
+    HANDLER(OnAquaCancelCustomizeUnlock02);
+    fields.handler("OnAquaListSelect", static_cast<void (UIManager::*)(Node&)>(&UIManager::OnAquaListSelect));
+    fields.handler("OnAquaUnlockCheck", static_cast<void (UIManager::*)()>(&UIManager::OnAquaUnlockCheck));
+    fields.handler("OnAquaUnlockCheckTank", static_cast<void (UIManager::*)(Node&)>(&UIManager::OnAquaUnlockCheck));
+}
+
+void UIManager::declareMiscHandlers(Fields& fields)
+{
+    HANDLER(OnReview2Show);
+    HANDLER(OnReview3Show);
+    HANDLER(OnReview);
+    HANDLER(OnReview2Close);
+    HANDLER(OnReview3Close);
+    HANDLER(OnShareZovraResultOpen);
+    HANDLER(OnShareZukanOpen);
+    HANDLER(OnShareMenuOpen);
+    HANDLER(OnShareZovraCardOpen);
+    HANDLER(OnShareEnding);
+    HANDLER(OnSharePopClose);
+    HANDLER(OnLine);
+    HANDLER(OnSelfAds);
+    HANDLER(OnPrivacy);
+    HANDLER(OnShowMainTutorial);
+    HANDLER(OnCloseMainTutorial);
+    HANDLER(OnNextTutorial);
+    HANDLER(OnBackTutorial);
+    HANDLER(OnShowClearTutorial);
+    HANDLER(OnCloseClearTutorial);
+    HANDLER(OnChangeIntroChara);
+    HANDLER(OnChangeIntroName);
+    HANDLER(OnShowIntroCreateEnter);
+    HANDLER(OnCloseIntroCreateEnter);
+    HANDLER(OnEnterIntroCreate);
+    HANDLER(OnStartRecovery);
+    HANDLER(DebugCoin);
+    HANDLER(DebugDia);
+    HANDLER(DebugLevel);
+    HANDLER(DebugUI);
+    HANDLER(DebugSkin);
+    HANDLER(DebugCrashTest);
+}
