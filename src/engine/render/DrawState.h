@@ -16,7 +16,7 @@ constexpr const char* fieldNames(Tone)
     return "normal grey flat";
 }
 
-// A convex outline, anticlockwise, in world or stage space.
+// A convex outline in world or stage space.
 struct ClipShape {
     std::vector<Vec2> corners;
     std::shared_ptr<const ClipShape> outer; // the clip that this one lies within

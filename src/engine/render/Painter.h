@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/DrawState.h"
+#include "engine/render/Outline.h"
 #include "engine/render/SpriteRef.h"
 
 #include <span>
@@ -25,6 +26,7 @@ public:
     Rect visibleRect() const; // the screen, in the present space
     float pixelScale() const; // screen pixels to a unit of the present space
     void useWorldSpace();     // for the rest of this drawable
+    void ignoreOwnColor() { m_tint = m_inheritedTint; } // for a drawable that applies its colour itself
 
     // Wherever a sprite is none, the shape is filled with the plain colour.
     void sprite(const SpriteRef& sprite, const Rect& rect, Color color = {}); // min > max on an axis flips it
@@ -44,15 +46,25 @@ public:
     void clipTo(std::span<const Vec2> corners);
 
 private:
-    void emit(std::span<const MeshVertex> vertices, std::span<const int> triangles, const Rect& uvRect);
-    void emitQuad(const Affine& place, const Rect& rect, const Rect& uv, Color color, const Rect& uvRect);
-    Rect bind(const SpriteRef& sprite, float pixelsAcross);
-    void setClip(std::shared_ptr<const ClipShape> clip);
+    void bind(const SpriteRef& sprite, float pixelsPerArtPixel);
+    void quad(const Affine& place, const Rect& rect, const Rect& uv, Color color);
+    void emit(std::span<const MeshVertex> vertices, std::span<const int> triangles);
+    void emitClipped(std::span<const int> triangles);
+    void submit(std::span<MeshVertex> vertices, std::span<const int> triangles);
+    bool findCuts();
 
     Batch& m_batch;
-    Affine m_view, m_toWorld, m_toScreen;
-    Color m_viewTint, m_tint;
+    Affine m_view, m_nudgedView, m_toScreen;
+    Color m_viewTint, m_inheritedTint, m_tint;
     Tone m_tone = Tone::Normal;
-    bool m_additive = false;
-    std::shared_ptr<const ClipShape> m_clip;
+    bool m_additive = false, m_grey = false;
+    std::vector<HalfPlane> m_clip; // in screen space
+
+    // Of the bound picture: the part that has texels, and where a uv lies on its page.
+    Rect m_trim;
+    Vec2 m_texelOrigin{0}, m_texelScale{0};
+
+    // Scratch space for the shape in hand. A cut is a plane that passes through it, in screen space or in uv.
+    std::vector<MeshVertex> m_vertices;
+    std::vector<std::pair<HalfPlane, Vec2 MeshVertex::*>> m_cuts;
 };

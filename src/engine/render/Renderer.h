@@ -30,8 +30,6 @@ public:
 private:
     class HiddenDevice;
 
-    void drawFrame();
-
     std::unique_ptr<HiddenDevice> m_hidden;
     std::unique_ptr<Batch> m_batch;
     Stats m_stats;

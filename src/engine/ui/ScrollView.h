@@ -38,5 +38,5 @@ private:
 
     Ref<Node> m_content, m_thumb;
     bool m_horizontal = false, m_dragging = false;
-    float m_velocity = 0, m_grip = 0;
+    float m_velocity = 0, m_grip = 0, m_wheelTravel = 0;
 };

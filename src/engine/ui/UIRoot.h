@@ -4,9 +4,13 @@
 
 #include "engine/scene/Component.h"
 
+struct DrawState;
+
 class UIRoot : public Component {
 public:
     static std::vector<UIRoot*> backToFront(); // the active ones
+    // Every visible node under any root, in the order of drawing.
+    static void visitBackToFront(const std::function<void(Node&, const DrawState&)>& visit);
 
     int order() const { return m_order; }
     void setOrder(int order) { m_order = order; }

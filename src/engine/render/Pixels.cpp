@@ -1,0 +1,132 @@
+#include "engine/render/Pixels.h"
+
+#include "base/Fault.h"
+
+#include <SDL_image.h>
+#include <glm/vec4.hpp>
+
+#include <cstring>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Pixels adopt(SDL_Surface* loaded, std::string_view source)
+{
+    const Surface original(loaded, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!rgba)
+        fail("cannot read {}: {}", source, SDL_GetError());
+    Pixels pixels(rgba->w, rgba->h);
+    const size_t row = size_t(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.bytes() + y * row, static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+    return pixels;
+}
+
+uint8_t toByte(float value)
+{
+    return uint8_t(clamp01(value) * 255 + 0.5f);
+}
+
+// The source pixels that one pixel of the result covers, under a tent as wide as the larger of the two.
+struct Footprint {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Footprint> footprints(int from, int to)
+{
+    const float ratio = float(from) / float(to), radius = std::max(ratio, 1.0f);
+    std::vector<Footprint> result(to);
+    for (int i = 0; i < to; ++i) {
+        const float centre = (float(i) + 0.5f) * ratio - 0.5f;
+        Footprint& footprint = result[i];
+        footprint.first = std::max(0, int(std::ceil(centre - radius)));
+        for (int at = footprint.first; at < from && float(at) < centre + radius; ++at)
+            footprint.weights.push_back(1 - std::abs(float(at) - centre) / radius);
+        const float total = std::accumulate(footprint.weights.begin(), footprint.weights.end(), 0.0f);
+        for (float& weight : footprint.weights)
+            weight /= total;
+    }
+    return result;
+}
+
+} // namespace
+
+Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(height)
+{
+    if (width < 0 || height < 0)
+        fail("a picture cannot be {} x {}", width, height);
+    m_bytes.resize(size_t(width) * height * 4);
+    if (fill == Color::black(0))
+        return;
+    const uint8_t pixel[] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+    for (size_t i = 0; i < m_bytes.size(); i += 4)
+        std::memcpy(bytes() + i, pixel, 4);
+}
+
+Pixels Pixels::load(const std::filesystem::path& file)
+{
+    return adopt(IMG_Load(file.c_str()), file.native());
+}
+
+Pixels Pixels::decode(std::string_view bytes)
+{
+    return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), "a picture");
+}
+
+Color Pixels::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        fail("({}, {}) is outside a picture of {} x {}", x, y, m_width, m_height);
+    const uint8_t* pixel = bytes() + (size_t(m_height - 1 - y) * m_width + x) * 4;
+    return Color::hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2], float(pixel[3]) / 255);
+}
+
+Pixels Pixels::cropped(int x, int y, int width, int height) const
+{
+    Pixels result(width, height);
+    const int left = std::max(x, 0), right = std::min(x + width, m_width), top = m_height - y - height;
+    for (int row = std::max(top, 0); left < right && row < std::min(top + height, m_height); ++row) {
+        std::memcpy(result.bytes() + (size_t(row - top) * width + left - x) * 4,
+                    bytes() + (size_t(row) * m_width + left) * 4, size_t(right - left) * 4);
+    }
+    return result;
+}
+
+Pixels Pixels::resized(int width, int height) const
+{
+    Pixels result(width, height);
+    if (empty() || result.empty())
+        return result;
+    const std::vector<Footprint> columns = footprints(m_width, width), rows = footprints(m_height, height);
+    uint8_t* out = result.bytes();
+    for (const Footprint& row : rows) {
+        for (const Footprint& column : columns) {
+            glm::vec4 sum(0); // weighted by alpha, so that clear pixels lend no colour
+            for (size_t j = 0; j < row.weights.size(); ++j) {
+                const uint8_t* in = bytes() + ((row.first + j) * m_width + column.first) * 4;
+                for (float weight : column.weights) {
+                    sum += glm::vec4(in[0], in[1], in[2], 1) * (float(in[3]) * weight * row.weights[j]);
+                    in += 4;
+                }
+            }
+            for (int channel = 0; channel < 3; ++channel)
+                *out++ = sum.a > 0 ? toByte(sum[channel] / sum.a / 255) : 0;
+            *out++ = toByte(sum.a / 255);
+        }
+    }
+    return result;
+}
+
+void Pixels::writePng(const std::filesystem::path& file) const
+{
+    std::error_code ignored; // the write reports it
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes()), m_width, m_height, 32,
+                                                             m_width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        fail("cannot write {}: {}", file.native(), SDL_GetError());
+}

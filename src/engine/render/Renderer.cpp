@@ -1,0 +1,143 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Batch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldIndex.h"
+#include "engine/ui/UIRoot.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr float leastVisibleAlpha = 1.0f / 512;
+
+int drawWorld(Batch& batch, const Camera& camera)
+{
+    Painter painter(batch, camera.view(), camera.tint());
+    int count = 0;
+    for (const WorldIndex::Item& item : WorldIndex::get().backToFront(camera.visibleRect())) {
+        if (item.state.tint.a * item.drawable->alpha() < leastVisibleAlpha)
+            continue;
+        ++count;
+        painter.begin(*item.drawable, item.state);
+        Engine::guard("draw", item.drawable, [&] {
+            if (item.piece)
+                item.drawable->drawPiece(painter, *item.piece);
+            else
+                item.drawable->draw(painter);
+        });
+    }
+    return count;
+}
+
+// Leaves out what is off screen or scrolled out of its mask, before it can ask for a texture or a glyph.
+bool mayShow(const Drawable& drawable, const DrawState& state)
+{
+    if (!drawable.isActive() || state.tint.a * drawable.alpha() < leastVisibleAlpha)
+        return false;
+    const Rect bounds = drawable.node().world().bounds(drawable.localBounds());
+    if (!state.clip)
+        return bounds.overlaps(Rect::around(Vec2(0), Screen::get().stageSize()));
+    Rect window{state.clip->corners.front(), state.clip->corners.front()};
+    for (Vec2 corner : state.clip->corners)
+        window = {glm::min(window.min, corner), glm::max(window.max, corner)};
+    return bounds.overlaps(window);
+}
+
+int drawWidgets(Batch& batch)
+{
+    const Screen& screen = Screen::get();
+    Painter painter(batch, Affine::from(screen.size() / 2.0f, 0, Vec2(screen.stageScale())), Color());
+    int count = 0;
+    UIRoot::visitBackToFront([&](Node& node, const DrawState& state) {
+        for (Component* component : node.components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component);
+            if (!drawable)
+                continue;
+            Engine::guard("draw", drawable, [&] {
+                if (!mayShow(*drawable, state))
+                    return;
+                ++count;
+                painter.begin(*drawable, state);
+                drawable->draw(painter);
+            });
+        }
+    });
+    return count;
+}
+
+} // namespace
+
+// An unseen window and its renderer, for pictures of a game that has no window.
+class Renderer::HiddenDevice {
+public:
+    HiddenDevice()
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            fail("cannot start the video system: {}", SDL_GetError());
+        m_window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+        m_renderer = m_window ? SDL_CreateRenderer(m_window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    }
+    ~HiddenDevice()
+    {
+        if (m_renderer)
+            SDL_DestroyRenderer(m_renderer);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Renderer* renderer() const
+    {
+        if (!m_renderer)
+            fail("cannot make a renderer: {}", SDL_GetError());
+        return m_renderer;
+    }
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::attach(SDL_Renderer* renderer)
+{
+    m_batch = renderer ? std::make_unique<Batch>(renderer) : nullptr;
+}
+
+void Renderer::draw()
+{
+    if (!m_batch)
+        return;
+    const Camera* camera = Camera::main();
+    m_batch->beginFrame(Screen::get().size(), camera ? camera->background() : Color::hex(0x0F204A));
+    const int inWorld = camera ? drawWorld(*m_batch, *camera) : 0;
+    const int widgets = drawWidgets(*m_batch);
+    m_batch->endFrame();
+    m_stats = {inWorld + widgets, m_batch->drawCalls(), m_batch->triangles(), m_batch->textureBytes()};
+}
+
+Pixels Renderer::capture()
+{
+    if (!m_batch) {
+        m_hidden = std::make_unique<HiddenDevice>();
+        attach(m_hidden->renderer());
+    }
+    SDL_Renderer* renderer = m_batch->renderer();
+    Pixels pixels(Screen::get().width(), Screen::get().height());
+    // Destroying the target also points the renderer back at its window.
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.width(), pixels.height()),
+        SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0)
+        fail("cannot draw into a picture: {}", SDL_GetError());
+    draw();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes(), pixels.width() * 4) != 0)
+        fail("cannot read the picture back: {}", SDL_GetError());
+    return pixels;
+}

@@ -1,0 +1,136 @@
+#include "engine/render/TextureCache.h"
+
+#include "base/Fault.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr size_t budget = 192 << 20;
+constexpr int framesToKeepDecoded = 30;
+
+SDL_BlendMode premultipliedBlend()
+{
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Pixels halved(const Pixels& from)
+{
+    Pixels to((from.width() + 1) / 2, (from.height() + 1) / 2);
+    uint8_t* out = to.bytes();
+    const size_t stride = size_t(from.width()) * 4;
+    for (int y = 0; y < from.height(); y += 2) {
+        const uint8_t* upper = from.bytes() + y * stride;
+        const uint8_t* lower = y + 1 < from.height() ? upper + stride : upper;
+        for (int x = 0; x < from.width(); x += 2) {
+            const int left = x * 4, right = std::min(x + 1, from.width() - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+        }
+    }
+    return to;
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_premultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0)
+{
+    if (!m_premultiplied)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings)
+{
+    Entry& entry = m_entries[page.get()];
+    if (entry.page.expired())
+        entry = {.page = page};
+    Texture& texture = entry.textures[{tone, halvings}];
+    if (!texture.handle) {
+        if (!page->file.empty() && entry.decoded.empty())
+            entry.decoded = Pixels::load(page->file);
+        entry.decodedAt = m_frame;
+        texture = upload(prepared(page->file.empty() ? page->pixels : entry.decoded, tone, halvings), halvings);
+        texture.patchesApplied = page->patches.size();
+    }
+    // Only glyph pages change, and they are never halved.
+    while (texture.patchesApplied < page->patches.size()) {
+        const auto [x, y, width, height] = page->patches[texture.patchesApplied++];
+        const Pixels patch = prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
+        const SDL_Rect area{x, y, width, height};
+        SDL_UpdateTexture(texture.handle.get(), &area, patch.bytes(), width * 4);
+    }
+    texture.lastUsed = m_frame;
+    return texture;
+}
+
+Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
+{
+    uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
+    for (uint8_t* p = pixels.bytes(); p != end; p += 4) {
+        if (tone != Tone::Normal)
+            p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : uint8_t((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+        if (m_premultiplied && p[3] != 255) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+        }
+    }
+    for (int i = 0; i < halvings; ++i)
+        pixels = halved(pixels);
+    return pixels;
+}
+
+TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings) const
+{
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+    if (!handle)
+        fail("cannot make a texture: {}", SDL_GetError());
+    SDL_UpdateTexture(handle, nullptr, pixels.bytes(), pixels.width() * 4);
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(handle, m_premultiplied ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
+    return {.handle = {handle, SDL_DestroyTexture},
+            .span = Vec2(pixels.width() << halvings, pixels.height() << halvings),
+            .bytes = size_t(pixels.width()) * pixels.height() * 4};
+}
+
+void TextureCache::endFrame()
+{
+    std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
+    for (auto& [page, entry] : m_entries) {
+        if (m_frame - entry.decodedAt > framesToKeepDecoded)
+            entry.decoded = {};
+    }
+    if (bytes() > budget)
+        evict();
+    ++m_frame;
+}
+
+void TextureCache::evict()
+{
+    std::vector<Texture*> idle;
+    for (auto& [page, entry] : m_entries) {
+        for (auto& [variant, texture] : entry.textures) {
+            if (texture.handle && texture.lastUsed < m_frame)
+                idle.push_back(&texture);
+        }
+    }
+    std::ranges::sort(idle, {}, &Texture::lastUsed);
+    size_t total = bytes();
+    for (Texture* texture : idle) {
+        if (total <= budget)
+            break;
+        total -= std::exchange(*texture, {}).bytes;
+    }
+}
+
+size_t TextureCache::bytes() const
+{
+    size_t total = 0;
+    for (const auto& [page, entry] : m_entries) {
+        for (const auto& [variant, texture] : entry.textures)
+            total += texture.bytes;
+    }
+    return total;
+}

@@ -1,0 +1,46 @@
+// The textures of the pages in use. Each page is uploaded only in the tones and halvings that are drawn, and those
+// unused for longest are dropped when the budget is passed.
+#pragma once
+
+#include "engine/render/DrawState.h"
+#include "engine/render/SpriteData.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+class TextureCache {
+public:
+    struct Texture {
+        std::shared_ptr<SDL_Texture> handle;
+        Vec2 span{1}; // the page's texels that it stands for; an odd size is rounded up when halved
+        size_t bytes = 0, patchesApplied = 0;
+        int64_t lastUsed = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    // Colours are premultiplied wherever the device can blend that way: filtering then leaves no dark fringes.
+    bool isPremultiplied() const { return m_premultiplied; }
+    const Texture& get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings);
+    void endFrame();
+    size_t bytes() const;
+
+private:
+    struct Entry {
+        std::weak_ptr<TexturePage> page;
+        Pixels decoded; // kept for a moment, since a zoom asks for one halving after another
+        int64_t decodedAt = 0;
+        std::map<std::pair<Tone, int>, Texture> textures;
+    };
+
+    Texture upload(const Pixels& pixels, int halvings) const;
+    Pixels prepared(Pixels pixels, Tone tone, int halvings) const;
+    void evict();
+
+    SDL_Renderer* m_renderer;
+    bool m_premultiplied;
+    std::map<const TexturePage*, Entry> m_entries;
+    int64_t m_frame = 0;
+};

@@ -1,0 +1,84 @@
+#include "engine/ui/Fonts.h"
+
+#include "engine/assets/Assets.h"
+
+#include <SDL_ttf.h>
+
+namespace {
+
+constexpr int measuringSize = 500;
+
+} // namespace
+
+class Fonts::Font {
+public:
+    Font(const std::filesystem::path& file, int pixelSize) : handle(TTF_OpenFont(file.c_str(), pixelSize))
+    {
+        if (!handle)
+            fail("cannot open {}: {}", file.native(), TTF_GetError());
+        TTF_SetFontHinting(handle, TTF_HINTING_NONE);
+    }
+    ~Font() { TTF_CloseFont(handle); }
+
+    TTF_Font* const handle;
+};
+
+Fonts::Fonts()
+{
+    if (TTF_Init() != 0)
+        fail("cannot start the font library: {}", TTF_GetError());
+}
+
+Fonts::~Fonts()
+{
+    m_fonts.clear();
+    TTF_Quit();
+}
+
+Fonts::Font& Fonts::font(Face face, int pixelSize)
+{
+    std::unique_ptr<Font>& font = m_fonts[{face, pixelSize}];
+    if (!font)
+        font = std::make_unique<Font>(Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"), pixelSize);
+    return *font;
+}
+
+const Fonts::Metrics& Fonts::metrics(char32_t character)
+{
+    if (const auto known = m_metrics.find(character); known != m_metrics.end())
+        return known->second;
+    const bool latin = character < 0x80;
+    for (Face face : {latin ? Face::Digits : Face::Text, latin ? Face::Text : Face::Digits}) {
+        TTF_Font* handle = font(face, measuringSize).handle;
+        int advance = 0;
+        if (character >= ' ' && TTF_GlyphIsProvided32(handle, character) &&
+            TTF_GlyphMetrics32(handle, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+            return m_metrics[character] = {face, float(advance) / measuringSize, true};
+    }
+    return m_metrics[character] = {.advance = character < ' ' ? 0.0f : 1.0f};
+}
+
+float Fonts::weight(char32_t character, bool bold)
+{
+    if (metrics(character).face == Face::Digits)
+        return bold ? -0.004f : -0.018f;
+    return bold ? 0.024f : 0.011f;
+}
+
+Fonts::Bitmap Fonts::render(char32_t character, int pixelSize)
+{
+    if (!has(character))
+        return character < ' ' ? Bitmap() : render(U'□', pixelSize);
+    TTF_Font* handle = font(metrics(character).face, pixelSize).handle;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Blended(handle, character, {255, 255, 255, 255}), SDL_FreeSurface);
+    if (!surface)
+        return {};
+    // The surface is widened for ink that lies left of the pen or above the ascent.
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(handle, character, &left, nullptr, nullptr, &top, nullptr);
+    Bitmap bitmap{Pixels(surface->w, surface->h), Vec2(std::max(-left, 0), std::max(TTF_FontAscent(handle), top))};
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.bytes(), surface->w * 4);
+    return bitmap;
+}
