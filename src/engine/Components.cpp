@@ -1,5 +1,21 @@
 #include "engine/Components.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/SortGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FitToText.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/StackLayout.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Particles.h"
@@ -12,6 +28,8 @@
 
 void registerEngineComponents(Registry& registry)
 {
+    registry.add<Camera, SortGroup, Sprite>();
+    registry.add<Button, FitToText, GridLayout, HitArea, Image, Label, Mask, OpacityGroup, ScrollView, Slider, StackLayout, Toggle, UIRoot>();
     registry.add<Animator, ClipPlayer, Particles>();
     registry.add<AreaCollider, Body, BoxCollider, CapsuleCollider, CircleCollider>();
 }

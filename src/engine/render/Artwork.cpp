@@ -15,12 +15,10 @@ Vec2 displacement(Deform deform, Vec2 uv, float cycle, float aspect)
     switch (deform) {
     case Deform::Wave:
         return {0, (0.15f + 0.85f * uv.x * uv.x) * std::sin(turn * (cycle - 0.8f * uv.x)) * std::min(aspect, 2.0f)};
-    case Deform::Sway:
-        return {uv.y * uv.y * std::sin(turn * (cycle - 0.3f * uv.y)) * std::min(1 / aspect, 2.0f), 0};
+    case Deform::Sway: return {uv.y * uv.y * std::sin(turn * (cycle - 0.3f * uv.y)) * std::min(1 / aspect, 2.0f), 0};
     case Deform::Pulse:
         return {(uv.x * 2 - 1) * std::sin(turn * (cycle + 0.4f * uv.y)), (uv.y - 1) * std::sin(turn * cycle)};
-    case Deform::None:
-        break;
+    case Deform::None: break;
     }
     return Vec2(0);
 }

@@ -46,7 +46,8 @@ void Batch::add(std::span<const MeshVertex> vertices, std::span<const int> trian
         if (m_textures.isPremultiplied())
             color = {color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a};
         const Vec2 uv = vertex.uv / m_span;
-        m_vertices.push_back({{vertex.position.x, m_screenSize.y - vertex.position.y}, toBytes(color), {clamp01(uv.x), clamp01(uv.y)}});
+        m_vertices.push_back(
+            {{vertex.position.x, m_screenSize.y - vertex.position.y}, toBytes(color), {clamp01(uv.x), clamp01(uv.y)}});
     }
     for (int index : triangles)
         m_indices.push_back(first + index);

@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-// Anticlockwise. The radius is held to what the rectangle allows, and any radius above 0 gives the same count of corners.
+// Anticlockwise. The radius is held to what the rectangle allows, and any radius above 0 gives the same count of
+// corners.
 std::vector<Vec2> roundedOutline(const Rect& rect, float radius);
 
 // The points on one side of a line.

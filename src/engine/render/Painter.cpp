@@ -37,7 +37,8 @@ float magnification(const Affine& toScreen, Vec2 size, Vec2 artSize)
 void stitch(std::vector<int>& triangles, int row, int nextRow, int width)
 {
     for (int i = 0; i + 1 < width; ++i)
-        triangles.insert(triangles.end(), {row + i, row + i + 1, nextRow + i + 1, row + i, nextRow + i + 1, nextRow + i});
+        triangles.insert(triangles.end(),
+                         {row + i, row + i + 1, nextRow + i + 1, row + i, nextRow + i + 1, nextRow + i});
 }
 
 } // namespace
@@ -149,7 +150,8 @@ void Painter::mesh(const SpriteRef& sprite, std::span<const MeshVertex> vertices
         return;
     // The first triangle stands for all in choosing how much detail to sample.
     const MeshVertex &a = vertices[triangles[0]], &b = vertices[triangles[1]], &c = vertices[triangles[2]];
-    const float shown = Affine{b.position - a.position, c.position - a.position}.determinant() * m_toScreen.determinant();
+    const float shown =
+        Affine{b.position - a.position, c.position - a.position}.determinant() * m_toScreen.determinant();
     const float art = Affine{(b.uv - a.uv) * sprite.size(), (c.uv - a.uv) * sprite.size()}.determinant();
     bind(sprite, shown != 0 && art != 0 ? std::sqrt(std::abs(shown / art)) : 1);
     emit(vertices, triangles);
@@ -161,7 +163,8 @@ void Painter::fill(const Rect& rect, Color color, float radius)
         return sprite({}, rect, color);
     // An edge that fades over one pixel stands in for anti-aliasing.
     const float feather = 0.5f / std::max(pixelScale(), 1e-3f);
-    const std::vector<Vec2> inner = roundedOutline({rect.min + feather, rect.max - feather}, std::max(radius - feather, 1e-6f));
+    const std::vector<Vec2> inner =
+        roundedOutline({rect.min + feather, rect.max - feather}, std::max(radius - feather, 1e-6f));
     const std::vector<Vec2> outer = roundedOutline({rect.min - feather, rect.max + feather}, radius + feather);
     const int count = int(inner.size());
     std::vector<MeshVertex> vertices;
@@ -187,7 +190,8 @@ void Painter::line(std::span<const Vec2> points, float width, Color color)
     for (int i = 0; i < count; ++i) {
         const Vec2 along = normalized(points[std::min(i + 1, count - 1)] - points[std::max(i - 1, 0)]);
         for (float side : {-core - pixel, -core, core, core + pixel})
-            vertices.push_back({points[i] + Vec2(-along.y, along.x) * side, {}, std::abs(side) > core ? color.withAlpha(0) : color});
+            vertices.push_back(
+                {points[i] + Vec2(-along.y, along.x) * side, {}, std::abs(side) > core ? color.withAlpha(0) : color});
         if (i > 0)
             stitch(triangles, i * 4 - 4, i * 4, 4);
     }
@@ -256,14 +260,16 @@ bool Painter::findCuts()
 {
     m_cuts.clear();
     const auto survives = [&](const HalfPlane& plane, Vec2 MeshVertex::*space) {
-        const size_t outside = std::ranges::count_if(m_vertices, [&](const MeshVertex& v) { return plane.depth(v.*space) < 0; });
+        const size_t outside =
+            std::ranges::count_if(m_vertices, [&](const MeshVertex& v) { return plane.depth(v.*space) < 0; });
         if (outside > 0)
             m_cuts.emplace_back(plane, space);
         return outside < m_vertices.size();
     };
-    const HalfPlane trim[] = {{{1, 0}, m_trim.min.x}, {{0, 1}, m_trim.min.y}, {{-1, 0}, -m_trim.max.x}, {{0, -1}, -m_trim.max.y}};
-    return std::ranges::all_of(m_clip, [&](const HalfPlane& plane) { return survives(plane, &MeshVertex::position); }) &&
-           std::ranges::all_of(trim, [&](const HalfPlane& plane) { return survives(plane, &MeshVertex::uv); });
+    const HalfPlane trim[] = {
+        {{1, 0}, m_trim.min.x}, {{0, 1}, m_trim.min.y}, {{-1, 0}, -m_trim.max.x}, {{0, -1}, -m_trim.max.y}};
+    return std::ranges::all_of(m_clip, [&](const HalfPlane& plane) { return survives(plane, &MeshVertex::position); })
+        && std::ranges::all_of(trim, [&](const HalfPlane& plane) { return survives(plane, &MeshVertex::uv); });
 }
 
 void Painter::emitClipped(std::span<const int> triangles)

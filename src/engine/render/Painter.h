@@ -23,9 +23,9 @@ public:
     Painter(Batch& batch, const Affine& view, Color tint);
     void begin(const Drawable& drawable, const DrawState& state);
 
-    Rect visibleRect() const; // the screen, in the present space
-    float pixelScale() const; // screen pixels to a unit of the present space
-    void useWorldSpace();     // for the rest of this drawable
+    Rect visibleRect() const;                           // the screen, in the present space
+    float pixelScale() const;                           // screen pixels to a unit of the present space
+    void useWorldSpace();                               // for the rest of this drawable
     void ignoreOwnColor() { m_tint = m_inheritedTint; } // for a drawable that applies its colour itself
 
     // Wherever a sprite is none, the shape is filled with the plain colour.

@@ -20,9 +20,9 @@ struct TexturePage {
 struct SpriteData {
     std::string name;
     std::shared_ptr<TexturePage> page;
-    Rect texels;                 // from the page's top left
-    Rect bounds;                 // art pixels round the pivot
-    Rect trim{Vec2(0), Vec2(1)}; // the fraction of the bounds that the texels cover
+    Rect texels;                   // from the page's top left
+    Rect bounds;                   // art pixels round the pivot
+    Rect trim{Vec2(0), Vec2(1)};   // the fraction of the bounds that the texels cover
     Vec2 sliceMin{0}, sliceMax{0}; // the left and bottom borders; the right and top ones
 
     bool isSliced() const { return sliceMin + sliceMax != Vec2(0); }

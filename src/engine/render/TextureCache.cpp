@@ -35,7 +35,8 @@ Pixels halved(const Pixels& from)
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_premultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0)
+    : m_renderer(renderer)
+    , m_premultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0)
 {
     if (!m_premultiplied)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -57,7 +58,8 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     // Only glyph pages change, and they are never halved.
     while (texture.patchesApplied < page->patches.size()) {
         const auto [x, y, width, height] = page->patches[texture.patchesApplied++];
-        const Pixels patch = prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
+        const Pixels patch =
+            prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
         const SDL_Rect area{x, y, width, height};
         SDL_UpdateTexture(texture.handle.get(), &area, patch.bytes(), width * 4);
     }
@@ -83,8 +85,8 @@ Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
 
 TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings) const
 {
-    SDL_Texture* handle =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+    SDL_Texture* handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            pixels.width(), pixels.height());
     if (!handle)
         fail("cannot make a texture: {}", SDL_GetError());
     SDL_UpdateTexture(handle, nullptr, pixels.bytes(), pixels.width() * 4);

@@ -92,6 +92,10 @@ public:
     T& operator*() const { return static_cast<T&>(require()); }
     T* operator->() const { return &**this; }
 
-    using RefBase::operator==;
+    template <class U>
+    bool operator==(const Ref<U>& other) const
+    {
+        return object() == other.object();
+    }
     bool operator==(const T* other) const { return get() == other; }
 };

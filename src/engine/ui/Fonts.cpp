@@ -39,7 +39,8 @@ Fonts::Font& Fonts::font(Face face, int pixelSize)
 {
     std::unique_ptr<Font>& font = m_fonts[{face, pixelSize}];
     if (!font)
-        font = std::make_unique<Font>(Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"), pixelSize);
+        font = std::make_unique<Font>(Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"),
+                                      pixelSize);
     return *font;
 }
 
@@ -51,8 +52,8 @@ const Fonts::Metrics& Fonts::metrics(char32_t character)
     for (Face face : {latin ? Face::Digits : Face::Text, latin ? Face::Text : Face::Digits}) {
         TTF_Font* handle = font(face, measuringSize).handle;
         int advance = 0;
-        if (character >= ' ' && TTF_GlyphIsProvided32(handle, character) &&
-            TTF_GlyphMetrics32(handle, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+        if (character >= ' ' && TTF_GlyphIsProvided32(handle, character)
+            && TTF_GlyphMetrics32(handle, character, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
             return m_metrics[character] = {face, float(advance) / measuringSize, true};
     }
     return m_metrics[character] = {.advance = character < ' ' ? 0.0f : 1.0f};

@@ -15,7 +15,8 @@ constexpr float faraway = 1e6f;
 
 int pixelSizeFor(float shownSize)
 {
-    const auto* size = std::ranges::find_if(pixelSizes, [&](int size) { return float(size) >= shownSize * leastOversampling; });
+    const auto* size =
+        std::ranges::find_if(pixelSizes, [&](int size) { return float(size) >= shownSize * leastOversampling; });
     return size == std::end(pixelSizes) ? size[-1] : *size;
 }
 

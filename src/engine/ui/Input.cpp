@@ -13,8 +13,8 @@ bool isHit(const Node& node, const DrawState& state, Vec2 point)
 {
     for (const Component* component : node.components()) {
         const auto* target = dynamic_cast<const HitTarget*>(component);
-        if (target && state.touchable && component->isActive() && node.world().determinant() != 0 &&
-            target->isHit(node.world().inverse().point(point)))
+        if (target && state.touchable && component->isActive() && node.world().determinant() != 0
+            && target->isHit(node.world().inverse().point(point)))
             return !state.clip || state.clip->contains(point);
     }
     return false;

@@ -64,7 +64,8 @@ void ScrollView::setOffset(float to)
 {
     const float change = to - offset();
     if (change != 0)
-        content().setAnchoredPosition(content().anchoredPosition() + (m_horizontal ? Vec2(-change, 0) : Vec2(0, change)));
+        content().setAnchoredPosition(content().anchoredPosition()
+                                      + (m_horizontal ? Vec2(-change, 0) : Vec2(0, change)));
 }
 
 void ScrollView::scrollTo(float to)

@@ -59,8 +59,8 @@ private:
     bool openColor(std::string_view digits)
     {
         uint32_t value = 0;
-        if ((digits.size() != 6 && digits.size() != 8) ||
-            std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end())
+        if ((digits.size() != 6 && digits.size() != 8)
+            || std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end())
             return false;
         m_colors.push_back(digits.size() == 6 ? Color::hex(value) : Color::hex(value >> 8, float(value & 255) / 255));
         return true;
@@ -86,8 +86,8 @@ private:
 bool mayBreakBetween(char32_t before, char32_t after)
 {
     const auto isLatin = [](char32_t c) { return c > ' ' && c < 0x80; };
-    return neverFirst.find(after) == neverFirst.npos && neverLast.find(before) == neverLast.npos &&
-           !(isLatin(before) && isLatin(after));
+    return neverFirst.find(after) == neverFirst.npos && neverLast.find(before) == neverLast.npos
+        && !(isLatin(before) && isLatin(after));
 }
 
 size_t lineEnd(const std::vector<Glyph>& glyphs, size_t begin, float wrapWidth, float letterSpacing)
