@@ -9,8 +9,6 @@
 
 class SaveDataControl : public Component {
 public:
-    static constexpr auto BackupSuffix = "_bak";
-
     bool m_SavePause = false;         // while set, only forced saves go through
     bool m_LastPositionLimit = false; // set inside a house, whose positions are not worth saving
 
