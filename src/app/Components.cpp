@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "data/Components.h"
 #include "engine/Components.h"
 #include "platform/Components.h"
 
@@ -7,4 +8,5 @@ void registerAllComponents(Registry& registry)
 {
     registerEngineComponents(registry);
     registerPlatformComponents(registry);
+    registerDataComponents(registry);
 }

@@ -1,3 +1,5 @@
+#include "data/Components.h"
+
 #include "data/master/AreaData.h"
 #include "data/master/CapsuleData.h"
 #include "data/master/FishData.h"

@@ -5,7 +5,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size)
 {
-    static constexpr const char* Types[] = {"P", "PS", "PF", "PI", "PB", "PUI", "PD", "PL", "A", "AA", "VS", "VN", "VI", "VB", "VUI", "VL", "VD", "VVS", "VVN", "VVI", "VVB", "VVUI", "VVL"};
+    static constexpr const char* Types[] = {"P",  "PS",  "PF",  "PI",  "PB",  "PUI",  "PD",  "PL",
+                                            "A",  "AA",  "VS",  "VN",  "VI",  "VB",   "VUI", "VL",
+                                            "VD", "VVS", "VVN", "VVI", "VVB", "VVUI", "VVL"};
     if (size == 0)
         return 0;
     const char* type = Types[uint8_t(bytes[0]) % std::size(Types)];

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 class ScratchFolder {
@@ -24,6 +25,14 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+
+    // Makes a file, and the folders above it.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const
+    {
+        std::filesystem::create_directories((m_path / name).parent_path());
+        std::ofstream(m_path / name, std::ios::binary) << bytes;
+        return m_path / name;
+    }
 
 private:
     std::filesystem::path m_path;

@@ -6,6 +6,8 @@
 #include "data/store/AmfReader.h"
 #include "data/store/SqlRows.h"
 
+#include <set>
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -371,7 +371,9 @@ bool SaveCopy::read(Records<PlayerData::PlayerAquaState>& tanks) const
 
 bool SaveCopy::readFlags(Strings& flags) const
 {
-    return tryRead(flags, [this] { return decodeList<std::string>(Keys{m_data, m_suffix}.get<std::string>(FlagsKey)); });
+    return tryRead(flags, [this] {
+        return decodeList<std::string>(Keys{m_data, m_suffix}.get<std::string>(FlagsKey));
+    });
 }
 
 bool SaveCopy::readEvent(std::string& event) const

@@ -8,7 +8,7 @@
 namespace {
 
 const PlayerData::BossFishState FreshBosses[] = {
-    {"Fish800", 400}, {"Fish801", 1000}, {"Fish802", 1500}, {"Fish803", 1500}, {"Fish804", 1000}, {"Fish805", 2000},
+    {"Fish800", 400},  {"Fish801", 1000}, {"Fish802", 1500}, {"Fish803", 1500}, {"Fish804", 1000}, {"Fish805", 2000},
     {"Fish036", 2000}, {"Fish136", 3000}, {"Fish229", 2000}, {"Fish279", 1500}, {"Fish280", 2000},
 };
 constexpr std::string_view StoryBoats[] = {"Boat01", "Boat02", "Boat03", "Boat04", "Boat05"};
@@ -62,8 +62,11 @@ bool SaveDataRecovery::seedBossesAndBuilding()
             player.m_BossFishState.push_back(Shared<PlayerData::BossFishState>::make(boss));
     }
     if (player.m_BuildingState.empty()) {
-        player.m_BuildingState.push_back(Shared<PlayerData::PlayerBuildingState>::make(
-            {.m_ID = "Building01", .m_Name = "水族館", .m_Rank = "水族しょぼい水族館", .m_Money = 100, .m_Limit = 1000}));
+        player.m_BuildingState.push_back(Shared<PlayerData::PlayerBuildingState>::make({.m_ID = "Building01",
+                                                                                        .m_Name = "水族館",
+                                                                                        .m_Rank = "水族しょぼい水族館",
+                                                                                        .m_Money = 100,
+                                                                                        .m_Limit = 1000}));
     }
     return changed;
 }

@@ -1,5 +1,4 @@
 // The holders, on the game's own tables.
-#include "EngineTest.h"
 #include "data/master/AreaData.h"
 #include "data/master/CapsuleData.h"
 #include "data/master/FishData.h"
@@ -8,6 +7,7 @@
 #include "data/master/ShopData.h"
 #include "data/master/SkinData.h"
 #include "data/master/TextData.h"
+#include "support/EngineTest.h"
 
 using testing::Contains;
 using testing::Not;

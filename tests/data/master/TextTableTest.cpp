@@ -1,8 +1,8 @@
-#include "EngineTest.h"
-#include "TempFolder.h"
-#include "data/master/TextData.h"
 #include "data/master/TextTable.h"
+#include "data/master/TextData.h"
 #include "engine/assets/Assets.h"
+#include "support/EngineTest.h"
+#include "support/ScratchFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -41,7 +41,7 @@ using TableFiles = EngineTest;
 
 TEST_F(TableFiles, AFolderContinuesATableInNameOrder)
 {
-    const TempFolder content;
+    const ScratchFolder content;
     content.write("tables/story.tsv", "header\n1\n");
     content.write("tables/story/b.tsv", "header\n3");
     content.write("tables/story/a.tsv", "header\n2\n");

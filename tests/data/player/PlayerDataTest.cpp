@@ -1,6 +1,6 @@
 #include "data/player/PlayerData.h"
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 
 using testing::ElementsAre;
 
@@ -50,7 +50,7 @@ TEST_F(Player, StacksGrowKeepTheirValuesAndVanishAtZero)
     player.SetItemState("Bait01", -5);
     EXPECT_TRUE(player.m_ItemState.empty());
     EXPECT_THAT(*values, ElementsAre("1.2")); // still safe for whoever held it
-    EXPECT_THROW(player.GetItemValue("Bait01")->size(), Fault);
+    EXPECT_THROW(player.GetItemValue("Bait01")->clear(), Fault);
 }
 
 TEST_F(Player, ACatchGoesIntoTheFirstTankWithRoomEvenIfLocked)

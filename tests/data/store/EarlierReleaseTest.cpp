@@ -113,11 +113,11 @@ TEST_F(Import, ABadFileIsSkippedAndLeftAsItIs)
 
 TEST(AmfReader, RefusesHostileBytes)
 {
-    std::string deep, doubling = bytes("0A 00 00 00 28  0A 00 00 00 00");
+    std::string deep, doubling = bytes("03 00 01 'a 0A 00 00 00 00");
     for (int i = 0; i < 10'000; ++i)
         deep += bytes("03 00 01 'a");
     for (char i = 1; i < 40; ++i)
-        doubling += bytes("0A 00 00 00 02 07 00") + i + bytes("07 00") + i;
+        doubling += bytes("00 01 'a 0A 00 00 00 02 07 00") + i + bytes("07 00") + i;
 
     const std::pair<std::string, const char*> cases[] = {
         {bytes("03 00 01 'a 0C FF FF FF FF"), "ends early"},
@@ -128,7 +128,8 @@ TEST(AmfReader, RefusesHostileBytes)
         {doubling, "too much"},
     };
     for (const auto& bad : cases)
-        EXPECT_THAT([&] { AmfReader::readObject(bad.first); }, testing::ThrowsMessage<Fault>(testing::HasSubstr(bad.second)));
+        EXPECT_THAT([&] { AmfReader::readObject(bad.first); },
+                    testing::ThrowsMessage<Fault>(testing::HasSubstr(bad.second)));
     for (const std::string& whole : {Amf0Store, Amf3Store}) {
         for (size_t length = 0; length < whole.size(); ++length)
             EXPECT_THROW(AmfReader::readObject(whole.substr(0, length)), Fault) << length;

@@ -24,7 +24,8 @@ TEST_F(Store, EveryKindComesBackAfterReopening)
         {StoreList{ElementKind::Int, {1, 2, 3}}, "VI 1\n2\n3\n"},
         {StoreList{ElementKind::Float}, "VN "},
         {StoreList{ElementKind::Text, {"a"s, {}, ""s}}, "VS a\nnull\n\n"},
-        {StoreListOfLists{ElementKind::Int, {StoreScalars{1, 2}, StoreScalars{}, StoreScalars{3}}}, "VVI 1\t2\t\n\n3\t\n"},
+        {StoreListOfLists{ElementKind::Int, {StoreScalars{1, 2}, StoreScalars{}, StoreScalars{3}}},
+         "VVI 1\t2\t\n\n3\t\n"},
         {StoreDictionary{}, "A "},
         {StoreDictionary{{"a", StoreScalar("x"s)}, {"p", InnerDictionary{{"q", "1"s}}}},
          "AA &key1=a&value=x\n&key1=p&key2=q&value=1\t\n"},
@@ -140,6 +141,7 @@ TEST_F(Store, BeingKilledWhileFlushingLeavesOneWholeSave)
         const int generation = store.get<int>("generation").value_or(0);
         ASSERT_GT(generation, kills);
         for (int i = 0; i < Keys; ++i)
-            ASSERT_EQ(store.get<std::string>("list" + std::to_string(i)), std::string(500, 'x') + std::to_string(generation));
+            ASSERT_EQ(store.get<std::string>("list" + std::to_string(i)),
+                      std::string(500, 'x') + std::to_string(generation));
     }
 }

@@ -48,7 +48,11 @@ TEST(RecordCodec, ReadsOddRows)
     for (const Case& c : cases)
         EXPECT_EQ(codec::readRecord({"k", c.text, c.type}), c.value) << c.type << ' ' << c.text;
 
-    const etc_data undecodable[] = {{"k", "null", "P"}, {"k", "1.5\n", "VD"}, {"k", "1", std::nullopt}, {"k", std::nullopt, "VI"}, {"k", "&key1=a\n", "A"}};
+    const etc_data undecodable[] = {{"k", "null", "P"},
+                                    {"k", "1.5\n", "VD"},
+                                    {"k", "1", std::nullopt},
+                                    {"k", std::nullopt, "VI"},
+                                    {"k", "&key1=a\n", "A"}};
     for (const etc_data& record : undecodable)
         EXPECT_FALSE(codec::readRecord(record)) << record.type.value_or("no type");
 }

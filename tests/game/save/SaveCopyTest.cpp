@@ -1,8 +1,8 @@
 #include "game/save/SaveCopy.h"
 
-#include "EngineTest.h"
 #include "game/save/SaveChecks.h"
 #include "game/save/SaveDataRecovery.h"
+#include "support/EngineTest.h"
 
 using namespace std::string_literals;
 
@@ -20,7 +20,8 @@ struct Game {
         SaveCopy copy(data, suffix);
         const auto write = [&copy](const auto&... sections) { (copy.write(sections), ...); };
         write(player.m_SystemState, player.m_MainState, player.m_SubState, player.m_ItemState, player.m_AquaState,
-              player.m_FishState, player.m_BossFishState, player.m_BuildingState, player.m_QuestState, player.m_EffectState);
+              player.m_FishState, player.m_BossFishState, player.m_BuildingState, player.m_QuestState,
+              player.m_EffectState);
         copy.writeFlags(player.m_EventFlag);
         copy.write(characters, characters.size());
         copy.write(boxes, boxes.size());
@@ -74,7 +75,8 @@ protected:
         player.m_AquaState.resize(2);
         player.SetAquaAccessory(1, "AccessoryA", "3", {1, 2, 0});
         player.SetAquaAccessory(1, "AccessoryB", "4", {3, 4, 0});
-        player.AddQuestState(Shared<PlayerData::PlayerQuestState>::make({.m_ID = "q1", .m_Step = PlayerData::QuestStep::Wip}));
+        player.AddQuestState(
+            Shared<PlayerData::PlayerQuestState>::make({.m_ID = "q1", .m_Step = PlayerData::QuestStep::Wip}));
         game.characters = {Shared<SavedCharacter>::make({2, true}), Shared<SavedCharacter>::make({.m_Counter = "3"})};
         game.boxes = {Shared<SavedBox>::make({true})};
         game.talk = "11";
@@ -153,7 +155,8 @@ TEST_F(Saves, DamageFailsOnlyItsSectionAndChangesNothingInIt)
         loaded.talk.clear();
         loaded.save(after);
         for (const auto& [savedKey, saved] : after)
-            EXPECT_TRUE(!savedKey.starts_with(section + ".") || saved == fresh[savedKey]) << key << " changed " << savedKey;
+            EXPECT_TRUE(!savedKey.starts_with(section + ".") || saved == fresh[savedKey])
+                << key << " changed " << savedKey;
     }
 }
 
@@ -181,7 +184,9 @@ TEST_F(Saves, IndoorsThePositionIsKeptIfThereIsOne)
 TEST_F(Saves, ARestoreBringsBackTalksTooAndSparesSectionsWithoutABackup)
 {
     game.save(data, SaveCopy::BackupSuffix);
-    std::erase_if(data, [](const auto& entry) { return entry.first.starts_with("m_FishState") && entry.first.ends_with("_bak"); });
+    std::erase_if(data, [](const auto& entry) {
+        return entry.first.starts_with("m_FishState") && entry.first.ends_with("_bak");
+    });
     player.AddEventFlag("Later");
     player.SetFishState("Fish002", 1);
     game.talk = "21";
@@ -203,7 +208,8 @@ TEST_F(Saves, ARestoreBringsBackTalksTooAndSparesSectionsWithoutABackup)
 TEST_F(Saves, ChecksPassASeededGameInEitherListView)
 {
     player.ChangeAquaListView();
-    for (const auto check : {saveChecks::system, saveChecks::items, saveChecks::flags, saveChecks::tanks, saveChecks::bosses, saveChecks::buildings})
+    for (const auto check : {saveChecks::system, saveChecks::items, saveChecks::flags, saveChecks::tanks,
+                             saveChecks::bosses, saveChecks::buildings})
         EXPECT_EQ(check(player), std::nullopt);
 
     player.m_SystemState.m_AquaListView = "Other";

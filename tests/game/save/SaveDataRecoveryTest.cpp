@@ -1,8 +1,8 @@
 #include "game/save/SaveDataRecovery.h"
 
-#include "EngineTest.h"
 #include "base/Clock.h"
 #include "data/player/PlayerData.h"
+#include "support/EngineTest.h"
 
 class Repairs : public EngineTest {
 protected:
@@ -15,7 +15,8 @@ protected:
 
 TEST_F(Repairs, FillTheProfileOnceAndKeepWhatIsThere)
 {
-    player.m_SystemState = {.m_BodySkin = "", .m_RodSkin = "Rod07", .m_StartDate = "2023/01/02", .m_LastDate = "yesterday"};
+    player.m_SystemState = {
+        .m_BodySkin = "", .m_RodSkin = "Rod07", .m_StartDate = "2023/01/02", .m_LastDate = "yesterday"};
     EXPECT_TRUE(recovery.DefaultRecovery());
     EXPECT_EQ(player.GetBodySkin(), "Body001");
     EXPECT_EQ(player.GetRodSkin(), "Rod07");
