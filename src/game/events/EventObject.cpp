@@ -1,0 +1,159 @@
+#include "game/events/EventObject.h"
+
+#include "base/Log.h"
+#include "base/Number.h"
+#include "base/Random.h"
+#include "data/GameUtils.h"
+#include "data/master/TextData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Label.h"
+#include "game/Hubs.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+
+namespace {
+
+constexpr float startDelay = 0.1f; // the save has been loaded by then
+
+bool isUp(const Ref<Node>& icon)
+{
+    return icon && icon->isShown();
+}
+
+void put(const Ref<Node>& icon, bool shown)
+{
+    if (icon)
+        icon->setShown(shown);
+}
+
+} // namespace
+
+void EventObject::declare(Fields& fields)
+{
+    FIELD(m_ID);
+    FIELD(m_EventName);
+    FIELD(m_Type);
+    FIELD(m_SubType);
+    FIELD(m_Value);
+    OPTIONAL_FIELD(m_Icon);
+    OPTIONAL_FIELD(m_Canvas);
+    OPTIONAL_FIELD(m_QuestIcon);
+    OPTIONAL_FIELD(m_EventIcon);
+    OPTIONAL_FIELD(m_CommonIcon);
+    OPTIONAL_FIELD(m_Comment);
+    OPTIONAL_FIELD(m_CommentArrow);
+    OPTIONAL_FIELD(m_CommentLabel);
+    FIELD(m_CommentIDList);
+    FIELD(m_CommentNum);
+    FIELD(m_CommentSpan);
+    FIELD(m_CommentRandom);
+    FIELD(m_CommentUse);
+    FIELD(m_CheckEvent);
+    HANDLER(OnEventEnter);
+}
+
+void EventObject::onEnabled()
+{
+    after(startDelay, [this] {
+        if (m_CommentUse && !m_CheckEvent)
+            StartAutoComment();
+    });
+}
+
+void EventObject::onStarted()
+{
+    after(startDelay, [this] { checkAtStart(); });
+}
+
+void EventObject::checkAtStart()
+{
+    if (m_CheckEvent && isUp(m_CommonIcon))
+        ChangeIcon(IconModeType::None);
+    if (m_SubType == EventSubType::Once && m_CheckEvent)
+        gameManager().CheckOnce(*this, m_ID);
+    ResetEvent();
+}
+
+void EventObject::ResetEvent()
+{
+    if (m_SubType == EventSubType::Time && GameManager::m_Instance)
+        gameManager().CheckTimer(node(), m_ID);
+}
+
+void EventObject::OnEventEnter()
+{
+    if (m_Type == EventType::NPC)
+        gameMain().ShowText();
+    else if (m_Type == EventType::Building)
+        gameMain().BuildingShow();
+}
+
+void EventObject::NextEventNum()
+{
+    ChangeEventNum(m_Type == EventType::NPC ? GameUtils::GetNPCEventText(m_Value) + 1 : 0);
+}
+
+void EventObject::ChangeEventNum(int _EventNum)
+{
+    if (m_Type != EventType::NPC) {
+        logInfo("NPCイベント以外でこのコマンドは使えません");
+        return;
+    }
+    m_Value.at(GameUtils::NPCEventValue::Text) = number::toText(_EventNum);
+}
+
+void EventObject::ChangeIcon(IconModeType _Mode, bool _CheckEvent)
+{
+    using enum IconModeType;
+    const bool urgent = isUp(m_QuestIcon) || isUp(m_EventIcon);
+    const bool yields = (_Mode == None && _CheckEvent && urgent) || (_Mode == Common && (urgent || isUp(m_Comment)))
+        || (_Mode == Quest && isUp(m_EventIcon)) || (_Mode == Comment && urgent);
+    if (yields)
+        return;
+    put(m_CommonIcon, _Mode == Common);
+    put(m_EventIcon, _Mode == Event);
+    put(m_QuestIcon, _Mode == Quest);
+    put(m_Comment, _Mode == Comment);
+}
+
+bool EventObject::hasComment() const
+{
+    return m_CommentNum >= 0 && m_CommentNum < std::ssize(m_CommentIDList) && !m_CommentIDList[m_CommentNum].empty();
+}
+
+void EventObject::StartAutoComment()
+{
+    if (!hasComment())
+        return;
+    m_CommentUse = true;
+    m_AutoComment.stop();
+    ChangeIcon(IconModeType::Comment);
+    put(m_CommentArrow, true);
+    if (node().isVisible())
+        m_AutoComment = start(AutoComment());
+}
+
+void EventObject::StopAutoComment()
+{
+    if (!hasComment())
+        return;
+    m_CommentUse = false;
+    if (!m_AutoComment.isRunning() && !isUp(m_Comment))
+        return;
+    m_AutoComment.stop();
+    ChangeIcon(IconModeType::None);
+    put(m_CommentArrow, false);
+}
+
+Routine EventObject::AutoComment()
+{
+    while (m_CommentUse && hasComment()) {
+        const Shared<TextData::Lines> lines = TextData::m_Instance->GetTexts(m_CommentIDList[m_CommentNum]);
+        if (!lines || lines->empty())
+            co_return;
+        m_Canvas->get<ClipPlayer>().restart();
+        m_CommentLabel->setText(Random::GetAtRandom(*lines).m_MainText);
+        co_await seconds(m_CommentSpan + Random::range(-m_CommentRandom, m_CommentRandom));
+    }
+}

@@ -1,0 +1,41 @@
+// The game scene's life in the app: fitting tall screens, going to the background and coming back.
+// It is also the one place where rewarded videos are asked for and paid out.
+#pragma once
+
+#include "shell/SceneTemplate.h"
+
+enum class RewardedAdResult;
+
+class MainScene : public SceneTemplate {
+public:
+    static inline Ref<MainScene> m_Instance;
+
+    std::string m_EventName; // the reward last asked for
+    float m_FixWidth = 1;    // the stage's aspect over the screen's
+
+    void PlayRewardLifeStage();
+    void PlayRewardLifeBattle();
+    void PlayRewardOpenBox();
+    void PlayRewardUnlockAqua();
+    void PlayRewardDiaFountain();
+    void PlayRewardMoneyTree();
+    void PlayRewardQuestReset();
+    void PlayRewardAquaFood();
+
+    void HouchiBonus(); // what the aquarium building earned while the player was away
+
+    void _start() override;
+    void _remove() override;
+    void _active() override;
+    void _deactive() override;
+
+private:
+    void onCreated() override;
+    void AdjustUI();
+    void PlayReward(const std::string& _EventName);
+    void RewardedAdClosedCallback(RewardedAdResult result);
+    void RewardCallback();
+    void unlockTank();
+
+    bool m_awaitsVideo = false;
+};
