@@ -2,6 +2,7 @@
 
 #include "data/Components.h"
 #include "engine/Components.h"
+#include "game/save/Components.h"
 #include "platform/Components.h"
 
 void registerAllComponents(Registry& registry)
@@ -9,4 +10,5 @@ void registerAllComponents(Registry& registry)
     registerEngineComponents(registry);
     registerPlatformComponents(registry);
     registerDataComponents(registry);
+    registerSaveComponents(registry);
 }

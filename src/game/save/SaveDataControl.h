@@ -7,6 +7,8 @@
 
 #include <source_location>
 
+class SaveCopy;
+
 class SaveDataControl : public Component {
 public:
     bool m_SavePause = false;         // while set, only forced saves go through
@@ -69,5 +71,8 @@ public:
     static Strings CheckGUID(const Strings& _GUIDs); // those that the inventory holds
 
 private:
+    static SaveCopy copy(const std::string& suffix);
+    Strings failedSections() const;
+
     bool m_savingAllowed = false;
 };

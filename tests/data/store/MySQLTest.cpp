@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "base/Fault.h"
 #include "base/Random.h"
 #include "base/Text.h"
 
