@@ -14,7 +14,11 @@ using testing::Not;
 
 class MasterData : public EngineTest {
 protected:
-    MasterData() { items.ItemDataLoad(); }
+    MasterData()
+    {
+        items.ItemDataLoad();
+        step(); // raises what went wrong in a created hook
+    }
 
     Node& holder = Node::create("Data");
     FishData& fishes = holder.add<FishData>();
