@@ -46,6 +46,8 @@
     X(textDataMainStoryEnding, TextDataMainStoryEnding)                                                                \
     X(textDataComment, TextDataComment)
 
+class Pixels;
+
 class Pro : public Singleton<Pro> {
 public:
     // For the table quizData: the field quizData, getQuizData(row, column) and getQuizDataLength(). The length counts
@@ -60,6 +62,18 @@ public:
 
     std::vector<const TextTable*> dialogueTables() const;
 
+    // What outlasts a scene besides the tables (services/ProServices.cpp).
+    bool InterStitialMode = false;             // the next interstitial's cover is plain, for fast travel
+    Strings logEventNames, logEventBattleNums; // the play log
+    int rewardLifeStageLog = 0, rewardLifeBattleLog = 0, rewardOpenBoxLog = 0, rewardAquaLog = 0,
+        rewardDiaFountainLog = 0, rewardMoneyTreeLog = 0, rewardQuestResetLog = 0, interLog = 0;
+
+    void addLog(const std::string& label, const std::string& number); // an empty number logs the battles won
+    void ShowInterNow(const std::string& eventName);                  // unless one was shown in the last two minutes
+    void Share(const std::string& text, const Pixels& picture, const std::string& fileName);
+
 private:
+    bool showInterOnceFlg = false;
+
     void onCreated() override;
 };

@@ -1,0 +1,16 @@
+#include "shell/VolumePreset.h"
+
+#include "shell/SoundManager.h"
+
+void VolumePreset::init(SoundManager& sound)
+{
+    static constexpr std::pair<const char*, float> factors[] = {
+        {"BGM_4", 0.8f},    {"BGM_0", 1.2f},       {"get", 1.5f},          {"NewSE1", 0.8f},  {"NewSE2", 5},
+        {"ExpSE", 0.8f},    {"FLevelSE", 0.8f},    {"MoveSE", 0.75f},      {"LogboSE", 1.5f}, {"StampSE", 6},
+        {"TextSE", 1.5f},   {"OPSE1", 4},          {"TapSE", 0.7f},        {"NGSE", 0.7f},    {"MiyageE", 6},
+        {"TrainingSE1", 6}, {"TrainingSE2", 0.5f}, {"TrainingSE3", 0.75f}, {"ShowSE2", 2},    {"CompSE1", 3},
+        {"CompSE2", 2},     {"ObjeSE5", 10},
+    };
+    for (const auto& [clip, factor] : factors)
+        sound.setDefaultVolume(clip, factor);
+}
