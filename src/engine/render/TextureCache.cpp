@@ -15,6 +15,13 @@ SDL_BlendMode premultipliedBlend()
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Lifted a quarter of the way to white, so that it reads as faded rather than as dark.
+uint8_t paleGrey(const uint8_t* pixel)
+{
+    const int light = (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8;
+    return uint8_t(light + (255 - light) / 4);
+}
+
 Pixels halved(const Pixels& from)
 {
     Pixels to((from.width() + 1) / 2, (from.height() + 1) / 2);
@@ -72,7 +79,7 @@ Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
     uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
     for (uint8_t* p = pixels.bytes(); p != end; p += 4) {
         if (tone != Tone::Normal)
-            p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : uint8_t((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
         if (m_premultiplied && p[3] != 255) {
             for (int c = 0; c < 3; ++c)
                 p[c] = uint8_t((p[c] * p[3] + 127) / 255);

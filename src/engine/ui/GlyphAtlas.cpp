@@ -20,43 +20,39 @@ int pixelSizeFor(float shownSize)
     return size == std::end(pixelSizes) ? size[-1] : *size;
 }
 
-// Each cell starts as a squared distance to the edge within it, and ends as that to the nearest edge within `reach`.
-void spread(std::vector<float>& field, int width, int reach)
+// Stamps a soft disc on every pixel of the shape's edge. A pixel's cover says how far into it the edge reaches.
+std::vector<float> dilated(const std::vector<float>& cover, int width, float radius)
 {
-    const int height = int(field.size()) / width;
-    for (const int stride : {1, width}) {
-        const std::vector<float> before = field;
-        const int count = width * height;
-        for (int step = 1; step <= reach; ++step) {
-            // Running off the end of a row is harmless: the margin is wider than the reach.
-            const int shift = step * stride;
-            const float cost = float(step * step);
-            float* to = field.data();
-            const float* from = before.data();
-            for (int i = shift; i < count; ++i)
-                to[i] = std::min(to[i], from[i - shift] + cost);
-            for (int i = shift; i < count; ++i)
-                to[i - shift] = std::min(to[i - shift], from[i] + cost);
+    const int height = int(cover.size()) / width, reach = int(std::ceil(radius));
+    std::vector<float> result = cover;
+    const auto isClear = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && cover[y * width + x] < 1;
+    };
+    for (int i = 0; i < width * height; ++i) {
+        const int x = i % width, y = i / width;
+        if (cover[i] == 0 || !(isClear(x - 1, y) || isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1)))
+            continue;
+        for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
+            float* row = result.data() + v * width;
+            for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u)
+                row[u] = std::max(row[u], cover[i] + radius - glm::length(Vec2(u - x, v - y)));
         }
     }
+    return result;
 }
 
 // Moves the edge of a white shape outwards by `distance` pixels, or inwards if that is negative.
 void grow(Pixels& pixels, float distance)
 {
-    const size_t count = size_t(pixels.width()) * pixels.height();
-    std::vector<float> outside(count), inside(count);
+    const auto facing = [&](float cover) { return distance < 0 ? 1 - cover : cover; }; // shrinking grows the ground
     uint8_t* bytes = pixels.bytes();
-    for (size_t i = 0; i < count; ++i) {
-        const float cover = float(bytes[i * 4 + 3]) / 255, edge = 0.5f - cover;
-        outside[i] = cover == 0 ? faraway : edge > 0 ? edge * edge : 0;
-        inside[i] = cover == 1 ? faraway : edge < 0 ? edge * edge : 0;
-    }
-    spread(outside, pixels.width(), int(std::max(distance, 0.0f)) + 2);
-    spread(inside, pixels.width(), int(std::max(-distance, 0.0f)) + 2);
-    for (size_t i = 0; i < count; ++i) {
+    std::vector<float> cover(size_t(pixels.width()) * pixels.height());
+    for (size_t i = 0; i < cover.size(); ++i)
+        cover[i] = facing(float(bytes[i * 4 + 3]) / 255);
+    cover = dilated(cover, pixels.width(), std::abs(distance));
+    for (size_t i = 0; i < cover.size(); ++i) {
         std::memset(bytes + i * 4, 255, 3);
-        bytes[i * 4 + 3] = uint8_t(255 * clamp01(0.5f + distance - std::sqrt(outside[i]) + std::sqrt(inside[i])));
+        bytes[i * 4 + 3] = uint8_t(255 * facing(clamp01(cover[i])));
     }
 }
 
