@@ -64,9 +64,10 @@ TEST_F(MasterData, EveryRowHasItsPictures)
 
 TEST_F(MasterData, ShopsCapsulesAndSpawnGroupsNameRealThings)
 {
-    for (const auto& shop : holder.add<ShopData>().m_ShopParams) {
-        for (const std::string& id : shop->m_ItemIDList)
-            EXPECT_TRUE(items.GetItemParam(id)) << shop->m_ID;
+    const auto& shops = holder.add<ShopData>().m_ShopParams;
+    for (const auto& shop : shops) {
+        for (const std::string& id : shop->m_ItemIDList) // an item, or the pool of a daily pick
+            EXPECT_TRUE(findRecord(shops, id) || items.GetItemParam(id)) << shop->m_ID;
     }
     for (const auto& lineUp : holder.add<CapsuleData>().m_CapsuleParams) {
         size_t drawable = 0;

@@ -1,0 +1,155 @@
+// The sections that live in the scene: the markers of characters and boxes, and the current event.
+// Markers are saved by their position in the stage's lists.
+#include "base/Number.h"
+#include "game/Hubs.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/save/SaveCopy.h"
+#include "game/save/SaveDataControl.h"
+#include "game/stage/CharaControl.h"
+#include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
+#include "services/analytics/MyFirebase.h"
+
+namespace {
+
+EventObject* characterMarker(const Node& entry)
+{
+    const Node* figure = entry.find("Chara");
+    return figure ? &*figure->get<CharaControl>().m_Event : nullptr;
+}
+
+EventObject* boxMarker(const Node& entry)
+{
+    static constexpr std::pair<const char*, const char*> MarkerPaths[] = {
+        {"MoneyTree", "Event"}, {"Fountain", "Event"}, {"Kabu", "Collision"}, {"Ninjin", "Collision"}};
+    if (text::contains(entry.name(), "Box"))
+        return &entry.get<EventObject>();
+    for (const auto& [word, path] : MarkerPaths) {
+        if (text::contains(entry.name(), word))
+            return &entry.get<EventObject>(path);
+    }
+    return nullptr;
+}
+
+// Saving and loading skip the same entries, so the positions agree.
+std::vector<EventObject*> markersOf(const std::vector<Ref<Node>>& entries, EventObject* (*markerOf)(const Node&))
+{
+    std::vector<EventObject*> markers;
+    for (const Ref<Node>& entry : entries) {
+        if (EventObject* marker = markerOf(*entry))
+            markers.push_back(marker);
+    }
+    return markers;
+}
+
+// A crash report's parameters are short, so the talk numbers go in groups.
+void reportTalks(const std::vector<Ref<Node>>& entries)
+{
+    constexpr int GroupSize = 50, Groups = 8;
+    std::array<Strings, Groups> groups;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const EventObject* marker = characterMarker(*entries[size_t(i)]);
+        if (!marker)
+            continue;
+        groups[size_t(std::min((i - 1) / GroupSize, Groups - 1))].push_back(
+            marker->m_Value.empty() ? "()" : fmt::format("({},{})", marker->m_ID, marker->m_Value.front()));
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+        MyFirebase::Instance().CrashlyticsSetParam(fmt::format("SaveNPCState-m_CharaList_{:02}.Data", i + 1),
+                                                   text::join(groups[i], ","));
+    }
+}
+
+void reportLengths(size_t saved, size_t onStage)
+{
+    const auto report = [](const char* list, size_t length) {
+        const std::string name = fmt::format("LoadNPCState-{}.Length", list);
+        logInfo("{}:{}", name, length);
+        MyFirebase::Instance().CrashlyticsSetParam(name, number::toText(length));
+    };
+    for (const char* list :
+         {"m_CommentNums", "m_CheckEvents", "m_QuestActives", "m_CommentUses", "m_SubTypes", "m_Counters"})
+        report(list, saved);
+    report("m_CharaList", onStage);
+}
+
+} // namespace
+
+void PlayerData::SetLastPosition()
+{
+    SetLastPosition(player().node().position());
+}
+
+void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
+{
+    SaveCopy save = copy(_AddDataName);
+    Records<SavedCharacter> characters;
+    for (const EventObject* marker : markersOf(gameMain().m_CharaList, characterMarker)) {
+        characters.push_back(
+            Shared<SavedCharacter>::make({marker->m_CommentNum, marker->m_CheckEvent, marker->m_QuestActive,
+                                          marker->m_CommentUse, int(marker->m_SubType), marker->m_Counter}));
+        if (!marker->m_Value.empty())
+            save.writeTalk(marker->m_ID, marker->m_Value.front());
+    }
+    save.write(characters, gameMain().m_CharaList.size());
+    reportTalks(gameMain().m_CharaList);
+}
+
+bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
+{
+    const SaveCopy save = copy(_AddDataName);
+    Records<SavedCharacter> characters;
+    if (!save.read(characters))
+        return false;
+    reportLengths(characters.size(), gameMain().m_CharaList.size());
+
+    std::vector<EventObject*> markers = markersOf(gameMain().m_CharaList, characterMarker);
+    markers.resize(std::min(markers.size(), characters.size()));
+    std::vector<Strings> values; // all are read before any marker changes
+    for (const EventObject* marker : markers) {
+        Strings& loaded = values.emplace_back(marker->m_Value);
+        if (!loaded.empty() && !save.readTalk(marker->m_ID, loaded.front()))
+            return false;
+    }
+    for (size_t i = 0; i < markers.size(); ++i) {
+        EventObject& marker = *markers[i];
+        const SavedCharacter& saved = *characters[i];
+        marker.m_CommentNum = saved.m_CommentNum;
+        marker.m_CheckEvent |= saved.m_CheckEvent;
+        marker.m_QuestActive = saved.m_QuestActive;
+        marker.m_CommentUse = saved.m_CommentUse;
+        marker.m_Counter = saved.m_Counter;
+        marker.m_Value = std::move(values[i]);
+    }
+    return true;
+}
+
+void SaveDataControl::SaveBoxState(const std::string& _AddDataName)
+{
+    Records<SavedBox> boxes;
+    for (const EventObject* marker : markersOf(gameMain().m_BoxList, boxMarker))
+        boxes.push_back(Shared<SavedBox>::make({marker->m_CheckEvent, int(marker->m_SubType)}));
+    copy(_AddDataName).write(boxes, gameMain().m_BoxList.size());
+}
+
+bool SaveDataControl::LoadBoxState(const std::string& _AddDataName)
+{
+    Records<SavedBox> boxes;
+    if (!copy(_AddDataName).read(boxes))
+        return false;
+    const std::vector<EventObject*> markers = markersOf(gameMain().m_BoxList, boxMarker);
+    for (size_t i = 0; i < std::min(markers.size(), boxes.size()); ++i)
+        markers[i]->m_CheckEvent |= boxes[i]->m_CheckEvent;
+    return true;
+}
+
+void SaveDataControl::SaveEventState(const std::string& _AddDataName)
+{
+    copy(_AddDataName).writeEvent(eventControl().m_NowEvent);
+}
+
+bool SaveDataControl::LoadEventState(const std::string& _AddDataName)
+{
+    return copy(_AddDataName).readEvent(eventControl().m_NowEvent);
+}
