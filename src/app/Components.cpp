@@ -2,6 +2,7 @@
 
 #include "data/Components.h"
 #include "engine/Components.h"
+#include "game/fishing/Components.h"
 #include "game/save/Components.h"
 #include "platform/Components.h"
 
@@ -11,4 +12,5 @@ void registerAllComponents(Registry& registry)
     registerPlatformComponents(registry);
     registerDataComponents(registry);
     registerSaveComponents(registry);
+    registerFishingComponents(registry);
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 class ClipPlayer;
+class OpacityGroup;
 class Sprite;
 
 class FishControl : public Component {
@@ -15,6 +16,7 @@ public:
     Ref<Node> m_Body;
     std::vector<Ref<Sprite>> m_Sprites, m_Silhouettes;
     FishType m_Type = FishType::Slow;
+    Ref<OpacityGroup> m_Canvas;                      // holds the marks, and fades with the fish
     Ref<Node> m_QuestIcon, m_EventIcon, m_LevelIcon; // only stage fish have them
     std::vector<Ref<ClipPlayer>> m_Effects;          // fed with 1.2, 1.5 and 2; then, for a boss, its stage marker
 
@@ -31,10 +33,11 @@ public:
 
     void FishSpawn(float time);
     void FishDestroy(float time); // only fades it out: its owner destroys the node
-    void FishAnimationStart();
-    void FishAnimationStop();
+    void FishAnimationStart(float beatsPerSecond = 1);
+    void FishAnimationStop() { FishAnimationStart(0); }
 
     void FishMove(Vec2 target, float time, bool lookAt, PathType type); // in its parent's space
+    void roamTo(Vec2 target);                                           // at its leisure
     Routine FishWait(float time);
     void stopMove(); // and forgets the callback
 

@@ -35,8 +35,8 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    SpawnFish create(const AreaData::AreaParam& group, bool setEvent);
-    void addMarks(FishControl& fish, bool setEvent) const;
+    SpawnFish create(const AreaData::AreaParam& group, Vec2 markOffset, bool setEvent);
+    void addMarks(FishControl& fish, Vec2 offset, bool setEvent) const;
     Vec2 pointIn(int area) const;
     Routine FreeMove();
 

@@ -88,7 +88,6 @@ public:
     void SpawnerFishActive(const std::string& areaId, const std::string& spawnerId);
     Routine AllFishActive(bool active);
     Routine AllFishDestroy();
-    void SetFishSpawner(const std::string& spawnerName);
     std::vector<Ref<FishControl>> GetFishes(const std::string& fishId) const; // of the current spawner
     std::vector<Ref<FishControl>> GetFishes(const std::string& spawnerId, const std::string& fishId) const;
     static std::vector<FishSpawner*> stageSpawners();
@@ -104,35 +103,34 @@ private:
     void callToLine(FishControl& fish);
     Routine FishingHit();
     void FixFishDirection();
-    void scatter(FishControl& fish) const;
-    bool isHookedKind(const FishControl& fish) const;
+    void scatterOthers() const;
     const FishData::FishParam& hooked() const { return *m_LastHooked.value().m_FishParams; }
 
     void FishStateSettings();
-    void sufferDamage(float damage);
     void loseBattle();
 
     Routine ClearFishing();
     Routine StopFishing(bool clear, bool sound);
     Routine FailedFishing();
-    void leapOut(FishControl& fish);
-    void dartAway(FishControl& fish);
+    void unhook();
+    void leapOut(FishControl& fish) const;
+    void dartAway(FishControl& fish) const;
+    void splash(const Template& effect) const;
     float GetSizeRandom(float sizeMin, float sizeMax) const;
     void SizeEvent(float shareOfRange);
-    void reelIn();
+    static void reelIn();
     void keepBossWounds();
     void removeHookedFish();
-    Routine releaseCalledFish();
+    void releaseCalledFish();
     void refill();
     void closeAttempt();
-    Routine refreshRadarSoon();
 
-    void UseHitLife(float cost);
-    void refillLife(float share);
+    static void UseHitLife(float cost);
+    static void refillLife(float share);
     static void showLife();
 
-    Routine holdUp(Item item);
-    Routine startTimedEffect(Item item);
+    static Routine holdUp(Item item);
+    static Routine startTimedEffect(Item item);
     void CheckItemEffect();
     bool isRadarOn() const { return m_RadarEffect == 2; }
     void refreshRadar();
@@ -146,6 +144,7 @@ private:
     void hold(bool held);
     void markFish(const std::string& fishId) const;
 
+    void SetFishSpawner(const FishControl& fish);
     void showArea(const std::string& areaId, bool hideOthers);
 
     std::vector<float> m_SizeCurve{0, 1}; // evenly spaced samples, from a draw of 0 to one of 1

@@ -2,7 +2,6 @@
 // Its own node is shown for the whole attempt; FishingUIShow opens the gauge once a fish is on.
 #pragma once
 
-#include "engine/render/SpriteRef.h"
 #include "engine/scene/Component.h"
 #include "game/fishing/FishingRules.h"
 
@@ -31,7 +30,7 @@ public:
     void FishingUIClose(bool gaugeReset);
     void ChangeFishingButton(bool hidden);
     void LockFishingQuickButton(bool lock);
-    void showCancel(bool shown);
+    void showCancel(bool shown); // with the hint, while the gauge is closed
     void FishingHitPop(bool active);
 
     void PlayerHPShow();
@@ -49,7 +48,8 @@ public:
     void showOnlyLine(); // the last boss: no zones, and the line in the middle
     fishing::Zone zoneAt(float x) const;
 
-    // One exchange. The pointer stands still from the first of these until endExchange.
+    // One exchange. The pointer stands still until one of the two bars has settled.
+    void beginExchange();
     void FishingDamageSlider(fishing::Zone zone);
     void FishingFailedPop();
     void PlayerDamageAnimation(float shareLeft);
@@ -68,9 +68,12 @@ public:
 
 private:
     void drain(const std::vector<Ref<Slider>>& bars, Node& warning, float share);
-    void showDamage(Node& pop, float damage);
+    void showDamage(Node& numbers, float damage) const;
 
-    Ref<Node> m_Battle, m_Waiting; // the gauge's panel; the hint that stands in for it until the bite
+    Ref<Node> m_Battle;  // the gauge and the buttons round it
+    Ref<Node> m_Waiting; // the hint that stands in for them until the bite
+    Ref<Node> m_Spark;   // bursts where the pointer was stopped
+    Ref<Node> m_Block;   // the pop of a miss that a rice ball took
     Ref<Node> m_FishingHit;
     Ref<Node> m_PlayerHP, m_PlayerHPLimit, m_PlayerDamage;
     Ref<Node> m_EnemyHP, m_EnemyHPLimit, m_EnemyDamage;
