@@ -1,0 +1,149 @@
+// The fish, item and skin tables hold all that the code names, and everything in them can be had.
+#include "data/GameConstant.h"
+#include "data/master/AreaData.h"
+#include "data/master/CapsuleData.h"
+#include "data/master/FishData.h"
+#include "data/master/ItemData.h"
+#include "data/master/ShopData.h"
+#include "data/master/SkinData.h"
+#include "data/master/TextTable.h"
+#include "engine/assets/Assets.h"
+#include "game/fishing/Components.h"
+#include "game/fishing/FishControl.h"
+#include "support/EngineTest.h"
+
+#include <regex>
+#include <set>
+
+namespace {
+
+using Ids = std::set<std::string>;
+
+// Every plain word that stands in quotes anywhere in the game's code.
+Ids quotedWords()
+{
+    const auto content =
+        std::filesystem::canonical(Assets::get().path("tables/fishData.tsv")).parent_path().parent_path();
+    Ids words;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(content.parent_path() / "src")) {
+        if (!file.is_regular_file())
+            continue;
+        for (const std::string& piece : text::split(text::readFile(file.path()).value(), '"')) {
+            if (!piece.empty()
+                && std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return std::isalnum(c); }))
+                words.insert(piece);
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+class Catalogue : public EngineTest {
+protected:
+    Catalogue()
+    {
+        items.ItemDataLoad();
+        step();
+    }
+
+    Node& holder = Node::create("Data");
+    FishData& fishes = holder.add<FishData>();
+    AreaData& areas = holder.add<AreaData>();
+    ItemData& items = holder.add<ItemData>();
+    SkinData& skins = holder.add<SkinData>();
+    ShopData& shops = holder.add<ShopData>();
+    CapsuleData& capsules = holder.add<CapsuleData>();
+
+    bool isItem(const std::string& id) const { return bool(findRecord(items.m_ItemParams, id)); }
+    bool isSkin(const std::string& id) const { return bool(findRecord(skins.m_SkinParams, id)); }
+    bool isShop(const std::string& id) const { return bool(findRecord(shops.m_ShopParams, id)); }
+
+    Ids soldOrWon() const
+    {
+        Ids ids;
+        for (const auto& shop : shops.m_ShopParams)
+            ids.insert(shop->m_ItemIDList.begin(), shop->m_ItemIDList.end());
+        for (const auto& lineUp : capsules.m_CapsuleParams) {
+            for (const auto& prize : lineUp->m_CapsuleItem)
+                ids.insert((text::contains(lineUp->m_ID, "Accessory") ? "Accessory" : "") + prize.m_ItemID);
+        }
+        const TextTable boxes = TextTable::load("boxData");
+        for (const TextTable::Row& row : boxes.body())
+            ids.insert(row.text(3));
+        ids.erase("");
+        return ids;
+    }
+};
+
+TEST_F(Catalogue, HoldsEveryIdThatTheCodeNames)
+{
+    const std::regex fish("Fish\\d{3}"), skin("Body\\d{2,3}|Rod\\d\\d|Boat0[1-9]");
+    const std::regex item(
+        "(Bait|Drink|Onigiri|Eat|Sprinkle|Radar|Power|Effect|Food|Parts|Letter|Memo|Glasses|Theme|Back|"
+        "Floor|Rod)\\d\\d|Accessory[A-Za-z]+\\d\\d[a-z]|Dia|Ticket|Money");
+    const Ids words = quotedWords();
+    ASSERT_TRUE(words.contains("Fish805")) << "the sources were not found";
+    for (const std::string& word : words) {
+        if (std::regex_match(word, fish))
+            EXPECT_TRUE(findRecord(fishes.m_FishParams, word)) << word;
+        if (std::regex_match(word, skin))
+            EXPECT_TRUE(isSkin(word)) << word;
+        if (std::regex_match(word, item) && word != "Radar00") // which a repair only takes out of old saves
+            EXPECT_TRUE(isItem(word)) << word;
+    }
+}
+
+TEST_F(Catalogue, EverySpeciesIsSoundAndHasAPlaceInTheBook)
+{
+    registerFishingComponents(registry());
+    ASSERT_EQ(fishes.m_FishParams.size(), 307u);
+    Ids names;
+    for (int number = 1; number <= 303; ++number) {
+        const FishData::FishParam& fish = *fishes.m_FishParams[size_t(number)];
+        SCOPED_TRACE(fish.m_ID);
+        EXPECT_EQ(fish.m_ID, fmt::format("Fish{:03}", number <= 297 ? number : number - 298 + 800));
+        EXPECT_TRUE(names.insert(fish.m_Name).second);
+        EXPECT_TRUE(areas.GetAreaFish(fish.m_ID));
+        EXPECT_TRUE(fish.m_SizeMin >= 1 && fish.m_SizeMax > fish.m_SizeMin);
+        EXPECT_EQ(fish.m_SizeMax, std::floor(fish.m_SizeMax)) << "sizes are shown floored, so it would never look full";
+        EXPECT_TRUE(fish.m_Rank >= 1 && fish.m_Rank <= 5 && fish.m_Raise >= 1 && fish.m_HP > 0 && fish.m_Agility > 0);
+    }
+    for (const auto& fish : fishes.m_FishParams) {
+        EXPECT_NE(fish->m_Main.instantiate().get<FishControl>().m_Type, FishControl::FishType::None) << fish->m_ID;
+        fish->m_Sprite.instantiate();
+        fish->m_Icon.instantiate();
+    }
+    for (const auto& group : areas.m_AreaParams) {
+        for (const AreaData::AreaFish& entry : group->m_AreaFishes)
+            EXPECT_TRUE(findRecord(fishes.m_FishParams, entry.m_FishID)) << group->m_ID << ": " << entry.m_FishID;
+    }
+}
+
+TEST_F(Catalogue, ShopsCapsulesAndBoxesOfferOnlyWhatExists)
+{
+    for (const std::string& id : soldOrWon())
+        EXPECT_TRUE(isItem(id) || isSkin(id) || isShop(id)) << id; // a shop's id stands for the day's pick from it
+}
+
+TEST_F(Catalogue, EverySkinRodBoatAndAccessoryHasASource)
+{
+    const Ids offered = soldOrWon();
+    const Ids given = {"Body01", "Rod01",  "Rod18",  "Boat01",           "Boat02",
+                       "Boat03", "Boat04", "Boat05", "AccessoryZGomi01d"};
+    const auto hasSource = [&](const std::string& id) {
+        const bool isStarter = id >= "Body001" && id <= "Body010";
+        return isStarter || offered.contains(id) || given.contains(id);
+    };
+    EXPECT_EQ(skins.m_SkinParams.size(), 131u + 20 + 20);
+    for (const auto& skin : skins.m_SkinParams)
+        EXPECT_TRUE(hasSource(skin->m_ID)) << skin->m_ID;
+
+    const auto accessories = items.GetItemParams("Accessory");
+    EXPECT_EQ(std::ssize(accessories), GameConstant::ACC_MAX_COUNT);
+    for (const auto& accessory : accessories)
+        EXPECT_TRUE(hasSource(accessory->m_ID)) << accessory->m_ID;
+
+    for (const char* built : {"Boat02", "Boat03", "Boat04", "Boat05"})
+        EXPECT_FALSE(offered.contains(built)) << built << " opens a sea passage, so only the story may give it";
+}
