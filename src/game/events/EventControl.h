@@ -4,11 +4,12 @@
 
 #include "base/Text.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Template.h"
 
 class CharaControl;
 class EventObject;
 class EventScript;
+class Template;
+struct Stem;
 
 class EventControl : public Component {
 public:
@@ -46,7 +47,8 @@ public:
     void ShopShow();
     void CommentOff();
     void CompleteQuest() { start(QuestAnimation()); }
-    void ShowEventImage(std::string_view _Target); // a picture is the template "picture-NAME"
+    void ShowEventImage(std::string_view _Target); // by its name, or the whole command
+    static Template CheckImage(std::string_view _Target); // the template "picture-" + the name in lower case, or none
     void CloseEventImage();
 
     // Marks on the maps and the guide line. Each stands at the event object named id + "Icon".
@@ -92,6 +94,7 @@ public:
 
     // For the content check.
     static bool isCommonEvent(std::string_view id);
+    static const Stem& miniEvents();
     static Strings idsFiredByHub(); // by answers and triggers
 
     void declare(Fields& fields) override;
@@ -101,4 +104,6 @@ private:
 
     void answer(bool first);
     void enterSeaGate(const std::string& id);
+    Routine gesture(Routine motion, bool tap);
+    static Strings answerIds();
 };

@@ -66,6 +66,9 @@ public:
     void TextEvent(const std::string& _EventName);
     static ParsedCommand parseCommand(const std::string& eventText);
 
+    // The marker's talk number. One that names no talk, as a damaged save may have, counts as 1.
+    static int talkNumber(const EventObject& marker);
+
     void declare(Fields& fields) override;
 
 private:

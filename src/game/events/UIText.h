@@ -50,6 +50,8 @@ public:
     void CloseImage();
 
     static std::string displayName(const std::string& speaker); // "？？？" for one of the cast not yet met
+    // Changes nothing in the game: showing a line is what gives "@Item" and uses up "@Common".
+    static std::string resolvePlaceholders(std::string_view source, bool* usedReplaceText = nullptr);
 
     void declare(Fields& fields) override;
 

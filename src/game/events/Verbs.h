@@ -11,26 +11,35 @@
 
 #include <source_location>
 
+class FishingControl;
+class GuideMarker;
+class TextControl;
+class UIText;
+
 namespace scene {
 
 using Facing = CharaControl::MoveState;
 using Icon = EventObject::IconModeType;
 constexpr Facing Up = Facing::Up, Down = Facing::Down, Left = Facing::Left, Right = Facing::Right;
 
+// For what has no verb
+TextControl& conversation();
+UIText& window();
+GuideMarker& guide();
+FishingControl& angling();
+
 // The course of a scene
 void eventOn();  // the player stops; touch, header and footer go off
 void eventOff(); // and come back
 void idle();     // the scene is over, but it is left to the closing window to give the controls back
-Routine begin(); // eventOn, then pause
-Routine pause(); // a frame, then the window is hidden
+Routine begin(); // eventOn, then breakOff
+Routine breakOff(); // a frame, then the window is hidden
 void resume();   // the window is shown with the speaker's next talk
 void fire(const std::string& eventId);
 void setNowEvent(std::string eventId);
 void meanwhile(Routine routine); // starts it without waiting
 
-// Progress
-bool has(std::string_view flag);
-bool hasAny(std::initializer_list<std::string_view> flags);
+// Progress. Flags are tested with hasFlag and hasAnyFlag.
 void addFlag(std::string flag);
 void advanceFlag(std::string from, std::string to); // nothing if `from` is absent
 void notePosition();                                // the player's, as the last position
