@@ -96,7 +96,7 @@ Routine inspectCatch()
     angling().m_SpawnPause = false;
     co_await nextFrame();
     eventControl().CommentOff();
-    ui().m_Footer->m_FishButton->node().show();
+    ui().m_Footer->m_FishButton->show();
     eventOn();
     co_await talkTo(pig, 8);
 }
@@ -239,7 +239,7 @@ Routine setOffTogether()
     co_await angling().m_FishSpawner->FishAllDestroy();
     angling().m_SpawnPause = false;
     angling().AreaFishActive("Area01");
-    ui().m_Header->m_ProfileButton->node().show();
+    ui().m_Header->m_ProfileButton->show();
 
     notePosition();
     saveData().m_SavePause = false;
@@ -282,7 +282,7 @@ Steps FirstStep::TutorialEvent002()
         {"d", [] { hint(bookHint); }},
         {"dd",
          [] {
-             ui().m_Header->m_BookButton->node().show();
+             ui().m_Header->m_BookButton->show();
              closeHint(bookHint);
          }},
         {"e", [] { hint(catchHint); }},
