@@ -2,6 +2,7 @@
 
 #include "data/Components.h"
 #include "engine/Components.h"
+#include "game/events/Components.h"
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
 #include "platform/Components.h"
@@ -13,4 +14,5 @@ void registerAllComponents(Registry& registry)
     registerDataComponents(registry);
     registerSaveComponents(registry);
     registerFishingComponents(registry);
+    registerEventComponents(registry);
 }

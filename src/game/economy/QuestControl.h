@@ -7,6 +7,7 @@ class QuestControl : public Component {
 public:
     void Init();
     Routine ReloadQuest();
+    void CompleteQuest(const std::string& _ID);
 
     // The start-up's repairs: they replace the saved quests by a fresh set, or by the tutorial's one.
     void RecoveryQuest();

@@ -87,7 +87,8 @@ void EventControl::CharaWarp(EventObject& _NPC, std::string_view _Dir)
         std::string_view name;
         Facing npc, player;
     };
-    static constexpr Side sides[]{{"Top", Up, Down}, {"Bottom", Down, Up}, {"Left", Left, Right}, {"Right", Right, Left}};
+    static constexpr Side sides[]{
+        {"Top", Up, Down}, {"Bottom", Down, Up}, {"Left", Left, Right}, {"Right", Right, Left}};
 
     CharaControl& npc = _NPC.node().parent()->get<CharaControl>();
     CharaControl& figure = *player().m_Chara;

@@ -47,7 +47,7 @@ public:
     void ShopShow();
     void CommentOff();
     void CompleteQuest() { start(QuestAnimation()); }
-    void ShowEventImage(std::string_view _Target); // by its name, or the whole command
+    void ShowEventImage(std::string_view _Target);        // by its name, or the whole command
     static Template CheckImage(std::string_view _Target); // the template "picture-" + the name in lower case, or none
     void CloseEventImage();
 

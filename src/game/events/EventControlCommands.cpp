@@ -256,7 +256,8 @@ void EventControl::OtherEvent(std::string _EventID)
 
 void EventControl::enterSeaGate(const std::string& id)
 {
-    const Passage* passage = std::ranges::find(passages, std::string_view(id).substr(0, id.size() - 1), &Passage::gates);
+    const Passage* passage =
+        std::ranges::find(passages, std::string_view(id).substr(0, id.size() - 1), &Passage::gates);
     if (passage == std::end(passages) || id.back() != (m_IsAreaCautionActive ? 'a' : 'b'))
         return;
 

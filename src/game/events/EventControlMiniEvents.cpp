@@ -72,12 +72,10 @@ void add(Steps& steps, const Steps& more)
 Steps showOff(const std::string& number)
 {
     const std::string id = "NPC" + number;
-    return {{id + "a", [] { askOnce("見たい！", "うん"); }},
-            {id + "b", answered},
-            {id + "c", [number] {
-                 gift("Dia", 10);
-                 setTalk("Mob" + number, 3);
-             }}};
+    return {{id + "a", [] { askOnce("見たい！", "うん"); }}, {id + "b", answered}, {id + "c", [number] {
+                                                                                        gift("Dia", 10);
+                                                                                        setTalk("Mob" + number, 3);
+                                                                                    }}};
 }
 
 Steps farmAnimal(const std::string& animal, const char* first, const char* second,

@@ -86,8 +86,8 @@ void arrangeShrineChild()
 
 void arrangeLastChapter()
 {
-    const bool called =
-        hasAnyFlag({"MainStoryLastBoss001", "MainStoryLastBoss001a", "MainStoryLastBoss002", "MainStoryLastBossComplete"});
+    const bool called = hasAnyFlag(
+        {"MainStoryLastBoss001", "MainStoryLastBoss001a", "MainStoryLastBoss002", "MainStoryLastBossComplete"});
     if (hasFlag("MainStoryEnding001Complete") && !called) {
         mapIcon("MainStoryLastBoss001");
         icon("Master10", Icon::Event);

@@ -28,5 +28,5 @@ void GuideMarker::onUpdate()
         return;
     const Vec2 way = m_EndTarget->position() - m_Base->position();
     m_Base->setHeight(glm::distance(m_StartTarget->position(), m_EndTarget->position()));
-    m_Base->setRotation(glm::degrees(std::atan2(-way.x, way.y)));
+    m_Base->setRotation(toDegrees(std::atan2(-way.x, way.y)));
 }

@@ -1,7 +1,7 @@
 #include "game/events/Indoors.h"
 
-#include "game/stage/GameMain.h"
 #include "engine/scene/Engine.h"
+#include "game/stage/GameMain.h"
 
 void Indoors::onCreated()
 {

@@ -281,7 +281,9 @@ void TextControl::TextEvent(const std::string& _EventName)
     case Command::Wait: start(Wait(number::tryFloat(argument).value_or(0))); break;
     case Command::PlayMusic: music(argument); break;
     case Command::StopMusic: stopMusic(0.25f); break;
-    case Command::WindowHeight: window().SetTextFramePosition(number::tryFloat(argument).value_or(RestingHeight)); break;
+    case Command::WindowHeight:
+        window().SetTextFramePosition(number::tryFloat(argument).value_or(RestingHeight));
+        break;
     case Command::Flag: addFlag(argument); break;
     case Command::Event: fire(argument); break;
     case Command::GiveItem:

@@ -145,10 +145,9 @@ void UIText::showSpeech(const TextData::TextState& line)
 std::string UIText::displayName(const std::string& speaker)
 {
     static constexpr std::pair<std::string_view, std::string_view> meetingFlags[]{
-        {"ウミ", "CheckBreeder"},    {"シオ", "CheckShio"},     {"テトラ", "CheckTetra"},
-        {"ポッド", "CheckPod"},      {"フグおじ", "CheckFugu"}, {"建築士", "CheckBuilder"},
-        {"釣り名人", "CheckMaster"}, {"ネオンくん", "CheckNeon"}, {"パリピ屋", "CheckWay"},
-        {"ピグ", "CheckPig"}};
+        {"ウミ", "CheckBreeder"},  {"シオ", "CheckShio"},      {"テトラ", "CheckTetra"},    {"ポッド", "CheckPod"},
+        {"フグおじ", "CheckFugu"}, {"建築士", "CheckBuilder"}, {"釣り名人", "CheckMaster"}, {"ネオンくん", "CheckNeon"},
+        {"パリピ屋", "CheckWay"},  {"ピグ", "CheckPig"}};
 
     // The architect has a second face, without his glasses.
     std::string name = speaker == "建築士2" ? "建築士" : speaker;

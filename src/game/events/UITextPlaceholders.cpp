@@ -14,10 +14,10 @@ using namespace scene;
 namespace {
 
 constexpr std::pair<std::string_view, const char*> blueWords[]{
-    {"@Umi", "ウミ"},        {"@Shio", "シオ"},      {"@Tetra", "テトラ"}, {"@Pod", "ポッド"},
-    {"@Maid", "メイドさん"}, {"@BuildA", "建築士"},  {"@BuildB", "建築士"}, {"@Fugu", "フグおじ"},
-    {"@Master", "釣り名人"}, {"@Neon", "ネオンくん"}, {"@Way", "パリピ屋"}, {"@Tori", "チキ男"},
-    {"@Pig", "ピグ"},        {"@Cow", "ミル坊"},     {"@Coin02", "コイン"}, {"@Dia02", "ダイヤ"}};
+    {"@Umi", "ウミ"},        {"@Shio", "シオ"},       {"@Tetra", "テトラ"},  {"@Pod", "ポッド"},
+    {"@Maid", "メイドさん"}, {"@BuildA", "建築士"},   {"@BuildB", "建築士"}, {"@Fugu", "フグおじ"},
+    {"@Master", "釣り名人"}, {"@Neon", "ネオンくん"}, {"@Way", "パリピ屋"},  {"@Tori", "チキ男"},
+    {"@Pig", "ピグ"},        {"@Cow", "ミル坊"},      {"@Coin02", "コイン"}, {"@Dia02", "ダイヤ"}};
 
 std::string blue(std::string_view word)
 {

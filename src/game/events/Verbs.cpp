@@ -21,14 +21,35 @@
 
 namespace scene {
 
-TextControl& conversation() { return *gameMain().m_Text; }
-UIText& window() { return *ui().m_Text; }
-GuideMarker& guide() { return *gameManager().m_Marker; }
-FishingControl& angling() { return *gameMain().m_Fishing; }
+TextControl& conversation()
+{
+    return *gameMain().m_Text;
+}
+UIText& window()
+{
+    return *ui().m_Text;
+}
+GuideMarker& guide()
+{
+    return *gameManager().m_Marker;
+}
+FishingControl& angling()
+{
+    return *gameMain().m_Fishing;
+}
 
-void eventOn() { eventControl().ChangeEventMode(true); }
-void eventOff() { eventControl().ChangeEventMode(false); }
-void idle() { eventControl().m_IsEvent = false; }
+void eventOn()
+{
+    eventControl().ChangeEventMode(true);
+}
+void eventOff()
+{
+    eventControl().ChangeEventMode(false);
+}
+void idle()
+{
+    eventControl().m_IsEvent = false;
+}
 
 Routine begin()
 {
@@ -48,14 +69,35 @@ void resume()
     nextLine();
 }
 
-void fire(const std::string& eventId) { eventControl().CheckEvent(eventId); }
-void setNowEvent(std::string eventId) { eventControl().m_NowEvent = std::move(eventId); }
-void meanwhile(Routine routine) { eventControl().start(std::move(routine)); }
+void fire(const std::string& eventId)
+{
+    eventControl().CheckEvent(eventId);
+}
+void setNowEvent(std::string eventId)
+{
+    eventControl().m_NowEvent = std::move(eventId);
+}
+void meanwhile(Routine routine)
+{
+    eventControl().start(std::move(routine));
+}
 
-void addFlag(std::string flag) { playerData().AddEventFlag(std::move(flag)); }
-void advanceFlag(std::string from, std::string to) { playerData().SetEventFlag(std::move(from), std::move(to)); }
-void notePosition() { playerData().SetLastPosition(player().node().position()); }
-void save(bool forced, bool withPosition, std::source_location caller) { saveData().SaveAllState(forced, withPosition, caller); }
+void addFlag(std::string flag)
+{
+    playerData().AddEventFlag(std::move(flag));
+}
+void advanceFlag(std::string from, std::string to)
+{
+    playerData().SetEventFlag(std::move(from), std::move(to));
+}
+void notePosition()
+{
+    playerData().SetLastPosition(player().node().position());
+}
+void save(bool forced, bool withPosition, std::source_location caller)
+{
+    saveData().SaveAllState(forced, withPosition, caller);
+}
 
 void finish(std::source_location caller)
 {
@@ -63,8 +105,14 @@ void finish(std::source_location caller)
     idle();
 }
 
-void give(const std::string& itemId, int count) { eventControl().GetEventItem(itemId, count); }
-bool holds(std::string_view itemId) { return playerData().CheckItemState(itemId) != -1; }
+void give(const std::string& itemId, int count)
+{
+    eventControl().GetEventItem(itemId, count);
+}
+bool holds(std::string_view itemId)
+{
+    return playerData().CheckItemState(itemId) != -1;
+}
 
 void speaker(std::string_view who)
 {
@@ -72,7 +120,10 @@ void speaker(std::string_view who)
     conversation().m_TextEvent = marker(who);
 }
 
-void setTalk(std::string_view who, int number) { marker(who).ChangeEventNum(number); }
+void setTalk(std::string_view who, int number)
+{
+    marker(who).ChangeEventNum(number);
+}
 
 Routine talk(std::string who, int number, bool turnToEachOther)
 {
@@ -86,13 +137,34 @@ Routine talkTo(std::string who, int number)
     co_await talk(who, number, true);
 }
 
-Routine say(std::string textId, bool tap) { return conversation().ShowText(std::move(textId), false, tap); }
-void nextLine() { meanwhile(conversation().NextTextEvent(0, false)); }
-void changeTalk(int number) { meanwhile(conversation().ChangeTextEvent(number, 0, false)); }
-void nextText() { meanwhile(conversation().NextText()); }
-Routine closeText() { return conversation().CloseText(); }
-void ask(const std::string& first, const std::string& second) { eventControl().SelectEvent(first, second); }
-void closeChoice() { window().CloseSelect(); }
+Routine say(std::string textId, bool tap)
+{
+    return conversation().ShowText(std::move(textId), false, tap);
+}
+void nextLine()
+{
+    meanwhile(conversation().NextTextEvent(0, false));
+}
+void changeTalk(int number)
+{
+    meanwhile(conversation().ChangeTextEvent(number, 0, false));
+}
+void nextText()
+{
+    meanwhile(conversation().NextText());
+}
+Routine closeText()
+{
+    return conversation().CloseText();
+}
+void ask(const std::string& first, const std::string& second)
+{
+    eventControl().SelectEvent(first, second);
+}
+void closeChoice()
+{
+    window().CloseSelect();
+}
 
 void answered()
 {
@@ -100,13 +172,31 @@ void answered()
     nextLine();
 }
 
-void windowOn() { window().node().show(); }
-void windowOff() { window().node().hide(); }
-void tapOn() { window().ChangeTap(true); }
-void tapOff() { window().ChangeTap(false); }
+void windowOn()
+{
+    window().node().show();
+}
+void windowOff()
+{
+    window().node().hide();
+}
+void tapOn()
+{
+    window().ChangeTap(true);
+}
+void tapOff()
+{
+    window().ChangeTap(false);
+}
 
-Routine fadeIn(float time) { return ui().m_Fade->FadeIn(time); }
-Routine fadeOut(float time) { return ui().m_Fade->FadeOut(time); }
+Routine fadeIn(float time)
+{
+    return ui().m_Fade->FadeIn(time);
+}
+Routine fadeOut(float time)
+{
+    return ui().m_Fade->FadeOut(time);
+}
 
 Routine blink(float time, float hold)
 {
@@ -116,23 +206,71 @@ Routine blink(float time, float hold)
     co_await fadeOut(time);
 }
 
-void fadeWhite() { ui().m_Fade->ChangeColor(Color::white()); }
-void fadeBlack() { ui().m_Fade->ChangeColor(Color::black()); }
-Routine zoomIn() { return conversation().ZoomIn(true); }
-Routine zoomOut() { return conversation().ZoomOut(true); }
-Routine cameraTo(Vec2 point, float time, bool rememberWayBack) { return eventControl().EventCameraFocus(point, time, rememberWayBack); }
-Routine cameraBack(float time) { return eventControl().ResetCameraFocus(time); }
-Routine book(int number, bool closableAtOnce) { return eventControl().ShowTutorial(number, closableAtOnce); }
-void hint(int number) { ui().m_Tutorial->ShowSubTutorial(number); }
-void closeHint(int number) { ui().m_Tutorial->CloseSubTutorial(number); }
-void goal(const std::string& text) { ui().m_Header->ShowTutorial(text, true); }
-void restoreGoal(const std::string& text) { ui().m_Header->ShowTutorial(text, false); }
-void goalOff() { ui().m_Header->CloseTutorial(); }
+void fadeWhite()
+{
+    ui().m_Fade->ChangeColor(Color::white());
+}
+void fadeBlack()
+{
+    ui().m_Fade->ChangeColor(Color::black());
+}
+Routine zoomIn()
+{
+    return conversation().ZoomIn(true);
+}
+Routine zoomOut()
+{
+    return conversation().ZoomOut(true);
+}
+Routine cameraTo(Vec2 point, float time, bool rememberWayBack)
+{
+    return eventControl().EventCameraFocus(point, time, rememberWayBack);
+}
+Routine cameraBack(float time)
+{
+    return eventControl().ResetCameraFocus(time);
+}
+Routine book(int number, bool closableAtOnce)
+{
+    return eventControl().ShowTutorial(number, closableAtOnce);
+}
+void hint(int number)
+{
+    ui().m_Tutorial->ShowSubTutorial(number);
+}
+void closeHint(int number)
+{
+    ui().m_Tutorial->CloseSubTutorial(number);
+}
+void goal(const std::string& text)
+{
+    ui().m_Header->ShowTutorial(text, true);
+}
+void restoreGoal(const std::string& text)
+{
+    ui().m_Header->ShowTutorial(text, false);
+}
+void goalOff()
+{
+    ui().m_Header->CloseTutorial();
+}
 
-void music(const std::string& name) { gameManager().PlayBGM(name, GameManager::NoFade); }
-void stopMusic(float time) { gameManager().StopBGM(time); }
-void changeMusic(const std::string& name) { meanwhile(gameManager().ChangeBGM(name, GameManager::NoFade)); }
-void areaMusic(const std::string& name) { gameManager().ChangeAreaBGM(name); }
+void music(const std::string& name)
+{
+    gameManager().PlayBGM(name, GameManager::NoFade);
+}
+void stopMusic(float time)
+{
+    gameManager().StopBGM(time);
+}
+void changeMusic(const std::string& name)
+{
+    meanwhile(gameManager().ChangeBGM(name, GameManager::NoFade));
+}
+void areaMusic(const std::string& name)
+{
+    gameManager().ChangeAreaBGM(name);
+}
 
 Node& actor(std::string_view who)
 {
@@ -146,17 +284,50 @@ Node& actor(std::string_view who)
     return *root;
 }
 
-CharaControl& chara(std::string_view who) { return eventControl().GetCharaObject(who); }
-EventObject& marker(std::string_view who) { return eventControl().GetCharaEvent(who); }
-Vec2 where(std::string_view who) { return chara(who).node().position(); }
-void icon(std::string_view who, Icon mode) { marker(who).ChangeIcon(mode); }
-void place(std::string_view who, Vec2 root) { actor(who).setPosition(root); }
-void face(std::string_view who, Facing direction) { chara(who).WalkDirection(direction); }
-void warpTo(std::string_view who, std::string_view side) { eventControl().CharaWarp(marker(who), side); }
-Routine walk(std::string who, Vec2 to, float speed, std::string side) { return eventControl().CharaMoveTarget(std::move(who), to, speed, std::move(side)); }
-Routine walkStraight(std::string who, Vec2 to, float speed) { return eventControl().CharaMove(actor(who), to, speed); }
-Routine pigWarp() { return player().m_Pig->WarpFollower(true); }
-Routine pigWarp(Facing direction) { return player().m_Pig->WarpFollower(direction, true); }
+CharaControl& chara(std::string_view who)
+{
+    return eventControl().GetCharaObject(who);
+}
+EventObject& marker(std::string_view who)
+{
+    return eventControl().GetCharaEvent(who);
+}
+Vec2 where(std::string_view who)
+{
+    return chara(who).node().position();
+}
+void icon(std::string_view who, Icon mode)
+{
+    marker(who).ChangeIcon(mode);
+}
+void place(std::string_view who, Vec2 root)
+{
+    actor(who).setPosition(root);
+}
+void face(std::string_view who, Facing direction)
+{
+    chara(who).WalkDirection(direction);
+}
+void warpTo(std::string_view who, std::string_view side)
+{
+    eventControl().CharaWarp(marker(who), side);
+}
+Routine walk(std::string who, Vec2 to, float speed, std::string side)
+{
+    return eventControl().CharaMoveTarget(std::move(who), to, speed, std::move(side));
+}
+Routine walkStraight(std::string who, Vec2 to, float speed)
+{
+    return eventControl().CharaMove(actor(who), to, speed);
+}
+Routine pigWarp()
+{
+    return player().m_Pig->WarpFollower(true);
+}
+Routine pigWarp(Facing direction)
+{
+    return player().m_Pig->WarpFollower(direction, true);
+}
 
 void pigStandIn(std::string_view standIn)
 {
@@ -171,7 +342,10 @@ void pigFollows(std::string_view standIn)
     show("Pig");
 }
 
-Routine jump(std::string who, int times, float height, bool tap) { return eventControl().CharaJump(marker(who), tap, times, height); }
+Routine jump(std::string who, int times, float height, bool tap)
+{
+    return eventControl().CharaJump(marker(who), tap, times, height);
+}
 
 Routine hop(std::string who, int times, float height)
 {
@@ -179,9 +353,18 @@ Routine hop(std::string who, int times, float height)
     co_await jump(who, times, height);
 }
 
-Routine roll(std::string who, int turns, float span, bool tap) { return eventControl().CharaRoll(marker(who), tap, turns, span); }
-Routine roll03(std::string who, int turns, float span, bool tap) { return eventControl().CharaRoll03(marker(who), tap, turns, span); }
-Routine pose(std::string who, float time, bool tap) { return eventControl().CharaAction(marker(who), time, tap); }
+Routine roll(std::string who, int turns, float span, bool tap)
+{
+    return eventControl().CharaRoll(marker(who), tap, turns, span);
+}
+Routine roll03(std::string who, int turns, float span, bool tap)
+{
+    return eventControl().CharaRoll03(marker(who), tap, turns, span);
+}
+Routine pose(std::string who, float time, bool tap)
+{
+    return eventControl().CharaAction(marker(who), time, tap);
+}
 
 Routine cheer(Strings with)
 {
@@ -202,7 +385,10 @@ Node& prop(std::string_view name)
     return *object;
 }
 
-void playClip(Node& node, std::string_view clip) { node.get<ClipPlayer>().restart(clip); }
+void playClip(Node& node, std::string_view clip)
+{
+    node.get<ClipPlayer>().restart(clip);
+}
 
 void showBlocks(std::string_view name, bool shown)
 {
@@ -210,12 +396,30 @@ void showBlocks(std::string_view name, bool shown)
         block->setShown(shown);
 }
 
-void mapIcon(const std::string& id) { eventControl().SetEventMapIcon(id); }
-void targetIcon(const std::string& id) { eventControl().SetTargetMapIcon(id); }
-void removeMapIcon(const std::string& id) { meanwhile(eventControl().DeleteEventMapIcon(id)); }
-void guideTo(const std::string& id) { eventControl().SetMapMarker(id); }
-void stopGuide() { guide().StopMarker(); }
-void clearGuide() { eventControl().DeleteMapMarker(); }
+void mapIcon(const std::string& id)
+{
+    eventControl().SetEventMapIcon(id);
+}
+void targetIcon(const std::string& id)
+{
+    eventControl().SetTargetMapIcon(id);
+}
+void removeMapIcon(const std::string& id)
+{
+    meanwhile(eventControl().DeleteEventMapIcon(id));
+}
+void guideTo(const std::string& id)
+{
+    eventControl().SetMapMarker(id);
+}
+void stopGuide()
+{
+    guide().StopMarker();
+}
+void clearGuide()
+{
+    eventControl().DeleteMapMarker();
+}
 
 void markFish(const std::string& fishId, bool marked)
 {

@@ -29,12 +29,12 @@ GuideMarker& guide();
 FishingControl& angling();
 
 // The course of a scene
-void eventOn();  // the player stops; touch, header and footer go off
-void eventOff(); // and come back
-void idle();     // the scene is over, but it is left to the closing window to give the controls back
-Routine begin(); // eventOn, then breakOff
+void eventOn();     // the player stops; touch, header and footer go off
+void eventOff();    // and come back
+void idle();        // the scene is over, but it is left to the closing window to give the controls back
+Routine begin();    // eventOn, then breakOff
 Routine breakOff(); // a frame, then the window is hidden
-void resume();   // the window is shown with the speaker's next talk
+void resume();      // the window is shown with the speaker's next talk
 void fire(const std::string& eventId);
 void setNowEvent(std::string eventId);
 void meanwhile(Routine routine); // starts it without waiting

@@ -6,6 +6,7 @@
 #include "data/master/FishData.h"
 #include "data/master/ItemData.h"
 #include "engine/scene/Component.h"
+#include "game/economy/QuestData.h"
 
 class BuildingControl;
 class EffectControl;
@@ -101,6 +102,9 @@ public:
     // Talking, item use and deliveries
     void ShowText(); // to m_TextTarget
     void NextText();
+    Routine ShowItemDeliveryMenu(Strings _ItemIDs, int _Limit);
+    void ShowFishDeliveryMenu(const std::string& _FishID, int _Limit);
+    void ShowFishDeliveryMenu(const Strings& _QuestValue, QuestData::QuestType _Type);
 
     // The aquarium building
     void BuildingShow();
