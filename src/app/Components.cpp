@@ -5,6 +5,7 @@
 #include "game/events/Components.h"
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
+#include "game/stage/Components.h"
 #include "platform/Components.h"
 
 void registerAllComponents(Registry& registry)
@@ -13,6 +14,7 @@ void registerAllComponents(Registry& registry)
     registerPlatformComponents(registry);
     registerDataComponents(registry);
     registerSaveComponents(registry);
+    registerStageComponents(registry);
     registerFishingComponents(registry);
     registerEventComponents(registry);
 }

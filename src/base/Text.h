@@ -28,6 +28,11 @@ inline bool contains(std::string_view text, std::string_view piece)
     return text.find(piece) != text.npos;
 }
 
+inline bool containsAny(std::string_view text, std::initializer_list<std::string_view> pieces)
+{
+    return std::ranges::any_of(pieces, [text](std::string_view piece) { return contains(text, piece); });
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 } // namespace text

@@ -64,6 +64,7 @@ public:
 
     // What outlasts a scene besides the tables (services/ProServices.cpp).
     bool InterStitialMode = false;             // the next interstitial's cover is plain, for fast travel
+    bool showInterOnceFlg = false;             // one has been shown in this run
     Strings logEventNames, logEventBattleNums; // the play log
     int rewardLifeStageLog = 0, rewardLifeBattleLog = 0, rewardOpenBoxLog = 0, rewardAquaLog = 0,
         rewardDiaFountainLog = 0, rewardMoneyTreeLog = 0, rewardQuestResetLog = 0, interLog = 0;
@@ -73,7 +74,5 @@ public:
     void Share(const std::string& text, const Pixels& picture, const std::string& fileName);
 
 private:
-    bool showInterOnceFlg = false;
-
     void onCreated() override;
 };

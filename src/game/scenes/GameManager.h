@@ -60,7 +60,8 @@ public:
     std::string m_PlayBGM;        // the track that plays or is about to
     bool m_TestMode = false;      // rewarded videos count as watched
 
-    void LimitFunction(); // opens the features that the player has been taught, and closes the rest
+    bool hasLoaded() const { return m_loaded; } // the save is whole; until then nothing plays
+    void LimitFunction(); // opens the features that the player has been taught (GameManagerGates.cpp)
 
     // Touch and the name keyboard (GameManagerFrame.cpp)
     void ScreenTouchStop(); // a walk goes on: see MoveControl::ScreenTouchUp
@@ -80,7 +81,6 @@ public:
     void AddItemFish(const std::string& _GUID, Strings _Value);
     void UpdateFishLock(const std::string& _GUID, bool _Lock);
     static int64_t CheckExp(int _NowLv, int64_t _NowExp); // still needed to finish that level
-    static int expForCatch(int fishExp, int fishLevel, int playerLevel);
 
     // Objects that are used up, for good or for a while (GameManagerDaily.cpp)
     void CheckOnce(EventObject& _Event, const std::string& _EventID);
@@ -130,11 +130,10 @@ private:
     void EnterName();
 
     void exchangePowerItems();
-    void resetDailyTalker(const std::string& id);
-    void wearBoat(const std::string& id);
+    void enterView(CameraMode mode);
     void startMusic(float fadeSeconds);
     Routine loadAndPlay(std::string track, float fadeSeconds);
-    Routine LoopSE(std::string sound, float period);
+    Routine LoopSE(std::string effect, float period);
 
     void declareDebugAids(Fields& fields); // GameManagerDebug.cpp
     void SaveTest();
@@ -154,6 +153,7 @@ private:
     void gainLevels(int count);
 
     Color m_aquaTint;
+    bool m_loaded = false;
     bool m_IsTouch = false; // a press has been passed on, and its release not yet
     std::shared_ptr<const TextEntry> m_Keyboard;
     RoutineHandle m_ChangeBGM, m_musicStart, m_soundLoop;

@@ -11,7 +11,7 @@ public:
     static inline Ref<MainScene> m_Instance;
 
     std::string m_EventName; // the reward last asked for
-    float m_FixWidth = 1;    // the stage's aspect over the screen's
+    float m_FixWidth = 1;    // the stage's height over width, over the screen's
 
     void PlayRewardLifeStage();
     void PlayRewardLifeBattle();
@@ -31,11 +31,11 @@ public:
 
 private:
     void onCreated() override;
-    void AdjustUI();
+    void onAdjYChanged(float difference) override { AdjustUI(difference); }
+    void AdjustUI(float shift);
     void PlayReward(const std::string& _EventName);
+    void playLoggedReward(const std::string& name, int& counter, const std::string& label);
     void RewardedAdClosedCallback(RewardedAdResult result);
     void RewardCallback();
     void unlockTank();
-
-    bool m_awaitsVideo = false;
 };

@@ -35,4 +35,5 @@ private:
     float m_Offset = 1;
     float m_Speed = 1; // the share of the gap that it closes in a second
     std::vector<SpriteRef> m_Normal, m_Old;
+    bool m_following = false;
 };

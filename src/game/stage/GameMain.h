@@ -49,7 +49,11 @@ public:
     void InitStage(); // before the save is loaded
     void Init();      // after it
     void MainUpdate();
-    void CheckUpdate(); // the app is back in front
+    void CheckUpdate();   // the app is back in front
+    void drawFarmGoods(); // m_Milk and m_Egg
+    // Each offers one accessory a day out of its first few, which the preferences keep under its name.
+    static constexpr std::pair<const char*, int> dailyAccessoryShops[] = {
+        {"FancyShop_91", 8}, {"FancyShop_92", 9}, {"FancyShop_93", 8}};
     void RandomSelectAcc();
 
     // Lookups by exact name (GameMainLookups.cpp). What is not found is an empty Ref.
@@ -94,6 +98,8 @@ public:
     // Rewards, which act on m_RewardTarget (GameMainRewards.cpp)
     static constexpr int fountainDiamonds = 30;
     static int moneyTreeCoins();
+    static void showYield(Node& marker, bool shown);    // the coins or diamonds of a tree or fountain
+    static void setInMotion(Node& marker, bool moving); // its clip and its spray
     Routine OpenBox();
     Routine GetHarvest();
     Routine GetMoneyTree();
@@ -130,6 +136,9 @@ private:
     void crossLayer(const Node& layer, bool entering);
     void meetCharacter(Node& marker, bool entering);
     void touchDoor(Node& door, bool entering);
+    void offerToEnter(const EventObject& building);
+    void offerToExamine(const EventObject& thing);
+    void withdrawButton(const Node& owner);
     void enterItemBox(const EventObject& marker);
     void enterUnlock(EventObject& marker);
     void exitUnlock(const EventObject& marker);
@@ -145,15 +154,19 @@ private:
     Routine changeWeather(std::string weather);
     Routine fadeWeatherOut();
     void finishWeatherStop();
-    void leaveIndoorState();
+
+    void setIndoors(bool indoors);
+    void leaveHouse(const std::string& house);
 
     void _LoadUnlockPrice();
     void CheckUnloked();
+    void fadeBarrier(Node& marker);
 
     Records<ItemData::ItemParam> takeBoxReward(const EventObject& box);
 
     float m_UpdateBuildingCoinKeikaTime = 0;
     bool m_CheckTimerHalf = false, m_CheckTimerFull = false; // the noon and the midnight reset have run
+    Ref<Node> m_buttonOwner;                                 // what the footer's button was last offered for
     RoutineHandle m_weatherChange, m_weatherStop;
     std::string m_house; // the one that the player is in
 };

@@ -23,10 +23,10 @@ public:
     Ref<FollowerControl> m_Pig;
     Ref<Node> m_CastPoint, m_RayPoint;
     Ref<ClipPlayer> m_UseItem;
-    Ref<ClipPlayer> m_Effect;                                            // plays while a timed item is at work
-    Ref<Node> m_EffectRain, m_EffectSnow;                                // each with a child "Particle"
-    Ref<Node> m_EffectSmoke;                                             // its child "Base" tints the view
-    CharaControl::MoveState m_Direction = CharaControl::MoveState::None; // as last steered
+    Ref<ClipPlayer> m_Effect;             // plays while a timed item is at work
+    Ref<Node> m_EffectRain, m_EffectSnow; // each with a child "Particle"
+    Ref<Node> m_EffectSmoke;              // its child "Base" tints the view
+    CharaControl::MoveState m_Direction = CharaControl::MoveState::None;
 
     Vec2 feet() const { return node().position() + figureOffset; }
     Body& body() const;
@@ -55,9 +55,9 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    void onCreated() override;
-    void OnEnterEvent(Node& other);
-    void OnExitEvent(Node& other);
+    void aim(CharaControl::MoveState facing);
+    void OnEnterEvent(Node& relay);
+    void OnExitEvent(Node& relay);
 
     RoutineHandle m_CheckMoveAnimationEnd;
     Vec2 m_CameraResetPosition{0};

@@ -1,0 +1,101 @@
+#include "data/player/PlayerData.h"
+#include "game/Hubs.h"
+// needs HarvestControl: #include "game/economy/HarvestControl.h"
+#include "game/events/EventObject.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+
+namespace {
+
+enum class Kind { Box, Field, Spring, Talker, Other }; // a spring is the fountain or the money tree
+
+Kind kindOf(std::string_view id)
+{
+    if (text::contains(id, "Box"))
+        return Kind::Box;
+    if (text::containsAny(id, {"Ninjin", "Kabu"}))
+        return Kind::Field;
+    if (text::containsAny(id, {"Fountain_01", "MoneyTree"}))
+        return Kind::Spring;
+    if (text::containsAny(id, {"Cow01", "Chicken01", "Onigiri01"}) || id == "Butler01")
+        return Kind::Talker;
+    return Kind::Other;
+}
+
+bool isDue(Kind kind, DateTime before, DateTime now)
+{
+    const bool pastNoon = before.hour() < 12 && now.hour() >= 12;
+    return before.date() != now.date() || (kind == Kind::Spring && pastNoon);
+}
+
+void restartTalk(EventObject& marker)
+{
+    marker.ChangeIcon(EventObject::IconModeType::Common);
+    if (!text::contains(marker.m_ID, "Onigiri01"))
+        marker.ChangeEventNum(1);
+    else if (marker.m_Value.at(0) != "1") // talk 1 is her introduction
+        marker.ChangeEventNum(2);
+}
+
+void renew(EventObject& marker, Kind kind)
+{
+    const bool wasUsed = std::exchange(marker.m_CheckEvent, false);
+    if (kind == Kind::Box) {
+        marker.node().show();
+    } else if (kind == Kind::Field) {
+        // needs HarvestControl: marker.node().parent()->get<HarvestControl>().InitHarvest();
+    } else if (kind == Kind::Spring) {
+        GameMain::showYield(marker.node(), true);
+        if (wasUsed)
+            GameMain::setInMotion(marker.node(), true);
+    } else if (kind == Kind::Talker) {
+        restartTalk(marker);
+    }
+}
+
+void showAsUsed(Node& marker, Kind kind)
+{
+    if (kind == Kind::Box) {
+        marker.hide();
+    } else if (kind == Kind::Field) {
+        // needs HarvestControl: marker.parent()->get<HarvestControl>().AlreadyHarvest();
+    } else if (kind == Kind::Spring) {
+        GameMain::showYield(marker, false);
+    }
+}
+
+} // namespace
+
+void GameManager::rememberLastDate()
+{
+    const std::string saved = playerData().GetLastDate();
+    m_BeforeLastDate = saved.empty() ? DateTime::now().toText() : saved;
+}
+
+DateTime GameManager::lastVisit() const
+{
+    return DateTime::tryParse(m_BeforeLastDate).value_or(DateTime::now());
+}
+
+void GameManager::CheckOnce(EventObject& _Event, const std::string& _EventID)
+{
+    if (text::containsAny(_EventID, {"Box", "Kakushi"}) || _EventID == "Letter01")
+        _Event.node().hide();
+}
+
+void GameManager::CheckTimer(Node& _Self, const std::string& _EventID)
+{
+    const Kind kind = kindOf(_EventID);
+    if (!m_loaded || kind == Kind::Other)
+        return;
+    EventObject& marker = _Self.get<EventObject>();
+    if (!marker.m_CheckEvent || isDue(kind, lastVisit(), DateTime::now()))
+        renew(marker, kind);
+    else
+        showAsUsed(_Self, kind);
+}
+
+void GameManager::ResetTimerObject(Node& _Self, const std::string& _EventID)
+{
+    renew(_Self.get<EventObject>(), kindOf(_EventID));
+}

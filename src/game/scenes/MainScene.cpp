@@ -1,0 +1,267 @@
+#include "game/scenes/MainScene.h"
+
+#include "base/Number.h"
+#include "data/GameUtils.h"
+#include "data/MyUtil.h"
+#include "data/master/Pro.h"
+#include "data/player/PlayerData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UIRoot.h"
+#include "game/Hubs.h"
+#include "game/aquarium/GameAqua.h"
+// needs UIAquaFooter: #include "game/aquarium/UIAquaFishList.h"
+// needs UIAquaFooter: #include "game/aquarium/UIAquaFooter.h"
+// needs UIAquaFooter: #include "game/aquarium/UIAquaHeader.h"
+// needs UIAquaFooter: #include "game/aquarium/UIAquaPop.h"
+// needs BuildingControl: #include "game/economy/BuildingControl.h"
+#include "game/economy/QuestControl.h"
+// needs UIBuildingFooter: #include "game/economy/UIBuildingFooter.h"
+// needs UIBuildingFooter: #include "game/economy/UIBuildingHeader.h"
+// needs UICapsule: #include "game/economy/UICapsule.h"
+// needs UIShop: #include "game/economy/UIShop.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/events/UIText.h"
+#include "game/fishing/FishingControl.h"
+#include "game/save/SaveDataControl.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPop.h"
+#include "services/ads/AdManager.h"
+
+namespace {
+
+constexpr auto aquarium = "Building01";
+constexpr float idleSecondsBeforeQuiz = 60;
+constexpr int64_t longAbsence = 10 * TimeSpan::Minute;
+
+bool isPlayable()
+{
+    return GameManager::m_Instance && gameManager().hasLoaded();
+}
+
+bool isOnlyForShow(const Component* component)
+{
+    return dynamic_cast<const Drawable*>(component) || dynamic_cast<const DrawScope*>(component)
+        || dynamic_cast<const Camera*>(component) || dynamic_cast<const UIRoot*>(component);
+}
+
+} // namespace
+
+void MainScene::onCreated()
+{
+    SceneTemplate::onCreated();
+    m_Instance = this;
+}
+
+void MainScene::_start()
+{
+    SceneTemplate::_start();
+    AdManager& ads = AdManager::Instance();
+    ads.ShowFooter();
+    ads.setHouchiDisp(true, idleSecondsBeforeQuiz);
+    ads.setChudanFukkiOn(true);
+    AdjustUI(adjY);
+    if (isPlayable())
+        HouchiBonus();
+}
+
+void MainScene::AdjustUI(float shift)
+{
+    UIManager& screens = ui();
+    screens.m_adjY = adjY;
+    const Vec2 screen = Screen::get().size();
+    m_FixWidth = (Screen::designHeight / Screen::designWidth) / (screen.y / screen.x);
+
+    const auto move = [](Node& bar, float by) { bar.setLocalPosition({0, bar.localPosition().y + by}); };
+    move(*screens.m_HeaderFrame, shift);
+    move(screens.m_Header->node(), shift);
+    move(*screens.m_Info, shift);
+    move(*screens.m_FooterFrame, -shift);
+    move(screens.m_Footer->node(), -shift);
+    // needs UIAquaFooter: move(screens.m_AquaHeader->node(), shift);
+    // needs UIAquaFooter: move(*screens.m_AquaFishList->m_ListBase, shift);
+    // needs UIAquaFooter: move(*screens.m_AquaCustomize, shift);
+    // needs UIAquaFooter: move(*screens.m_AquaCustomizeDelete, shift);
+    // needs UIAquaFooter: move(screens.m_AquaFooter->node(), -shift);
+    // needs UIBuildingFooter: move(screens.m_BuildingHeader->node(), shift);
+    // needs UIBuildingFooter: move(screens.m_BuildingFooter->node(), -shift);
+    // needs UIShop: move(*screens.m_Shop->m_Header, shift);
+    // needs UICapsule: move(*screens.m_Capsule->m_Header, shift);
+}
+
+void MainScene::HouchiBonus()
+{
+    // needs BuildingControl: for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) { if
+    // (building->node().isVisible()) building->UpdateBuilding(); }
+    if (playerData().m_BuildingState.at(0)->m_MoneyLevel <= 0)
+        return;
+    const Shared<PlayerData::PlayerBuildingState> record = playerData().GetBuildingState(aquarium);
+    if (!number::tryLong(record->m_LastTime))
+        record->m_LastTime = number::toText(MyUtil::GetMsec());
+    const int64_t away = MyUtil::getElapsedTime(number::toLong(record->m_LastTime));
+    const int64_t earned = record->m_Money * (away / TimeSpan::Second) / 3600;
+    const int stored = int(std::min<int64_t>(record->m_Limit, earned + record->m_LastMoney));
+    playerData().SetBuildingLastMoney(aquarium, stored);
+    // needs BuildingControl: gameMain().m_PlayerBuildingList.at(0)->UpdateBuilding();
+    if (away >= longAbsence && stored >= record->m_Limit / 2) {
+        popups().HouchiPop(true);
+        ui().m_Footer->CheckFishInfo();
+    }
+}
+
+void MainScene::_active()
+{
+    SceneTemplate::_active();
+    if (!isPlayable())
+        return;
+    // needs BuildingControl:
+    // gameMain().m_PlayerBuildingList.at(0)->node().get<EventObject>().m_Value.at(GameUtils::BuildingEventValue::Time).clear();
+    gameMain().m_Fishing->InitLife();
+    gameMain().CheckUpdate();
+    ui().m_Header->CheckQuestInfo();
+    playerData().SetlastDate();
+    HouchiBonus();
+}
+
+void MainScene::_deactive()
+{
+    SceneTemplate::_deactive();
+    if (!isPlayable())
+        return;
+    if (!gameMain().m_IsInside)
+        playerData().SetLastPosition();
+    playerData().SetBuildingLastTime(aquarium, number::toText(MyUtil::GetMsec()));
+    playerData().SetlastDate(); // before the save, or the next start would repeat a refill made since the last
+    if (!eventControl().m_IsEvent && !ui().m_Text->node().isShown())
+        saveData().SaveAllState();
+    gameMain().drawFarmGoods();
+}
+
+// The scene stays on screen until the cover is over it, but as a still picture: its hubs are gone.
+void MainScene::_remove()
+{
+    SceneTemplate::_remove();
+    AdManager::Instance().CloseFooter();
+    for (Component* component : Engine::get().sceneRoot().componentsBelow(Node::Search::All)) {
+        component->stopAllRoutines();
+        tween::kill(component->node());
+        if (!isOnlyForShow(component))
+            component->setEnabled(false);
+    }
+    PlayerData::m_Instance = nullptr;
+    gameManager().destroy();
+}
+
+void MainScene::PlayRewardLifeStage()
+{
+    playLoggedReward("LifeStage", Pro::Instance().rewardLifeStageLog, "ライフ全回復");
+}
+
+void MainScene::PlayRewardLifeBattle()
+{
+    playLoggedReward("LifeBattle", Pro::Instance().rewardLifeBattleLog, "ライフ全回復(バトル中)");
+}
+
+void MainScene::PlayRewardOpenBox()
+{
+    playLoggedReward("BoxOpen", Pro::Instance().rewardOpenBoxLog, "豪華な宝箱");
+}
+
+void MainScene::PlayRewardUnlockAqua()
+{
+    playLoggedReward("UnlockIkesu", Pro::Instance().rewardAquaLog, "いけす開放");
+}
+
+void MainScene::PlayRewardDiaFountain()
+{
+    playLoggedReward("GetDia", Pro::Instance().rewardDiaFountainLog, "ダイヤ噴水");
+}
+
+void MainScene::PlayRewardMoneyTree()
+{
+    playLoggedReward("GetMoney", Pro::Instance().rewardMoneyTreeLog, "お金のなる木");
+}
+
+void MainScene::PlayRewardQuestReset()
+{
+    playLoggedReward("QuestReset", Pro::Instance().rewardQuestResetLog, "クエスト更新");
+}
+
+void MainScene::PlayRewardAquaFood()
+{
+    PlayReward("AquaFood");
+}
+
+void MainScene::playLoggedReward(const std::string& name, int& counter, const std::string& label)
+{
+    PlayReward(name);
+    Pro::Instance().addLog(label, number::toText(++counter));
+}
+
+void MainScene::PlayReward(const std::string& _EventName)
+{
+    AdManager& ads = AdManager::Instance();
+    if (ads.IsPlayingRewardedAd())
+        return;
+    m_EventName = _EventName;
+    if (gameManager().m_TestMode)
+        return RewardedAdClosedCallback(RewardedAdResult::Finished);
+    ads.OnRewardedAdClosed.unsubscribe(*this); // a refused request leaves its subscription behind
+    ads.OnRewardedAdClosed.subscribe(
+        *this, [this](RewardedAdResult result, VideoAdErrorDetail) { RewardedAdClosedCallback(result); });
+    ads.PlayRewardedAd(m_EventName);
+}
+
+void MainScene::RewardedAdClosedCallback(RewardedAdResult result)
+{
+    AdManager::Instance().OnRewardedAdClosed.unsubscribe(*this);
+    if (result == RewardedAdResult::Finished)
+        RewardCallback();
+    else if (result != RewardedAdResult::Canceled)
+        popups().VideoNgPop(true);
+}
+
+void MainScene::RewardCallback()
+{
+    GameMain& stage = gameMain();
+    if (m_EventName == "LifeStage") {
+        popups().LifePop(false);
+        stage.m_Fishing->RechargeAllLife();
+    } else if (m_EventName == "LifeBattle") {
+        start(stage.m_Fishing->RetryFishing());
+    } else if (m_EventName == "BoxOpen") {
+        popups().OpenPop02(false);
+        start(stage.OpenBox());
+    } else if (m_EventName == "UnlockIkesu") {
+        unlockTank();
+    } else if (m_EventName == "GetDia") {
+        start(stage.GetDiaFountain());
+    } else if (m_EventName == "GetMoney") {
+        start(stage.GetMoneyTree());
+    } else if (m_EventName == "QuestReset") {
+        start(stage.m_Quest->ReloadQuest());
+    } else if (m_EventName == "AquaFood") {
+        gameManager().m_Aqua->FoodEnter("Food03");
+    }
+    gameManager().giveItem("Dia");
+    gameManager().refreshMoneyLabels();
+    ui().m_Header->PlayDiaget();
+}
+
+void MainScene::unlockTank()
+{
+    gameManager().m_Aqua->UnlockAquaEnter();
+    // needs UIAquaFooter: const UIAquaPop& pop = *ui().m_AquaPop;
+    // needs UIAquaFooter: for (const Ref<Node>& lock : {pop.m_AquaUnlock, pop.m_AquaLock, pop.m_AquaLockBase})
+    // lock->hide(); needs UIAquaFooter: UIAquaFooter& footer = *ui().m_AquaFooter; needs UIAquaFooter:
+    // footer.LockAquaFishListButton(false); needs UIAquaFooter: footer.LockAquaCustomizeButton(false); needs
+    // UIAquaFooter: for (const Ref<Node>& button : {footer.m_MoveFishButton, footer.m_SellButton,
+    // footer.m_FishListButton}) button->show();
+}

@@ -1,0 +1,132 @@
+#include "game/stage/FollowerControl.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "game/Hubs.h"
+#include "game/events/EventControl.h"
+#include "game/events/UIText.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr float restingDistance = 0.05f;
+constexpr float fadeSeconds = 0.5f;
+
+// Which picture of a look goes on each of the figure's frames, and into the boat that faces up, down, left and right.
+constexpr int pictureOfFrame[] = {2, 3, 3, 2, 3, 3, 4, 5, 5, 0, 1, 1};
+constexpr int pictureInBoat[] = {2, 2, 0, 4};
+
+} // namespace
+
+void FollowerControl::declare(Fields& fields)
+{
+    FIELD(m_FollowTarget);
+    FIELD(m_Self);
+    FIELD(m_Offset);
+    FIELD(m_Speed);
+    FIELD(m_Normal);
+    FIELD(m_Old);
+}
+
+Vec2 FollowerControl::SelectMovePosition(CharaControl::MoveState facing) const
+{
+    if (!CharaControl::isFacing(facing))
+        return node().position();
+    return m_FollowTarget->node().position() - CharaControl::heading(facing) * m_Offset;
+}
+
+void FollowerControl::onUpdate()
+{
+    if (m_PauseMove || ui().m_Text->node().isShown() || eventControl().m_IsEvent) {
+        if (std::exchange(m_following, false))
+            m_Self->WaitNPCAnimationEnd();
+        return;
+    }
+    const Vec2 goal = SelectMovePosition(m_FollowTarget->m_Direction);
+    node().setPosition(glm::mix(node().position(), goal, std::min(m_Speed * Time::delta, 1.0f)));
+    const Vec2 gap = goal - node().position();
+    m_following = true;
+    if (std::abs(gap.x) <= restingDistance && std::abs(gap.y) <= restingDistance)
+        m_PauseMove = true;
+    else
+        m_Self->walkFacing(gap);
+}
+
+Routine FollowerControl::WarpFollower(bool animate)
+{
+    co_await WarpFollower(m_FollowTarget->m_Direction, animate);
+}
+
+Routine FollowerControl::WarpFollower(CharaControl::MoveState facing, bool animate)
+{
+    m_Self->WaitNPCAnimationEnd();
+    node().setPosition(SelectMovePosition(facing));
+    if (m_FollowTarget->m_IsBoat && !m_FollowTarget->m_IsRiding) // it is aboard, and must not stand on the water too
+        co_return;
+    setOpacity(animate ? 0 : 1);
+    if (animate)
+        co_await fadeTo(1);
+    setColliders(true);
+    co_await nextFrame();
+}
+
+void FollowerControl::WarpFollowerNoAnim()
+{
+    node().setPosition(SelectMovePosition(m_FollowTarget->m_Direction));
+}
+
+Routine FollowerControl::HideFollower()
+{
+    co_await fadeTo(0);
+    HideFollowerNoAnim();
+}
+
+void FollowerControl::HideFollowerNoAnim()
+{
+    setOpacity(0);
+    setColliders(false);
+    m_PauseMove = true;
+}
+
+void FollowerControl::ShowFollowerNoAnim()
+{
+    setOpacity(1);
+    setColliders(true);
+    m_PauseMove = false;
+}
+
+void FollowerControl::setOpacity(float alpha)
+{
+    for (const Ref<Sprite>& frame : m_Self->m_BodySkin) {
+        tween::kill(frame);
+        frame->setColor(Color::white(alpha));
+    }
+}
+
+Routine FollowerControl::fadeTo(float alpha)
+{
+    for (const Ref<Sprite>& frame : m_Self->m_BodySkin)
+        tween::fade(frame, alpha, fadeSeconds);
+    co_await seconds(fadeSeconds);
+}
+
+void FollowerControl::setColliders(bool on)
+{
+    m_Self->m_WalkAnime->node().get<Collider>().setEnabled(on);
+}
+
+void FollowerControl::wear(const std::vector<SpriteRef>& look)
+{
+    for (size_t frame = 0; frame < std::size(pictureOfFrame); ++frame)
+        m_Self->m_BodySkin.at(frame)->setSprite(look.at(pictureOfFrame[frame]));
+    for (size_t side = 0; side < std::size(pictureInBoat); ++side) {
+        for (const Node* model : m_FollowTarget->m_Boat.at(side)->children()) {
+            if (const Node* passenger = model->find("Pig"))
+                passenger->get<Sprite>().setSprite(look.at(pictureInBoat[side]));
+        }
+    }
+}

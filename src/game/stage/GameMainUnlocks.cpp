@@ -1,0 +1,169 @@
+#include "data/GameConstant.h"
+#include "data/GameUtils.h"
+#include "data/master/Pro.h"
+#include "data/player/PlayerData.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "game/Hubs.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/save/SaveDataControl.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/BridgeObject.h"
+#include "game/stage/FollowerControl.h"
+#include "game/stage/GameMain.h"
+#include "game/stage/MoveControl.h"
+#include "game/stage/PlayerControl.h"
+#include "game/ui/UIPop.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+constexpr float workSeconds = 1.5f;
+
+BridgeObject* bridgeOf(const Node& marker)
+{
+    const bool isBridge = text::contains(marker.name(), GameConstant::OBJECT_EVENT_BRIDGE);
+    return isBridge ? marker.findInParents<BridgeObject>() : nullptr;
+}
+
+void SetUnlockPrice(EventObject& marker, const std::string& price)
+{
+    marker.m_Value.at(GameUtils::UnlockEventValue::Price) = price;
+    marker.m_Icon->get<Label>().setText(price);
+}
+
+// While the player hops on or off the boat.
+void setRiding(bool riding)
+{
+    player().m_Chara->m_IsRiding = player().m_Move->m_IsPause = riding;
+    eventControl().ChangeEventUI(!riding);
+    if (riding)
+        player().m_Move->ScreenTouchPause(player());
+}
+
+} // namespace
+
+void GameMain::_LoadUnlockPrice()
+{
+    const Pro& tables = Pro::Instance();
+    for (int row = 1; row < tables.getAreaUnlockDataLength(); ++row) {
+        for (const Ref<Node>& marker : GetUnlockObject(tables.getAreaUnlockData(row, 0)))
+            SetUnlockPrice(marker->get<EventObject>(), tables.getAreaUnlockData(row, 1));
+    }
+}
+
+void GameMain::CheckUnloked()
+{
+    for (const std::string& flag : playerData().GetEventFlags("Unlock")) {
+        const Nodes markers = GetUnlockObject(flag);
+        if (markers.empty()) {
+            logWarning("the flag {} names nothing that can be unlocked", flag);
+            continue;
+        }
+        m_UnlockTarget = markers.front();
+        UnlockArea(false, false);
+    }
+}
+
+Routine GameMain::UnlockAreaAnimation(bool _Save, bool _UseMoney)
+{
+    const Ref<Node> marker = m_UnlockTarget;
+    const Ref<Node> works = marker->child("UnlockAnimation");
+    eventControl().ChangeEventMode(true);
+    works->show();
+    co_await eventControl().EventCameraFocus(works->position(), 1, true);
+
+    works->get<ClipPlayer>().restart();
+    playSound("kaichiku01");
+    co_await seconds(0.5f);
+    playSound("kaichiku02");
+    co_await seconds(0.5f);
+    fadeBarrier(*marker);
+    co_await seconds(0.5f);
+    playSound("kaichiku03");
+    co_await seconds(1);
+
+    co_await popups().UnlockCompleteAnimation();
+    co_await eventControl().ResetCameraFocus(1);
+    m_UnlockTarget = marker;
+    UnlockArea(_Save, _UseMoney);
+    if (!eventControl().m_IsEvent)
+        gameManager().ScreenTouchStart();
+}
+
+void GameMain::fadeBarrier(Node& marker)
+{
+    if (BridgeObject* bridge = bridgeOf(marker)) {
+        if (Sprite* sign = marker.tryGet<Sprite>())
+            sign->setEnabled(false);
+        bridge->fadeToRepaired(workSeconds);
+        return;
+    }
+    marker.child("Canvas").hide();
+    for (const Ref<Node>& barrier : m_UnLockTileList) {
+        if (barrier->name() != marker.name())
+            continue;
+        for (Drawable* piece : barrier->findAll<Drawable>())
+            tween::fade(piece, 0, workSeconds);
+    }
+}
+
+void GameMain::UnlockArea(bool _Save, bool _UseMoney)
+{
+    const Ref<Node> marker = std::exchange(m_UnlockTarget, nullptr);
+    const std::string name = marker->name();
+    for (const Nodes* list : {&m_UnLockList, &m_UnLockTileList}) {
+        for (const Ref<Node>& piece : *list) {
+            if (piece->name() == name)
+                piece->hide();
+        }
+    }
+    if (BridgeObject* bridge = bridgeOf(*marker))
+        bridge->RepairBridge();
+    if (_UseMoney) {
+        gameManager().UseMoney(GameUtils::GetUnlockEventPrice(marker->get<EventObject>().m_Value));
+        Pro::Instance().addLog(name + "解放", "");
+    }
+
+    if (name == "UnlockBridge002-1" && hasFlag("TutorialEvent004")) {
+        eventControl().CheckEvent("TutorialEvent005a");
+        playerData().AddEventFlag(name);
+        return;
+    }
+    if (name == "UnlockArea004")
+        playerData().AddEventFlag("CheckArea04");
+    eventControl().ChangeEventMode(false);
+    playerData().AddEventFlag(name);
+    if (_Save)
+        saveData().SaveAllState();
+}
+
+Routine GameMain::SetBoatRide()
+{
+    const Ref<CharaControl> figure = player().m_Chara;
+    setRiding(true);
+    figure->WalkDirection(figure->m_Direction);
+    co_await seconds(0.01f);
+    co_await figure->BoatRideOn();
+    co_await seconds(0.01f);
+    figure->BoatDirection(figure->m_Direction, false);
+    figure->m_IsBoat = true;
+    setRiding(false);
+}
+
+Routine GameMain::SetBoatOff()
+{
+    const Ref<CharaControl> figure = player().m_Chara;
+    setRiding(true);
+    figure->BoatAnimationStop();
+    co_await seconds(0.01f);
+    co_await figure->BoatRideOff();
+    co_await seconds(0.01f);
+    figure->m_IsBoat = false;
+    setRiding(false);
+    start(player().m_Pig->WarpFollower(true));
+}
