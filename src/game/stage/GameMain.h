@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "data/master/CapsuleData.h"
 #include "data/master/FishData.h"
 #include "data/master/ItemData.h"
 #include "engine/scene/Component.h"
@@ -105,19 +106,37 @@ public:
     Routine GetMoneyTree();
     Routine GetDiaFountain();
 
-    // Talking, item use and deliveries
+    // Talking, item use and deliveries (economy/GameMainDeliveries.cpp)
     void ShowText(); // to m_TextTarget
     void NextText();
+    void EnterItem(); // uses m_UseItemID
+    Routine ShowItemDeliveryMenu(Strings _ItemIDs, int _Limit);
+    void ItemDeliveryMenuEnter();
+    void CloseItemDeliveryMenu();
+    void ShowFishDeliveryMenu(const std::string& _FishID, int _Limit);
+    void ShowFishDeliveryMenu(const Strings& _QuestValue, QuestData::QuestType _Type);
+    void ShowFishDeliveryMenu(); // for a donation
+    void FishDeliveryMenuEnter();
+    void CloseFishDeliveryMenu();
+
+    // Capsule machines, which act on m_CheckTarget (economy/GameMainCapsules.cpp)
+    Routine EnterCapsule();
+    void ShowCapsuleResult(const CapsuleData::CapsuleItemParam& _SelectItem);
+    void CloseCapsuleResult();
+    void CloseCapsuleMenu();
+    void ShowCapsuleLineUp01();
+    void ShowCapsuleLineUp02();
+    void CloseCapsuleLineUp01();
+    void CloseCapsuleLineUp02();
     Routine ShowItemDeliveryMenu(Strings _ItemIDs, int _Limit);
     void ShowFishDeliveryMenu(const std::string& _FishID, int _Limit);
     void ShowFishDeliveryMenu(const Strings& _QuestValue, QuestData::QuestType _Type);
 
-    // The aquarium building
+    // The aquarium building (economy/GameMainBuilding.cpp)
     void BuildingShow();
     void ShowBuildingMenu(int _Num);
     void CloseBuildingMenu(int _Num);
     void CreateFishList();
-    Routine DestroyFishList(std::string _GUID);
     void DestroyAllFishList();
     Routine AddFishEnter();
     Routine FishRegAnimation(Records<FishData::FishParam> _FishParams);
@@ -164,6 +183,7 @@ private:
 
     Records<ItemData::ItemParam> takeBoxReward(const EventObject& box);
 
+    bool m_fishListIsForQuest = false;
     float m_UpdateBuildingCoinKeikaTime = 0;
     bool m_CheckTimerHalf = false, m_CheckTimerFull = false; // the noon and the midnight reset have run
     Ref<Node> m_buttonOwner;                                 // what the footer's button was last offered for

@@ -1,0 +1,38 @@
+// The aquarium building's till. It fills once a second from the hourly income, up to a limit that grows with the rank.
+// The marker on the same node mirrors the stored coins.
+#pragma once
+
+#include "data/player/PlayerData.h"
+
+class Button;
+class Label;
+class Slider;
+
+class BuildingControl : public Component {
+public:
+    static constexpr int TopRank = 7;
+
+    std::string m_ID;
+    Ref<Node> m_BuildingUI; // the till's display
+    Ref<Label> m_MoneyLabel, m_MaxLabel;
+    Ref<Slider> m_MoneyGauge;
+    Ref<Node> m_MoneyMax;
+    Ref<Button> m_MoneyGetButton;
+    Ref<Node> m_BuildingMenu; // the hall, with the show tank's AquaControl
+
+    Shared<PlayerData::PlayerBuildingState> record() const;
+    int rank() const; // as it is shown: 1 to 7, also before the building stands
+    static std::string rankName(int rank);
+
+    void UpdateBuildingCoin();
+    void UpdateBuilding();
+    void collect();
+
+    void declare(Fields& fields) override;
+
+private:
+    void setStored(int coins);
+    void showStore();
+
+    float m_MoneyTemp = 0; // the part of a coin that is carried to the next second
+};
