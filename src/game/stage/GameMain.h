@@ -128,9 +128,6 @@ public:
     void ShowCapsuleLineUp02();
     void CloseCapsuleLineUp01();
     void CloseCapsuleLineUp02();
-    Routine ShowItemDeliveryMenu(Strings _ItemIDs, int _Limit);
-    void ShowFishDeliveryMenu(const std::string& _FishID, int _Limit);
-    void ShowFishDeliveryMenu(const Strings& _QuestValue, QuestData::QuestType _Type);
 
     // The aquarium building (economy/GameMainBuilding.cpp)
     void BuildingShow();
