@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TileMap.h"
+#include "engine/render/TileShape.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FitToText.h"
@@ -28,7 +30,7 @@
 
 void registerEngineComponents(Registry& registry)
 {
-    registry.add<Camera, SortGroup, Sprite>();
+    registry.add<Camera, SortGroup, Sprite, TileMap, TileShape>();
     registry.add<Button, FitToText, GridLayout, HitArea, Image, Label, Mask, OpacityGroup, ScrollView, Slider,
                  StackLayout, Toggle, UIRoot>();
     registry.add<Animator, ClipPlayer, Particles>();

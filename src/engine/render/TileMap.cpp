@@ -1,0 +1,116 @@
+#include "engine/render/TileMap.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Time.h"
+
+namespace {
+
+// How far off screen a plant's foot or a cliff's top may be and still show.
+constexpr Vec2 ReachBefore{1.2f, 2.6f}, ReachAfter{1.2f, 1.4f};
+constexpr size_t MostChunksKept = 600;
+// Below whatever the scene puts into the same sorting layer.
+constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
+constexpr float ArtPixel = 0.01f;
+
+void drawPlant(Painter& painter, const Plant& plant)
+{
+    const auto wave = [&](float period) { return std::sin(toRadians(360 * (Time::now() / period + plant.phase))); };
+    Vec2 position = plant.position, scale(plant.scale);
+    float alpha = 1;
+    switch (plant.rule->motion) {
+    case PlantMotion::None: break;
+    case PlantMotion::Sway: scale *= 1.0f + Vec2(0.012f, -0.012f) * wave(3.4f); break;
+    case PlantMotion::Ripple:
+        position.x += 0.16f * wave(7);
+        alpha = clamp01(0.55f + 0.7f * wave(4.3f));
+        break;
+    case PlantMotion::Twinkle:
+        alpha = clamp01(wave(2.9f) * 2 - 0.8f);
+        scale *= 0.5f + alpha / 2;
+        break;
+    }
+    if (alpha > 0)
+        painter.stamp(*plant.sprite, position, scale, Color::white(alpha));
+}
+
+} // namespace
+
+void TileMap::declare(Fields& fields)
+{
+    Drawable::declare(fields);
+    fields.add("terrain", m_file);
+}
+
+const Terrain& TileMap::terrain()
+{
+    if (!m_terrain)
+        m_terrain = std::make_unique<Terrain>(m_file);
+    return *m_terrain;
+}
+
+void TileMap::gatherChunks(const Rect& area)
+{
+    if (m_chunks.size() > MostChunksKept)
+        m_chunks.clear();
+    m_nearChunks.clear();
+    if (!area.overlaps(terrain().bounds()))
+        return;
+
+    const auto chunkAt = [&](Vec2 point) {
+        return glm::ivec2(glm::floor(terrain().toCells(point) / float(TerrainChunk::cells)));
+    };
+    const glm::ivec2 low = chunkAt(area.min), high = chunkAt(area.max);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x)
+            m_nearChunks.push_back(&m_chunks.try_emplace({x, y}, terrain(), glm::ivec2(x, y)).first->second);
+    }
+}
+
+void TileMap::listPieces(const Rect& visibleWorld, std::vector<Piece>& pieces)
+{
+    const Rect area{visibleWorld.min - ReachBefore, visibleWorld.max + ReachAfter};
+    gatherChunks(area);
+    m_nearPlants.clear();
+    if (m_nearChunks.empty())
+        return;
+
+    int id = 0;
+    for (const TerrainLayer& layer : terrain().layers()) {
+        pieces.push_back({layer.sortLayer, LayerOrder + id, 0, id});
+        ++id;
+    }
+    for (const TerrainChunk* chunk : m_nearChunks) {
+        for (const Plant& plant : chunk->plants()) {
+            if (!area.contains(plant.position))
+                continue;
+            const SortLayer layer = plant.rule->sortLayer;
+            pieces.push_back({layer, layer ? FlatPlantOrder + plant.rule->rank : 0, plant.position.y, id++});
+            m_nearPlants.push_back(&plant);
+        }
+    }
+}
+
+void TileMap::drawPiece(Painter& painter, int id)
+{
+    const size_t layerCount = terrain().layers().size();
+    if (size_t(id) < layerCount)
+        drawLayer(painter, id);
+    else
+        drawPlant(painter, *m_nearPlants[id - layerCount]);
+}
+
+void TileMap::drawLayer(Painter& painter, size_t index)
+{
+    // Coat by coat, not chunk by chunk: rims and faces reach into the neighbouring chunks.
+    for (const TerrainCoat& coat : terrain().layers()[index].coats) {
+        if (coat.kind != TerrainCoat::Kind::Sheet) {
+            for (const TerrainChunk* chunk : m_nearChunks)
+                chunk->paint(painter, index, coat);
+        } else if (coat.tile) {
+            const Rect screen = painter.visibleRect();
+            painter.tiled(coat.tile, screen, ArtPixel, coat.drift * Time::now() - screen.min / ArtPixel, coat.color);
+        } else {
+            painter.fill(painter.visibleRect(), coat.color);
+        }
+    }
+}
