@@ -12,6 +12,8 @@ class Slider;
 
 class UIFooter : public Component {
 public:
+    static constexpr float lowLife = 0.1f; // of the gauge: too little to cast
+
     Ref<Node> m_MainMenu;
     Ref<Node> m_Fishing; // life, level and rod
     Ref<Button> m_FishingButton;
@@ -32,6 +34,7 @@ public:
     void LockFishingButton(bool _Lock);
     void SetLife(float _Num);
     void UpdateLevel();
+    void showCastHint(); // each frame
     void CheckFishInfo();    // counts the fish that have grown to full size unseen
     void CheckFishInfoOff(); // they count as seen
 
@@ -39,4 +42,6 @@ public:
 
 private:
     void showOnly(const Node& button);
+
+    Ref<Node> m_castHint; // ripples while a cast would reach the water
 };

@@ -29,7 +29,6 @@ class UIMap;
 class UIPop;
 class UIProfile;
 class UIQuest;
-class UIQuick;
 class UIResult;
 class UISetting;
 class UIShop;
@@ -50,7 +49,6 @@ public:
     Ref<UIFishing> m_Fishing;
     Ref<UIText> m_Text;
     Ref<UIItem> m_Item;
-    Ref<UIQuick> m_Quick;
     Ref<UIShop> m_Shop;
     Ref<UICapsule> m_Capsule;
     Ref<UIResult> m_Result;
@@ -95,7 +93,6 @@ public:
     void ChangeUIBuilding();
     void OnPopOff(); // so that no offer of the stage stays open under a full screen
     void RechargeLife(float _num);
-    void SetFishPointerSpeed(float _Speed);
 
     void OnChangeScreenMain();
     void OnChangeScreenAqua();

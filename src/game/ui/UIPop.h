@@ -157,6 +157,7 @@ public:
     void EndingPop(bool _Active);
 
     // Round fishing
+    static constexpr int halfLifeDiamonds = 10;
     Ref<Node> m_Retry, m_RetryBoat;
     Ref<Image> m_RetryChara;
     Ref<Node> m_Recharge, m_LifeHalfButton, m_LifeHalfButtonOff;
@@ -174,6 +175,7 @@ public:
 
     void VideoNgPop(bool _Active) { m_VideoNgPop->setShown(_Active); }
     void LogPop(bool _Active);
+    void dismiss(Node& notice); // for the button of a popup that only tells something
 
     // Choosing fish to hand over
     Ref<Node> m_FishList, m_AddFishHeader, m_Content, m_FishEnterButton, m_FishEnterButtonOff;
@@ -199,14 +201,17 @@ private:
 
     void declareRewards(Fields& fields);
     void declareOffers(Fields& fields);
+    void declareFishing(Fields& fields);
 
     void dressChest(const std::string& boxId);
     void layOutBoxItems();
+    void animateBoxReward();
     Routine revealBox();
     void closeBoxReward(const std::string& boxId);
     void resetQuestReward(CharaControl& customer);
     void closeQuestReward();
     bool showsTopLevel();
 
+    Template m_prizeCard;
     RoutineHandle m_boxReveal;
 };

@@ -1,0 +1,133 @@
+#include "game/ui/UIManager.h"
+
+#include "base/Number.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/Hubs.h"
+#include "game/scenes/GameManager.h"
+#include "game/ui/UIFade.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIPop.h"
+#include "game/ui/UIShutter.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+std::string diamondText(int count)
+{
+    return count > 999 ? "999+" : number::grouped(std::max(count, 0));
+}
+
+} // namespace
+
+void UIManager::declarePanels(Fields& fields)
+{
+    FIELD(m_Main);
+    FIELD(m_Header);
+    FIELD(m_Footer);
+    FIELD(m_Info);
+    FIELD(m_HeaderFrame);
+    FIELD(m_FooterFrame);
+
+    FIELD(m_Pop);
+
+    FIELD(m_Aqua);
+
+    FIELD(m_Building);
+
+    FIELD(m_MidFade);
+    FIELD(m_Fade);
+    FIELD(m_Shutter);
+}
+
+void UIManager::Init()
+{
+    PlayerData& player = playerData();
+    m_Header->showGuideState(player.GetGuideActive());
+
+    player.m_MainState.m_Money = std::max(player.GetMoney(), 0);
+    UpdateCoin(player.GetMoney());
+    m_Footer->UpdateLevel();
+    m_Header->Init();
+    m_Footer->Init();
+
+    SoundManager::Instance().setBGMVolume(player.GetBGMVolume());
+    SoundManager::Instance().setSEVolume(player.GetSEVolume());
+}
+
+void UIManager::UIUpdate()
+{
+    m_Footer->showCastHint();
+}
+
+void UIManager::UpdateCoin(int _Num)
+{
+    const std::string money = number::grouped(_Num);
+    const std::string diamonds = diamondText(playerData().CheckItemState("Dia"));
+    const auto show = [&](const Ref<Label>& moneyLabel, const Ref<Label>& diamondLabel) {
+        moneyLabel->setText(money);
+        diamondLabel->setText(diamonds);
+    };
+    show(m_Header->m_MoneyLabel, m_Header->m_DiaLabel);
+}
+
+void UIManager::ChangeUIStage()
+{
+    m_Header->node().show();
+    m_Footer->node().show();
+    m_Main->show();
+    m_Aqua->hide();
+    m_Building->hide();
+}
+
+void UIManager::ChangeUIAqua()
+{
+    m_Main->hide();
+    m_Aqua->show();
+    m_Building->hide();
+    m_Header->CloseAreaName();
+}
+
+void UIManager::ChangeUIBuilding()
+{
+    m_Header->node().hide();
+    m_Footer->node().hide();
+    m_Aqua->hide();
+    m_Building->show();
+    m_Header->CheckQuestInfo();
+}
+
+void UIManager::OnPopOff()
+{
+    m_Pop->closeOffers();
+    m_Pop->OpenMoneyTree03(false);
+    m_Pop->OpenDiaFountain03(false);
+}
+
+void UIManager::RechargeLife(float _num)
+{
+    m_Footer->SetLife(m_Footer->m_LifeGauge->value() + _num);
+}
+
+void UIManager::OnChangeScreenMain()
+{
+    playSound("cancel");
+    gameManager().ChangeMain();
+    m_Header->CheckQuestInfo();
+}
+
+void UIManager::OnChangeScreenAqua()
+{
+    playSound("enter");
+    gameManager().ChangeAqua();
+    m_Header->CheckQuestInfo();
+    OnPopOff();
+}
+
+void UIManager::OnChangeGuideActive(bool _Active)
+{
+    playSound("enter");
+    m_Header->ChangeGuideActive(_Active);
+}

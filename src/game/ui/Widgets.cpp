@@ -1,0 +1,68 @@
+#include "game/ui/Widgets.h"
+
+#include "base/Number.h"
+#include "data/master/SkinData.h"
+#include "data/player/PlayerData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/Hubs.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/CharaControl.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr size_t portraitSlot = 6, rodIconSlot = 7;
+
+SpriteRef skinSprite(std::string_view skin, size_t slot)
+{
+    return gameManager().m_Skin->GetSkinParam(skin)->m_SpriteList.at(slot);
+}
+
+} // namespace
+
+void showBadge(Node& badge, int count)
+{
+    badge.get<Label>("Text").setText(number::toText(count));
+    badge.setShown(count > 0);
+}
+
+void showTwin(Node& button, Node& twin, bool usable)
+{
+    button.setShown(usable);
+    twin.setShown(!usable);
+}
+
+void showPicture(Image& image, SpriteRef sprite)
+{
+    image.setSprite(std::move(sprite));
+    image.setNativeSize();
+}
+
+Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder)
+{
+    Node& icon = item.m_Icon.instantiate(&holder);
+    icon.setLocalPosition({0, 0});
+    if (Node* plate = icon.find("Icon")) {
+        plate->get<Image>().setEnabled(false);
+        plate->child("Count").hide();
+        plate->child("Frame").hide();
+    }
+    return icon;
+}
+
+SpriteRef portraitOf(const CharaControl& character)
+{
+    constexpr size_t standingFront = 9;
+    return character.m_BodySkin.at(standingFront)->sprite();
+}
+
+SpriteRef playerPortrait()
+{
+    return skinSprite(playerData().GetBodySkin(), portraitSlot);
+}
+
+SpriteRef playerRodIcon()
+{
+    return skinSprite(playerData().GetRodSkin(), rodIconSlot);
+}
