@@ -6,6 +6,7 @@
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
 #include "game/stage/Components.h"
+#include "game/ui/Components.h"
 #include "platform/Components.h"
 
 void registerAllComponents(Registry& registry)
@@ -15,6 +16,7 @@ void registerAllComponents(Registry& registry)
     registerDataComponents(registry);
     registerSaveComponents(registry);
     registerStageComponents(registry);
+    registerScreenComponents(registry);
     registerFishingComponents(registry);
     registerEventComponents(registry);
 }

@@ -34,7 +34,7 @@ public:
     void LockFishingButton(bool _Lock);
     void SetLife(float _Num);
     void UpdateLevel();
-    void showCastHint(); // each frame
+    void showCastHint();     // each frame
     void CheckFishInfo();    // counts the fish that have grown to full size unseen
     void CheckFishInfoOff(); // they count as seen
 

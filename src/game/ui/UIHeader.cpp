@@ -111,7 +111,8 @@ void UIHeader::closeEffect(Node& panel)
 
 void UIHeader::showTimeLeft(Node& panel, TimeSpan time)
 {
-    panel.get<Label>("Frame/Time").setText(fmt::format("{:02}:{:02}", time.hours() * 60 + time.minutes(), time.seconds()));
+    panel.get<Label>("Frame/Time")
+        .setText(fmt::format("{:02}:{:02}", time.hours() * 60 + time.minutes(), time.seconds()));
 }
 
 void UIHeader::ShowCookEffectInfo(int _Count, const Template& _ItemIcon)

@@ -13,7 +13,7 @@ void UIItemGet::ShowItem(const Records<ItemData::ItemParam>& _ItemParams)
         addRow(*item);
     if (!_ItemParams.empty())
         placeItemIcon(*_ItemParams.front(), *m_TakaraFutaOpen);
-    m_List->scrollToTop();
+    m_List->scrollToStart();
 }
 
 void UIItemGet::DestroyAllItemList()

@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/fishing/UIFishing.h"
+#include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
 #include "game/ui/UIFade.h"
 #include "game/ui/UIFooter.h"
@@ -30,6 +32,8 @@ void UIManager::declarePanels(Fields& fields)
     FIELD(m_Info);
     FIELD(m_HeaderFrame);
     FIELD(m_FooterFrame);
+    FIELD(m_Fishing);
+    FIELD(m_Result);
 
     FIELD(m_Pop);
 
@@ -44,6 +48,8 @@ void UIManager::declarePanels(Fields& fields)
 
 void UIManager::Init()
 {
+    // needs GameAqua: m_AquaMove->Init(); m_AquaFooter->Init();
+
     PlayerData& player = playerData();
     m_Header->showGuideState(player.GetGuideActive());
 
@@ -52,13 +58,16 @@ void UIManager::Init()
     m_Footer->UpdateLevel();
     m_Header->Init();
     m_Footer->Init();
+    // needs UIMiniMap: m_Header->m_MiniMap->Init();
 
-    SoundManager::Instance().setBGMVolume(player.GetBGMVolume());
-    SoundManager::Instance().setSEVolume(player.GetSEVolume());
+    SoundManager::Instance().volumeBGM.vol = player.GetBGMVolume();
+    SoundManager::Instance().volumeSE.vol = player.GetSEVolume();
+    // needs UISetting: m_Setting->Init(), and the two volumes into its sliders
 }
 
 void UIManager::UIUpdate()
 {
+    // needs UIMiniMap: m_Header->m_MiniMap->UpdateMapPosition(the player's position);
     m_Footer->showCastHint();
 }
 
@@ -71,6 +80,9 @@ void UIManager::UpdateCoin(int _Num)
         diamondLabel->setText(diamonds);
     };
     show(m_Header->m_MoneyLabel, m_Header->m_DiaLabel);
+    // needs UIShop: the building header, the shop, the capsule screen and its three popups
+
+    // needs GameAqua: the aquarium header, with both of its diamond labels
 }
 
 void UIManager::ChangeUIStage()
@@ -88,6 +100,7 @@ void UIManager::ChangeUIAqua()
     m_Aqua->show();
     m_Building->hide();
     m_Header->CloseAreaName();
+    // needs GameAqua: the aquarium footer's count label, as fish/capacity of the present tank
 }
 
 void UIManager::ChangeUIBuilding()

@@ -284,7 +284,7 @@ Routine UIPop::QuestExpAnimation(int _Lv, int64_t _Exp, int _GetExp)
         const int whole = GameConstant::CalcExp(level);
         SetQuestLevel(level);
         while (fill < goal) {
-            fill = std::min(goal, fill + gaugeSpeed * goal * Time::step);
+            fill = std::min(goal, fill + gaugeSpeed * goal * Time::delta);
             m_QuestExpGauge->setValue(fill);
             SetQuestExp(whole - int(fill * float(whole)));
             co_await nextFrame();

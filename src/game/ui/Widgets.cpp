@@ -3,12 +3,12 @@
 #include "base/Number.h"
 #include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/CharaControl.h"
-#include "engine/render/Sprite.h"
 
 namespace {
 
