@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/events/UIText.h"
 #include "game/fishing/UIFishing.h"
 #include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
@@ -35,6 +36,7 @@ void UIManager::declarePanels(Fields& fields)
     FIELD(m_Fishing);
     FIELD(m_Result);
 
+    FIELD(m_Text);
     FIELD(m_Pop);
 
     FIELD(m_Aqua);
@@ -48,7 +50,8 @@ void UIManager::declarePanels(Fields& fields)
 
 void UIManager::Init()
 {
-    // needs GameAqua: m_AquaMove->Init(); m_AquaFooter->Init();
+    // needs UIAquaFooter: m_AquaMove->Init();
+    // needs UIAquaFooter: m_AquaFooter->Init();
 
     PlayerData& player = playerData();
     m_Header->showGuideState(player.GetGuideActive());
@@ -62,12 +65,14 @@ void UIManager::Init()
 
     SoundManager::Instance().volumeBGM.vol = player.GetBGMVolume();
     SoundManager::Instance().volumeSE.vol = player.GetSEVolume();
-    // needs UISetting: m_Setting->Init(), and the two volumes into its sliders
+    // needs UISetting: m_Setting->Init();
+    // needs UISetting: m_Setting->m_BGM->setValue(player.GetBGMVolume());
+    // needs UISetting: m_Setting->m_SE->setValue(player.GetSEVolume());
 }
 
 void UIManager::UIUpdate()
 {
-    // needs UIMiniMap: m_Header->m_MiniMap->UpdateMapPosition(the player's position);
+    // needs UIMiniMap: m_Header->m_MiniMap->UpdateMapPosition(player().node().position());
     m_Footer->showCastHint();
 }
 
@@ -80,9 +85,15 @@ void UIManager::UpdateCoin(int _Num)
         diamondLabel->setText(diamonds);
     };
     show(m_Header->m_MoneyLabel, m_Header->m_DiaLabel);
-    // needs UIShop: the building header, the shop, the capsule screen and its three popups
+    // needs UIShop: show(m_Shop->m_MoneyLabel, m_Shop->m_DiaLabel);
+    // needs UIBuildingFooter: show(m_BuildingHeader->m_MoneyLabel, m_BuildingHeader->m_DiaLabel);
+    // needs UICapsule: show(m_Capsule->m_MoneyLabel, m_Capsule->m_DiaLabel);
+    // needs UICapsule: show(m_Pop->m_CapsuleMoneyLabel01, m_Pop->m_CapsuleDiaLabel01);
+    // needs UICapsule: show(m_Pop->m_CapsuleMoneyLabel02, m_Pop->m_CapsuleDiaLabel02);
+    // needs UICapsule: show(m_Pop->m_CapsuleResultMoneyLabel, m_Pop->m_CapsuleResultDiaLabel);
 
-    // needs GameAqua: the aquarium header, with both of its diamond labels
+    // needs UIAquaFooter: show(m_AquaHeader->m_MoneyLabel, m_AquaHeader->m_DiaLabel);
+    // needs UIAquaFooter: m_AquaHeader->m_DiaLabel02->setText(diamonds);
 }
 
 void UIManager::ChangeUIStage()
@@ -100,7 +111,8 @@ void UIManager::ChangeUIAqua()
     m_Aqua->show();
     m_Building->hide();
     m_Header->CloseAreaName();
-    // needs GameAqua: the aquarium footer's count label, as fish/capacity of the present tank
+    // needs UIAquaFooter: const auto& tank = *playerData().m_AquaState.at(gameManager().m_Aqua->m_AquaNum);
+    // needs UIAquaFooter: m_AquaFooter->m_CountLabel->setText(fmt::format("{}/{}", tank.m_GUID.size(), tank.m_FishMax));
 }
 
 void UIManager::ChangeUIBuilding()
