@@ -112,7 +112,8 @@ void UIManager::ChangeUIAqua()
     m_Building->hide();
     m_Header->CloseAreaName();
     // needs UIAquaFooter: const auto& tank = *playerData().m_AquaState.at(gameManager().m_Aqua->m_AquaNum);
-    // needs UIAquaFooter: m_AquaFooter->m_CountLabel->setText(fmt::format("{}/{}", tank.m_GUID.size(), tank.m_FishMax));
+    // needs UIAquaFooter: m_AquaFooter->m_CountLabel->setText(fmt::format("{}/{}", tank.m_GUID.size(),
+    // tank.m_FishMax));
 }
 
 void UIManager::ChangeUIBuilding()
