@@ -8,11 +8,15 @@
 #include "game/stage/Components.h"
 #include "game/ui/Components.h"
 #include "platform/Components.h"
+#include "services/Components.h"
+#include "shell/Components.h"
 
 void registerAllComponents(Registry& registry)
 {
     registerEngineComponents(registry);
     registerPlatformComponents(registry);
+    registerShellComponents(registry);
+    registerServiceComponents(registry);
     registerDataComponents(registry);
     registerSaveComponents(registry);
     registerStageComponents(registry);

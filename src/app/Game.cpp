@@ -4,6 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
+#include "shell/MainEngine.h"
 
 Game::Game(Platform::Options options)
 {
@@ -13,6 +14,7 @@ Game::Game(Platform::Options options)
 
 void Game::start()
 {
+    MainEngine::Instance();
     Scenes::get().loadNow("FirstScene");
 }
 
@@ -27,7 +29,7 @@ void Game::setInBackground(bool inBackground)
     if (std::exchange(m_inBackground, inBackground) == inBackground)
         return;
     Input::get().cancel();
-    m_engine.setPaused(inBackground);
+    inBackground ? m_engine.pause() : m_engine.resume();
 }
 
 void Game::close()

@@ -2,8 +2,12 @@
 
 #include "engine/scene/Registry.h"
 #include "platform/Keyboard.h"
+#include "platform/ShareSheet.h"
+#include "platform/ads/AdView.h"
+#include "platform/ads/VideoSpot.h"
+#include "platform/web/WebView.h"
 
 void registerPlatformComponents(Registry& registry)
 {
-    registry.add<Keyboard>();
+    registry.add<AdView, Keyboard, ShareSheet, VideoSpot, WebView>();
 }

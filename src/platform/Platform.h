@@ -19,11 +19,14 @@ public:
 
     static Platform& get() { return Engine::system<Platform>(); }
     static const char* version();
+    static constexpr auto tag = "linux";
+    static std::string language(); // the system's, by its English name
 
     void open(Options options); // a FatalError if the data folder cannot be used
 
     const std::filesystem::path& dataFolder() const { return opened().folder.path(); }
     Preferences& preferences() { return opened().preferences; }
+    std::string advertisingId(); // random, and kept in the preferences
     const Settings& settings() const { return m_options.settings; }
     bool isDevelopment() const { return m_options.development; }
     bool isSimulated() const { return m_options.simulated; }

@@ -7,6 +7,9 @@ namespace {
 
 const std::map<std::string_view, std::string Settings::*> fields = {
     {"domain", &Settings::domain},
+    {"web_domain", &Settings::webDomain},
+    {"friend_domain", &Settings::friendDomain},
+    {"push_path", &Settings::pushPath},
     {"push_domain", &Settings::pushDomain},
     {"google_project_id", &Settings::pushProjectId},
     {"attribution_key", &Settings::attributionKey},

@@ -6,7 +6,8 @@
 
 struct Settings {
     std::string domain; // host[:port] of the game's server; empty starts the embedded one
-    std::string pushDomain;
+    std::string webDomain, friendDomain; // of the privacy and friend pages; empty takes the server's
+    std::string pushDomain, pushPath;
     std::string pushProjectId;
     std::string attributionKey;
 

@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "support/Robot.h"
+#include "support/verbs/Shell.h"
 
 const std::string& Arguments::word(size_t index) const
 {
@@ -41,6 +42,8 @@ const Command table[] = {
     {"type", "TEXT", [](Robot& r, In in) { r.type(in.all()); }},
     {"resize", "WIDTH HEIGHT", [](Robot& r, In in) { r.resize(int(in.number(0)), int(in.number(1))); }},
     {"away", "HOURS: in the background", [](Robot& r, In in) { r.stayAway(TimeSpan::fromHours(in.number(0))); }},
+    {"start", "from launch, past the title into the game", [](Robot& r, In) { pressStart(r); }},
+    {"clear-ads", "", [](Robot& r, In) { clearAds(r); }},
     {"restart", "", [](Robot& r, In) { r.restart(); }},
     {"checkpoint", "NAME: keep this save for --from",
      [](Robot& r, In in) { r.saveCheckpoint(in.word(0)), r.launch(); }},

@@ -91,6 +91,18 @@ System& Engine::adopt(size_t slot, std::unique_ptr<System> system)
 
 void Engine::step()
 {
+    if (isPaused()) {
+        runPhase(System::Phase::Input);
+        runPhase(System::Phase::Paused);
+    } else {
+        advance();
+    }
+    releaseDestroyed();
+    rethrowFatalError();
+}
+
+void Engine::advance()
+{
     using enum System::Phase;
     ++m_frame;
     runPhase(Input);
@@ -104,9 +116,7 @@ void Engine::step()
         if (const auto [frame, node] = m_doomed[i]; node && frame <= m_frame)
             node->destroy();
     }
-    releaseDestroyed();
     std::erase_if(m_doomed, [](const auto& entry) { return !entry.second; });
-    rethrowFatalError();
 }
 
 void Engine::runPhase(System::Phase phase)
@@ -174,10 +184,20 @@ std::vector<Ref<Component>> Engine::visibleComponents() const
     return all;
 }
 
-void Engine::setPaused(bool paused)
+void Engine::pause()
 {
-    if (std::exchange(m_paused, paused) == paused)
-        return;
+    if (m_pauses++ == 0)
+        announcePause(true);
+}
+
+void Engine::resume()
+{
+    if (--m_pauses == 0)
+        announcePause(false);
+}
+
+void Engine::announcePause(bool paused)
+{
     for (const Ref<Component>& component : visibleComponents())
         guard("onPaused", component.get(), [&] { component->onPaused(paused); });
 }

@@ -7,8 +7,9 @@
 // An engine service with per-step work or shared state. It is made on first use and outlives every node.
 class System {
 public:
-    // In the order of a step. Started hooks run after Input, update hooks after Physics, destruction after Layout.
-    enum class Phase { Input, Physics, Tweens, Clips, Routines, Layout, EndOfFrame };
+    // In the order of a step. Started hooks run after Input, update hooks after Physics, destruction after EndOfFrame.
+    // A step of a paused engine has only Input and Paused.
+    enum class Phase { Input, Physics, Tweens, Clips, Routines, Layout, EndOfFrame, Paused };
 
     virtual ~System() = default;
     virtual void step(Phase) {}
@@ -29,8 +30,10 @@ public:
     }
 
     void step();
-    void setPaused(bool paused); // tells every component on a visible node; the caller stops stepping
-    bool isPaused() const { return m_paused; }
+    // Pauses nest. The first and the last tell every component on a visible node; in between, time stands still.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_pauses > 0; }
     void quit(); // runs the onQuit hooks
 
     Node& sceneRoot() const { return *m_sceneRoot; }
@@ -68,6 +71,8 @@ private:
     System& adopt(size_t slot, std::unique_ptr<System> system);
     void reportFault(const char* where, const Component* component); // from a catch block
     void runPhase(System::Phase phase);
+    void advance();
+    void announcePause(bool paused);
     void runStartedHooks();
     void runUpdateHooks();
     void releaseDestroyed();
@@ -86,5 +91,5 @@ private:
     std::vector<std::string> m_faults;
     std::exception_ptr m_fatalError;
     int64_t m_frame = 0;
-    bool m_paused = false;
+    int m_pauses = 0;
 };

@@ -16,6 +16,7 @@ public:
     float fill() const { return m_fill; }
     void setFill(float fill) { m_fill = clamp01(fill); }
     void setHittable(bool hit) { m_hit = hit; }
+    void setRadius(float radius) { m_radius = radius; } // of a plain colour's corners
 
     bool isHit(Vec2 localPoint) const override { return m_hit && node().rect().contains(localPoint); }
     Rect localBounds() const override { return withDeformMargin(area()); }

@@ -70,6 +70,7 @@ public:
     void setChudanFukkiOn(bool allowed) { _chudanFukkiOn = allowed; } // the quiz on resume
     bool isAvailableInterAdWebView() const { return _rectanAd->IsReadyMRec(); }
     void callInterAdMC(InterAdType kind);
+    bool isQuizShown() const;
     void onReboot();
     void _start_jishaZengamen(Node* anchor, bool forceDisplay);
     bool _is_disp_jishaZengamen() const;
@@ -95,7 +96,6 @@ private:
 
     void countIdleTime();
     void applyResumeRule();
-    bool isQuizShown() const;
     const char* whyNoQuiz() const;
 
     IBannerAd* _footerAd = nullptr; // providers are process-wide services too

@@ -1,0 +1,20 @@
+// Our own ad network: notices from the town's shops, with the events and timing of a real one.
+// Every answer comes a step or more after its call.
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+struct AdError {
+    enum Code { Internal = 0, InvalidRequest = 1, Network = 2, NoFill = 3 };
+};
+
+class AdNetwork : public Singleton<AdNetwork> {
+public:
+    // Tests put it in the other states.
+    enum class Supply { Serving, NoFill, Offline, Hanging, FailingToShow };
+    Supply supply = Supply::Serving;
+
+    void initialize(const std::string& partnerAppId, std::function<void()> done);
+    // Calls one of the two later, or neither while it hangs.
+    Routine fetch(std::string unitId, std::function<void()> loaded, std::function<void(int code)> failed) const;
+};

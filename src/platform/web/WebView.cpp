@@ -1,0 +1,72 @@
+#include "platform/web/WebView.h"
+
+#include "base/Log.h"
+#include "engine/render/Pixels.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/web/WebPage.h"
+
+WebView::WebView() = default;
+WebView::~WebView() = default;
+
+void WebView::load(std::string url)
+{
+    stop();
+    m_url = url;
+    m_loading = start(fetch(std::move(url)));
+}
+
+Routine WebView::fetch(std::string url)
+{
+    co_await nextFrame();
+    started.raise(url);
+    co_await nextFrame(); // a handler that stops the load ends it here, before any request
+
+    const HttpRequest request(url);
+    co_await until([&] { return request.isDone(); });
+    const HttpResponse& response = request.response();
+    if (response.isNetworkError())
+        co_return failed.raise(response.error);
+
+    auto page = std::make_unique<WebPage>(response.body, node().size());
+    co_await fetchPictures(page.get(), response.url);
+    if (m_content)
+        m_content->destroy();
+    m_content = Node::create("Page", &node());
+    m_content->setAnchors({{0, 1}, {0, 1}});
+    m_content->setShown(m_shown);
+    page->build(*m_content);
+    m_page = std::move(page);
+    m_pageUrl = response.url;
+    finished.raise(response.status);
+}
+
+Routine WebView::fetchPictures(WebPage* page, std::string base)
+{
+    const Strings addresses = page->wantedPictures();
+    std::deque<HttpRequest> requests;
+    for (const std::string& address : addresses)
+        requests.emplace_back(HttpRequest::resolve(base, address));
+    co_await until([&] { return std::ranges::all_of(requests, &HttpRequest::isDone); });
+
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        try {
+            page->addPicture(addresses[i], SpriteRef::from(Pixels::decode(requests[i].response().body)));
+        } catch (const Fault&) {
+            logWarning("The picture {} is left out of its page", addresses[i]);
+        }
+    }
+}
+
+void WebView::setShown(bool shown)
+{
+    m_shown = shown;
+    if (m_content)
+        m_content->setShown(shown);
+}
+
+void WebView::onPointerClick(const PointerEvent& event)
+{
+    const std::string link = m_page ? m_page->linkAt(event.in(*m_content)) : "";
+    if (const std::string target = HttpRequest::resolve(m_pageUrl, link); !link.empty() && !target.empty())
+        load(target);
+}

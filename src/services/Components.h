@@ -1,0 +1,6 @@
+// Makes this folder's components known to scene files.
+#pragma once
+
+class Registry;
+
+void registerServiceComponents(Registry& registry);

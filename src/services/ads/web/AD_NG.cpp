@@ -1,0 +1,65 @@
+#include "services/ads/web/AD_NG.h"
+
+#include "base/Log.h"
+#include "data/MyUtil.h"
+#include "platform/Platform.h"
+#include "platform/net/HttpRequest.h"
+#include "services/api/ServerUrl.h"
+
+namespace {
+
+constexpr auto lengthKey = "ng_list_length";
+constexpr int longestList = 500; // each entry is a write of the preferences
+
+std::string entryKey(int number) { return fmt::format("ng_list{}", number); }
+
+void store(const std::string& answer)
+{
+    Preferences& preferences = Platform::get().preferences();
+    const Strings entries = text::split(text::replace(answer, "\r\n", "\n"), '\n');
+    const int count = std::min(int(entries.size()), longestList);
+    for (int i = 0; i < count; ++i)
+        preferences.setString(entryKey(i + 1), entries[size_t(i)]);
+    preferences.setInt(lengthKey, count);
+}
+
+} // namespace
+
+bool AD_NG::blocks(const Strings& list, const std::string& url)
+{
+    return std::ranges::any_of(list, [&](const std::string& entry) {
+        const std::string piece = MyUtil::trim(entry);
+        return !piece.empty() && text::contains(url, piece);
+    });
+}
+
+void AD_NG::onCreated()
+{
+    loadList();
+    start(fetch());
+}
+
+void AD_NG::loadList()
+{
+    const Preferences& preferences = Platform::get().preferences();
+    list.clear();
+    for (int i = 1; i <= std::min(preferences.getInt(lengthKey), longestList); ++i)
+        list.push_back(preferences.getString(entryKey(i)));
+}
+
+Routine AD_NG::fetch()
+{
+    while (true) {
+        logInfo("AD_NGリクエスト送信");
+        const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text());
+        co_await until([&] { return request.isDone(); });
+        if (const std::string answer = MyUtil::trim(request.response().body); request.response().isSuccess() && !answer.empty()) {
+            store(answer);
+            break;
+        }
+        co_await seconds(10);
+    }
+    logInfo("AD_NG取得成功");
+    loadList();
+    isComplete = true;
+}

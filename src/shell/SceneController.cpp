@@ -1,0 +1,131 @@
+#include "shell/SceneController.h"
+
+#include "base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/InterAdScene.h"
+#include "shell/MainEngine.h"
+#include "shell/loading/FadeManager.h"
+
+void SceneController::onStarted() { start(startGate()); }
+
+// Gives the first scene half a second to settle before the services go to the network.
+Routine SceneController::startGate()
+{
+    co_await until([this] { return bool(currentScene); });
+    co_await seconds(0.5f);
+    logInfo("[SceneController]: 準備完了、ゲームがスタートします。");
+    MainEngine::Instance()._start();
+    // Only the title may start twice: the game scene would pay its idle coins again.
+    if (currentScene && Scenes::get().current() == MainEngine::TITLE_SCENE_NAME)
+        currentScene->_start();
+}
+
+void SceneController::toScene(const std::string& nextScene)
+{
+    FadeManager& fader = FadeManager::Instance();
+    if (isSceneChanging)
+        return logInfo("toScene() @ シーン呼び出し中: {}", _nextSceneName);
+    if (fader.isFading())
+        return logInfo("[SceneController]: toScene() @ フェード中");
+
+    _nextSceneName = nextScene;
+    if (currentScene)
+        currentScene->_remove();
+    const AdType useAdType = dueInterstitial(nextScene);
+    fader.waitInterFinishAd = useAdType != AdType::None;
+    SceneChangeHandler.raise();
+    ++sceneChangeCnt;
+
+    if (useAdType != AdType::WEBVIEW)
+        currentScene = nullptr;
+    fader.LoadScene(useAdType == AdType::WEBVIEW ? "InterstitialScene" : nextScene, 0.5f);
+    start(loadingCheck(useAdType));
+}
+
+SceneController::AdType SceneController::dueInterstitial(const std::string& nextScene) const
+{
+    AdManager& ads = AdManager::Instance();
+    if (ads.IsSinsaMode() || !checkFunc(Scenes::get().current(), nextScene))
+        return AdType::None;
+    if (ads.IsReadyInterstitial())
+        return AdType::MOVIE;
+    return ads.isAvailableInterAdWebView() ? AdType::WEBVIEW : AdType::None;
+}
+
+Routine SceneController::loadingCheck(AdType useAdType)
+{
+    FadeManager& fader = FadeManager::Instance();
+    isSceneChanging = true;
+    fader.waitFadeOut = true;
+    co_await until([&] { return fader.isLoadComplete(); });
+
+    if (useAdType != AdType::None) {
+        co_await (useAdType == AdType::MOVIE ? playVideoInterstitial() : showStillInterstitial());
+        co_await nextFrame();
+        AdManager::Instance().ResetLastInterSec();
+        logInfo("[SceneController]: シーンチェンジカウントをリセット。");
+        sceneChangeCnt = 0;
+    }
+    isSceneChanging = false;
+    fader.waitInterFinishAd = false;
+
+    co_await until([this] { return bool(currentScene); });
+    // The cover lifts whatever happens here: the recovery popup may be under it.
+    Engine::guard("_start", currentScene.get(), [this] { currentScene->_start(); });
+    fader.waitFadeOut = false;
+    logInfo("[SceneController]: シーンチェンジ終了。");
+}
+
+Routine SceneController::playVideoInterstitial()
+{
+    co_await seconds(0.7f);
+    MainEngine::Instance().callInterStart(true, InterAdType::SceneChange);
+    AdManager::Instance().PlayInterstitial("SceneChange");
+    co_await nextFrame();
+    co_await until([] { return !AdManager::Instance().IsPlayingInterstitial(); });
+    MainEngine::Instance().callInterEnd(true, InterAdType::SceneChange);
+}
+
+Routine SceneController::showStillInterstitial()
+{
+    FadeManager& fader = FadeManager::Instance();
+    fader.waitInterFinishAd = false;
+    fader.waitFadeOut = false;
+    co_await until([this] { return bool(interAdScene); });
+    interAdScene->ShowInterAd();
+    co_await until([this] { return !interAdScene->IsShowingInterAd(); });
+
+    currentScene = nullptr;
+    interAdScene = nullptr;
+    fader.LoadScene(_nextSceneName, 0.3f);
+    fader.waitFadeOut = true;
+}
+
+void SceneController::ShowInterNow(const std::string& eventName)
+{
+    AdManager& ads = AdManager::Instance();
+    if (isSceneChanging || FadeManager::Instance().isFading() || ads.IsSinsaMode() || !MainEngine::Instance().callInterNow())
+        return;
+    if (ads.IsReadyInterstitial() && currentScene) {
+        logInfo("[SceneController]: ShowInterNow() @ 動画インステを表示します。");
+        ads.OnInterstitialClosed.subscribe(*this, [this](InterstitialResult result, VideoAdErrorDetail) { InterAdClosedCallback(result); });
+        ads.PlayInterstitial(eventName);
+    } else if (ads.isAvailableInterAdWebView()) {
+        logInfo("[SceneController]: ShowInterNow() @ 静止インステを表示します。");
+        ads.callInterAdMC(InterAdType::Any);
+    } else {
+        logInfo("[SceneController]: ShowInterNow() @ 動画インステも静止インステも表示できなかった。");
+    }
+}
+
+void SceneController::InterAdClosedCallback(InterstitialResult result)
+{
+    AdManager& ads = AdManager::Instance();
+    ads.OnInterstitialClosed.unsubscribe(*this);
+    if (result != InterstitialResult::Failed)
+        return logInfo("[SceneController]: インステ動画再生終了。");
+    logInfo("[SceneController]: インステ動画再生失敗。静止インステを表示。");
+    if (ads.isAvailableInterAdWebView())
+        ads.callInterAdMC(InterAdType::SceneChange);
+}

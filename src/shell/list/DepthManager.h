@@ -1,0 +1,19 @@
+// A recycling list's depth meter: a bar that shows how far it is scrolled and can be dragged, and two step buttons.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class MyInfiniteScroll;
+
+class DepthManager {
+public:
+    DepthManager(MyInfiniteScroll& list, Node& bar, Node& area); // the bar and the area share a parent
+
+    void addUpDownBtn(Node& up, Node& down);
+    void synchroDepth(float share) { myBar->setLocalY(MAX_Y - DISTANCE * clamp01(share)); }
+
+private:
+    MyInfiniteScroll& myMonitor;
+    Ref<Node> myBar;
+    float DISTANCE, MAX_Y;
+};
