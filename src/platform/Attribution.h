@@ -1,4 +1,5 @@
-// Where a phone would report which advertisement led to the install. A desktop has nobody to tell, so it only keeps count.
+// Where a phone would report which advertisement led to the install. A desktop has nobody to tell, so it only keeps
+// count.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include <string>
 
 struct Settings {
-    std::string domain; // host[:port] of the game's server; empty starts the embedded one
+    std::string domain;                  // host[:port] of the game's server; empty starts the embedded one
     std::string webDomain, friendDomain; // of the privacy and friend pages; empty takes the server's
     std::string pushDomain, pushPath;
     std::string pushProjectId;

@@ -11,7 +11,9 @@ using Route = std::pair<const char* /*path*/, const char*>;
 
 // The switch answers must have no trailing newline: the game would ask again without end.
 constexpr Route answers[] = {
-    {"/api_v1/get_admob_medi.php", "admb_in_and=house-inter&admb_re_and=house-reward&admb_ban_and=house-banner&admb_rec_and=house-rect&line_and=house"},
+    {"/api_v1/get_admob_medi.php",
+     "admb_in_and=house-inter&admb_re_and=house-reward&admb_ban_and=house-banner&admb_rec_and=house-rect&line_and="
+     "house"},
     {"/api_v1/send_event_ver2.php", "ok"},
     {"/api_v1/ad_ng_list.php", "/auto-jump/\r\n/redirect-ad/"},
     {"/install/vosk_install.php", "ok"},
@@ -34,16 +36,23 @@ constexpr Route pages[] = {
 
 } // namespace
 
-GameServer::GameServer(std::filesystem::path pagesFolder, Log log) : m_pages(std::move(pagesFolder)), m_server(std::make_unique<httplib::Server>())
+GameServer::GameServer(std::filesystem::path pagesFolder, Log log)
+    : m_pages(std::move(pagesFolder))
+    , m_server(std::make_unique<httplib::Server>())
 {
     using httplib::Request, httplib::Response;
     for (const Route& route : answers)
-        m_server->Get(route.first, [route](const Request&, Response& response) { response.set_content(route.second, "text/plain"); });
+        m_server->Get(route.first, [route](const Request&, Response& response) {
+            response.set_content(route.second, "text/plain");
+        });
     for (const Route& route : pages)
-        m_server->Get(route.first, [this, route](const Request&, Response& response) { response.set_content(page(route.second), "text/html; charset=utf-8"); });
+        m_server->Get(route.first, [this, route](const Request&, Response& response) {
+            response.set_content(page(route.second), "text/html; charset=utf-8");
+        });
     m_server->set_mount_point("/pictures", m_pages / "pictures");
     if (log)
-        m_server->set_logger([log](const Request& request, const Response& response) { log(request.target, response.status); });
+        m_server->set_logger(
+            [log](const Request& request, const Response& response) { log(request.target, response.status); });
 
     m_server->new_task_queue = [] { return new httplib::ThreadPool(4); };
     m_server->set_keep_alive_max_count(1); // an idle connection would hold up the shutdown
@@ -78,5 +87,6 @@ int GameServer::start(const std::string& host, int port)
 // Every page is the shared frame with its own body inside.
 std::string GameServer::page(const std::string& file) const
 {
-    return text::replace(text::readFile(m_pages / "frame.html").value(), "{{body}}", text::readFile(m_pages / file).value());
+    return text::replace(text::readFile(m_pages / "frame.html").value(), "{{body}}",
+                         text::readFile(m_pages / file).value());
 }

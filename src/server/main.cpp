@@ -10,7 +10,8 @@ namespace {
 void logRequest(const std::string& target, int status)
 {
     std::string printable = target;
-    std::ranges::replace_if(printable, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, '?');
+    std::ranges::replace_if(
+        printable, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, '?');
     fmt::print("{} {}\n", status, printable);
     std::fflush(stdout);
 }
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
 {
     std::string host = GameServer::loopback;
     int port = 8080;
-    CLI::App options("The server of ほしなぎ, alone. Point the game at it with the setting \"domain\".", "hoshinagi-server");
+    CLI::App options("The server of ほしなぎ, alone. Point the game at it with the setting \"domain\".",
+                     "hoshinagi-server");
     options.add_option("--host", host, "The address to listen on")->capture_default_str();
     options.add_option("--port", port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     CLI11_PARSE(options, argc, argv);

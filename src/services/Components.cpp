@@ -13,5 +13,6 @@
 
 void registerServiceComponents(Registry& registry)
 {
-    registry.add<InterAdMC, InterAdScene, JishaWall, JishaZengamen, LinePop, PreInter, RvPushIOS, UniWebAd, VideoLoading>();
+    registry
+        .add<InterAdMC, InterAdScene, JishaWall, JishaZengamen, LinePop, PreInter, RvPushIOS, UniWebAd, VideoLoading>();
 }

@@ -21,6 +21,9 @@ Pixels stage()
     return cut(Rect::around(Vec2(0), size)).resized(int(size.x), int(size.y));
 }
 
-Pixels under(const Node& widget) { return cut(widget.world().bounds(widget.rect())); }
+Pixels under(const Node& widget)
+{
+    return cut(widget.world().bounds(widget.rect()));
+}
 
 } // namespace screenCut

@@ -16,7 +16,8 @@ std::string numbered(const std::string& name, int number, unsigned digits)
 void openPage(const std::string& ownDomain, const std::string& path)
 {
     const std::string& domain = ownDomain.empty() ? Platform::get().settings().domain : ownDomain;
-    LinkOpener::get().openPage((domain.empty() ? "http://" + MainEngine::Instance().domain : "https://" + domain) + path);
+    LinkOpener::get().openPage((domain.empty() ? "http://" + MainEngine::Instance().domain : "https://" + domain)
+                               + path);
 }
 
 } // namespace
@@ -33,11 +34,32 @@ void SysUtil::SendEventUnique(const std::string& eventName, int eventNumber, uns
         MyAnalytics::Instance().SendEventUnique(numbered(eventName, eventNumber, digit));
 }
 
-void SysUtil::OpenPrivacyPolicy() { openPage(Platform::get().settings().webDomain, "/app_p/privacy.html"); }
-void SysUtil::OpenReview() { openPage({}, fmt::format("/api_v1/review.php?app_id={}", MainEngine::appID)); }
-void SysUtil::OpenLineFriend() { openPage(Platform::get().settings().friendDomain, "/hd-friend?121-banner"); }
+void SysUtil::OpenPrivacyPolicy()
+{
+    openPage(Platform::get().settings().webDomain, "/app_p/privacy.html");
+}
+void SysUtil::OpenReview()
+{
+    openPage({}, fmt::format("/api_v1/review.php?app_id={}", MainEngine::appID));
+}
+void SysUtil::OpenLineFriend()
+{
+    openPage(Platform::get().settings().friendDomain, "/hd-friend?121-banner");
+}
 
-void SysUtil::LaunchLineApp() { LinkOpener::get().openApp("line://nv/chat"); }
-void SysUtil::LaunchTwitterApp(const std::string& encodedMessage) { LinkOpener::get().openApp("twitter://post?message=" + encodedMessage); }
-void SysUtil::LaunchFacebookApp() { LinkOpener::get().openApp("fb://messaging"); }
-void SysUtil::LaunchInstagramApp() { LinkOpener::get().openApp("instagram://app"); }
+void SysUtil::LaunchLineApp()
+{
+    LinkOpener::get().openApp("line://nv/chat");
+}
+void SysUtil::LaunchTwitterApp(const std::string& encodedMessage)
+{
+    LinkOpener::get().openApp("twitter://post?message=" + encodedMessage);
+}
+void SysUtil::LaunchFacebookApp()
+{
+    LinkOpener::get().openApp("fb://messaging");
+}
+void SysUtil::LaunchInstagramApp()
+{
+    LinkOpener::get().openApp("instagram://app");
+}

@@ -12,5 +12,6 @@
 
 void registerShellComponents(Registry& registry)
 {
-    registry.add<AnimationEventTrigger, CameraFitter, ImageFadein, ImageFadeout, LoadingCoverImage, MyInfiniteScroll, MyLoading, PreTitleScene, TitleScene>();
+    registry.add<AnimationEventTrigger, CameraFitter, ImageFadein, ImageFadeout, LoadingCoverImage, MyInfiniteScroll,
+                 MyLoading, PreTitleScene, TitleScene>();
 }

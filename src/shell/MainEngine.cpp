@@ -29,7 +29,11 @@ void tellScene(void (SceneTemplate::*notice)())
 } // namespace
 
 // It is here because only the root object knows the domain.
-std::string MyUtil::getShareText() { return fmt::format("{}\nアプリ→http://{}/{}\n", MainEngine::appName, MainEngine::Instance().domain, MainEngine::push_app_id); }
+std::string MyUtil::getShareText()
+{
+    return fmt::format("{}\nアプリ→http://{}/{}\n", MainEngine::appName, MainEngine::Instance().domain,
+                       MainEngine::push_app_id);
+}
 
 MainEngine::MainEngine() = default;
 MainEngine::~MainEngine() = default;
@@ -82,13 +86,18 @@ bool MainEngine::callSceneChange(const std::string& beforeScene, const std::stri
     const int changes = SceneController::Instance().sceneChangeCnt;
     logInfo("SceneChangeCnt: {}, インステ経過秒数： {}", changes, seconds);
     logInfo("BeforeScene: {}, NextScene: {}", beforeScene, nextScene);
-    const auto isExempt = [](const std::string& scene) { return scene == TITLE_SCENE_NAME || scene == "AnalyticsScene"; };
+    const auto isExempt = [](const std::string& scene) {
+        return scene == TITLE_SCENE_NAME || scene == "AnalyticsScene";
+    };
     if (isExempt(beforeScene) || isExempt(nextScene))
         return false;
     return changes >= sceneChangesPerInterstitial || seconds >= secondsPerInterstitial;
 }
 
-bool MainEngine::callInterNow() const { return AdManager::Instance().GetLastInterSec() > 1; }
+bool MainEngine::callInterNow() const
+{
+    return AdManager::Instance().GetLastInterSec() > 1;
+}
 
 void MainEngine::callInterStart(bool isVideoAd, InterAdType interAdType) const
 {

@@ -5,7 +5,10 @@
 #include "shell/SceneController.h"
 #include "shell/loading/FadeManager.h"
 
-void PreTitleScene::declare(Fields& fields) { FIELD(StartScene); }
+void PreTitleScene::declare(Fields& fields)
+{
+    FIELD(StartScene);
+}
 
 Routine PreTitleScene::leave()
 {

@@ -7,7 +7,10 @@
 #include "shell/MainEngine.h"
 #include "shell/loading/FadeManager.h"
 
-void SceneController::onStarted() { start(startGate()); }
+void SceneController::onStarted()
+{
+    start(startGate());
+}
 
 // Gives the first scene half a second to settle before the services go to the network.
 Routine SceneController::startGate()
@@ -105,11 +108,13 @@ Routine SceneController::showStillInterstitial()
 void SceneController::ShowInterNow(const std::string& eventName)
 {
     AdManager& ads = AdManager::Instance();
-    if (isSceneChanging || FadeManager::Instance().isFading() || ads.IsSinsaMode() || !MainEngine::Instance().callInterNow())
+    if (isSceneChanging || FadeManager::Instance().isFading() || ads.IsSinsaMode()
+        || !MainEngine::Instance().callInterNow())
         return;
     if (ads.IsReadyInterstitial() && currentScene) {
         logInfo("[SceneController]: ShowInterNow() @ 動画インステを表示します。");
-        ads.OnInterstitialClosed.subscribe(*this, [this](InterstitialResult result, VideoAdErrorDetail) { InterAdClosedCallback(result); });
+        ads.OnInterstitialClosed.subscribe(
+            *this, [this](InterstitialResult result, VideoAdErrorDetail) { InterAdClosedCallback(result); });
         ads.PlayInterstitial(eventName);
     } else if (ads.isAvailableInterAdWebView()) {
         logInfo("[SceneController]: ShowInterNow() @ 静止インステを表示します。");

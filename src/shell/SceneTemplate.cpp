@@ -16,9 +16,15 @@ float tallScreenShift()
 
 } // namespace
 
-void SceneTemplate::declare(Fields& fields) { FIELD(adLayer); }
+void SceneTemplate::declare(Fields& fields)
+{
+    FIELD(adLayer);
+}
 
-void SceneTemplate::onCreated() { SceneController::Instance().currentScene = this; }
+void SceneTemplate::onCreated()
+{
+    SceneController::Instance().currentScene = this;
+}
 
 void SceneTemplate::_start()
 {

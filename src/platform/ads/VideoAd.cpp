@@ -21,7 +21,10 @@ void VideoAd::load()
     m_loading = start(AdNetwork::Instance().fetch(m_unitId, arrive, [this](int code) { failedToLoad.raise(code); }));
 }
 
-void VideoAd::show() { start(play()); }
+void VideoAd::show()
+{
+    start(play());
+}
 
 Routine VideoAd::play()
 {

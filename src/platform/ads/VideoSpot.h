@@ -1,4 +1,5 @@
-// The five seconds of a video ad. The engine is paused meanwhile, so the spot moves its own clips and keeps its own time.
+// The five seconds of a video ad. The engine is paused meanwhile, so the spot moves its own clips and keeps its own
+// time.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -55,7 +55,8 @@ private:
 };
 
 HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds)
-    : m_transfers(Engine::system<HttpClient>().transfers), m_handle(curl_easy_init())
+    : m_transfers(Engine::system<HttpClient>().transfers)
+    , m_handle(curl_easy_init())
 {
     curl_easy_setopt(m_handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -108,7 +109,9 @@ std::string HttpRequest::resolve(const std::string& base, const std::string& lin
 {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
     char* resolved = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) || curl_url_set(url.get(), CURLUPART_URL, link.c_str(), CURLU_NON_SUPPORT_SCHEME) || curl_url_get(url.get(), CURLUPART_URL, &resolved, 0))
+    if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0)
+        || curl_url_set(url.get(), CURLUPART_URL, link.c_str(), CURLU_NON_SUPPORT_SCHEME)
+        || curl_url_get(url.get(), CURLUPART_URL, &resolved, 0))
         return {};
     return std::unique_ptr<char, decltype(&curl_free)>(resolved, curl_free).get();
 }

@@ -19,7 +19,10 @@ constexpr size_t mostPictures = 32;
 constexpr int mostPieces = 4000; // a page from outside must not be able to stall the game
 constexpr int largestFont = 200;
 
-Color colorOf(litehtml::web_color c) { return Color::hex(uint32_t(c.red << 16 | c.green << 8 | c.blue), float(c.alpha) / 255); }
+Color colorOf(litehtml::web_color c)
+{
+    return Color::hex(uint32_t(c.red << 16 | c.green << 8 | c.blue), float(c.alpha) / 255);
+}
 
 } // namespace
 
@@ -55,7 +58,8 @@ public:
     std::map<std::string, SpriteRef> pictures;
 
 private:
-    Font create_font(const char*, int size, int weight, litehtml::font_style, unsigned, litehtml::font_metrics* metrics) override
+    Font create_font(const char*, int size, int weight, litehtml::font_style, unsigned,
+                     litehtml::font_metrics* metrics) override
     {
         size = std::clamp(size, 1, largestFont);
         metrics->ascent = size;
@@ -88,7 +92,8 @@ private:
         return &node;
     }
 
-    void draw_text(litehtml::uint_ptr, const char* words, Font font, litehtml::web_color color, const litehtml::position& box) override
+    void draw_text(litehtml::uint_ptr, const char* words, Font font, litehtml::web_color color,
+                   const litehtml::position& box) override
     {
         if (Node* node = piece(box, false)) {
             Label& label = node->add<Label>();
@@ -113,7 +118,8 @@ private:
     {
         fill(paint.is_root ? m_viewport : paint.clip_box, colorOf(paint.color), paint.border_radius.top_left_x);
         if (const auto picture = pictures.find(paint.image); picture != pictures.end())
-            fill({paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height}, Color::white(), 0, picture->second);
+            fill({paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height}, Color::white(),
+                 0, picture->second);
     }
 
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& b, const litehtml::position& box, bool) override
@@ -124,7 +130,10 @@ private:
         fill({box.right() - b.right.width, box.y, b.right.width, box.height}, colorOf(b.right.color), 0);
     }
 
-    void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override { fill(marker.pos, colorOf(marker.color), marker.pos.width / 2); }
+    void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override
+    {
+        fill(marker.pos, colorOf(marker.color), marker.pos.width / 2);
+    }
 
     void load_image(const char* address, const char*, bool) override
     {
@@ -165,7 +174,11 @@ private:
     void import_css(std::string&, const std::string&, std::string&) override {}
     void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override { return nullptr; }
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override
+    {
+        return nullptr;
+    }
 
     litehtml::position m_viewport;
     litehtml::context m_context;
@@ -179,10 +192,22 @@ WebPage::WebPage(const std::string& html, Vec2 viewport) : m_container(std::make
 
 WebPage::~WebPage() = default;
 
-const Strings& WebPage::wantedPictures() const { return m_container->wanted; }
+const Strings& WebPage::wantedPictures() const
+{
+    return m_container->wanted;
+}
 
-void WebPage::addPicture(const std::string& address, SpriteRef picture) { m_container->pictures[address] = std::move(picture); }
+void WebPage::addPicture(const std::string& address, SpriteRef picture)
+{
+    m_container->pictures[address] = std::move(picture);
+}
 
-void WebPage::build(Node& parent) { m_container->build(parent); }
+void WebPage::build(Node& parent)
+{
+    m_container->build(parent);
+}
 
-std::string WebPage::linkAt(Vec2 point) { return m_container->linkAt(int(point.x), int(-point.y)); }
+std::string WebPage::linkAt(Vec2 point)
+{
+    return m_container->linkAt(int(point.x), int(-point.y));
+}

@@ -8,15 +8,15 @@ class WebPage;
 
 class WebView : public Component, public HitTarget, public PointerHandler {
 public:
-    Event<const std::string& /*url*/> started; // also for a tapped link, which has become the current URL
-    Event<int /*status*/> finished;            // a 404 is a page too
+    Event<const std::string& /*url*/> started;  // also for a tapped link, which has become the current URL
+    Event<int /*status*/> finished;             // a 404 is a page too
     Event<const std::string& /*error*/> failed; // only when the transport fails
 
     WebView();
     ~WebView() override;
 
     void load(std::string url);
-    void stop() { m_loading.stop(); } // keeps the page and raises nothing
+    void stop() { m_loading.stop(); }    // keeps the page and raises nothing
     void goBack() { m_url = m_pageUrl; } // from a link that did not load
     const std::string& url() const { return m_url; }
 

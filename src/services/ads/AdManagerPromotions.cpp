@@ -28,13 +28,17 @@ void AdManager::countIdleTime()
 // A video sets both marks, so the first two resumes after it show no quiz.
 void AdManager::applyResumeRule()
 {
-    if (MainEngine::Instance().LastHouchiMinutes >= MainEngine::REBOOT_MINUTE || std::exchange(_ignoreOneTimeInterAd, false))
+    if (MainEngine::Instance().LastHouchiMinutes >= MainEngine::REBOOT_MINUTE
+        || std::exchange(_ignoreOneTimeInterAd, false))
         return;
     if (!std::exchange(_deactivateFromVideoAd, false) && _chudanFukkiOn && _zengamenDispCount >= 1)
         callInterAdMC(InterAdType::Chudan);
 }
 
-bool AdManager::isQuizShown() const { return interAdMC && interAdMC->isStart(); }
+bool AdManager::isQuizShown() const
+{
+    return interAdMC && interAdMC->isStart();
+}
 
 const char* AdManager::whyNoQuiz() const
 {
@@ -78,7 +82,10 @@ void AdManager::onReboot()
         interAdMC->_stop();
 }
 
-bool AdManager::_is_disp_jishaZengamen() const { return _zengamen && _zengamen->isStart(); }
+bool AdManager::_is_disp_jishaZengamen() const
+{
+    return _zengamen && _zengamen->isStart();
+}
 
 void AdManager::_start_jishaZengamen(Node* anchor, bool forceDisplay)
 {
@@ -103,7 +110,10 @@ void AdManager::useJishaWall(std::string background, std::string closeButton, st
     _jishaWallTitlePath = std::move(title);
 }
 
-bool AdManager::_is_disp_jishaWall() const { return _jishaWall && _jishaWall->isStart(); }
+bool AdManager::_is_disp_jishaWall() const
+{
+    return _jishaWall && _jishaWall->isStart();
+}
 
 void AdManager::_start_jishaWall(Node* anchor)
 {

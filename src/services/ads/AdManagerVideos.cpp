@@ -86,9 +86,15 @@ void AdManager::ClosePreInter()
 }
 
 // A cover that has died with its scene holds nothing up.
-bool AdManager::IsFinishedPreInterAnimation() const { return !_preInter || _preInter->IsCompleted(); }
+bool AdManager::IsFinishedPreInterAnimation() const
+{
+    return !_preInter || _preInter->IsCompleted();
+}
 
-bool AdManager::IsShownVideoLoading() const { return _videoLoading && _videoLoading->IsShown(); }
+bool AdManager::IsShownVideoLoading() const
+{
+    return _videoLoading && _videoLoading->IsShown();
+}
 
 void AdManager::ShowVideoLoading()
 {

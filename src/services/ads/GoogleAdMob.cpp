@@ -14,7 +14,8 @@ bool GoogleAdMob::awaitsSdk(bool& formatUsed)
     formatUsed = true;
     if (m_sdk != Sdk::Started && !_apiHelper) {
         logInfo("[AdMob]: GetAdUnitIdsWithApi() @ API データ取得開始...");
-        _apiHelper = ApiHelper::ask(*this, "AdMob", ServerUrl("/api_v1/get_admob_medi.php").addAppId().text(), std::bind_front(&GoogleAdMob::ApiSuccessHandler, this));
+        _apiHelper = ApiHelper::ask(*this, "AdMob", ServerUrl("/api_v1/get_admob_medi.php").addAppId().text(),
+                                    std::bind_front(&GoogleAdMob::ApiSuccessHandler, this));
     }
     return m_sdk != Sdk::Started;
 }
@@ -39,7 +40,8 @@ void GoogleAdMob::SetAdUnitIdsFrom(const std::string& reply)
             entries.try_emplace(entry.substr(0, equals), entry.substr(equals + 1));
     }
     const std::pair<const char*, std::string*> ids[] = {
-        {"admb_in_and", &_adUnitIdIS}, {"admb_re_and", &_adUnitIdRV}, {"admb_ban_and", &_adUnitIdBN}, {"admb_rec_and", &_adUnitIdRC}, {"line_and", &_lineAppId},
+        {"admb_in_and", &_adUnitIdIS},  {"admb_re_and", &_adUnitIdRV}, {"admb_ban_and", &_adUnitIdBN},
+        {"admb_rec_and", &_adUnitIdRC}, {"line_and", &_lineAppId},
     };
     for (const auto& [key, id] : ids) {
         *id = entries[key];

@@ -32,12 +32,18 @@ public:
     void SetIdfaVideoAd(const std::string& idfa) override { setIdfa(idfa); }
     bool IsReadyInterstitial() const override;
     void PlayInterstitial() override;
-    float GetElapsedSecInterstitial() const override { return float((DateTime::now() - _lastPlayedTimeIS).totalSeconds()); }
+    float GetElapsedSecInterstitial() const override
+    {
+        return float((DateTime::now() - _lastPlayedTimeIS).totalSeconds());
+    }
     void ResetElapsedSecInterstitial() override { _lastPlayedTimeIS = DateTime::now(); }
     bool IsReadyRewardedAd() const override;
     void PlayRewardedAd() override;
     void CancelRewardedAd() override;
-    VideoAdErrorDetail GetLastLoadErrorRewardedAd() const override { return ConvertErrorCode(m_rewarded.lastLoadErrorCode); }
+    VideoAdErrorDetail GetLastLoadErrorRewardedAd() const override
+    {
+        return ConvertErrorCode(m_rewarded.lastLoadErrorCode);
+    }
 
     static VideoAdErrorDetail ConvertErrorCode(int code);
 

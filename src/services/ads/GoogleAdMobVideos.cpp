@@ -25,23 +25,31 @@ void GoogleAdMob::InitVideoAd()
     open(m_interstitial, _adUnitIdIS);
     VideoAd& interstitial = *m_interstitial.ad;
     interstitial.opened.subscribe(*this, [this] { ResetElapsedSecInterstitial(); });
-    interstitial.closed.subscribe(*this, [this] { after(0, [this] { ClosedInterstitial(true, VideoAdErrorDetail::None); }); });
-    interstitial.failedToShow.subscribe(*this, [this](int code) { after(0, [this, code] { ClosedInterstitial(false, ConvertErrorCode(code)); }); });
+    interstitial.closed.subscribe(*this,
+                                  [this] { after(0, [this] { ClosedInterstitial(true, VideoAdErrorDetail::None); }); });
+    interstitial.failedToShow.subscribe(
+        *this, [this](int code) { after(0, [this, code] { ClosedInterstitial(false, ConvertErrorCode(code)); }); });
 
     open(m_rewarded, _adUnitIdRV);
     VideoAd& rewarded = *m_rewarded.ad;
     rewarded.earned.subscribe(*this, [this] { _isGiveReward = true; });
     // A network may report the reward only after the close, so the verdict waits a second.
     rewarded.closed.subscribe(*this, [this] {
-        after(1, [this] { ClosedRewardedAd(_isGiveReward ? RewardedAdResult::Finished : RewardedAdResult::Canceled, VideoAdErrorDetail::None); });
+        after(1, [this] {
+            ClosedRewardedAd(_isGiveReward ? RewardedAdResult::Finished : RewardedAdResult::Canceled,
+                             VideoAdErrorDetail::None);
+        });
     });
-    rewarded.failedToShow.subscribe(*this, [this](int code) { after(0, [this, code] { ClosedRewardedAd(RewardedAdResult::Failed, ConvertErrorCode(code)); }); });
+    rewarded.failedToShow.subscribe(*this, [this](int code) {
+        after(0, [this, code] { ClosedRewardedAd(RewardedAdResult::Failed, ConvertErrorCode(code)); });
+    });
 }
 
 // Keeps the video loaded: again after every show, and after a failure with a delay that doubles up to 64 s.
 void GoogleAdMob::open(Video& video, const std::string& unitId)
 {
-    VideoAd& ad = VideoAd::create(&video == &m_rewarded ? VideoAd::Kind::Rewarded : VideoAd::Kind::Interstitial, unitId);
+    VideoAd& ad =
+        VideoAd::create(&video == &m_rewarded ? VideoAd::Kind::Rewarded : VideoAd::Kind::Interstitial, unitId);
     video.ad = ad;
     ad.loaded.subscribe(*this, [&video] {
         video.retryLoadAttempt = 0;
@@ -68,7 +76,10 @@ void GoogleAdMob::SendErrorEvent(const Video& video, const char* phase, int code
         SysUtil::SendEvent(name);
 }
 
-bool GoogleAdMob::IsReadyInterstitial() const { return m_interstitial.ad && m_interstitial.ad->isLoaded(); }
+bool GoogleAdMob::IsReadyInterstitial() const
+{
+    return m_interstitial.ad && m_interstitial.ad->isLoaded();
+}
 
 void GoogleAdMob::PlayInterstitial()
 {
@@ -92,10 +103,14 @@ Routine GoogleAdMob::PlayInterstitialCoroutine()
 void GoogleAdMob::ClosedInterstitial(bool isSuccess, VideoAdErrorDetail detail)
 {
     AdManager::Instance().ClosePreInter();
-    AdManager::Instance().DidPlayInterstitial(isSuccess ? InterstitialResult::Finished : InterstitialResult::Failed, detail);
+    AdManager::Instance().DidPlayInterstitial(isSuccess ? InterstitialResult::Finished : InterstitialResult::Failed,
+                                              detail);
 }
 
-bool GoogleAdMob::IsReadyRewardedAd() const { return m_rewarded.ad && m_rewarded.ad->isLoaded(); }
+bool GoogleAdMob::IsReadyRewardedAd() const
+{
+    return m_rewarded.ad && m_rewarded.ad->isLoaded();
+}
 
 void GoogleAdMob::PlayRewardedAd()
 {

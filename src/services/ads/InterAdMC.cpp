@@ -16,7 +16,10 @@ namespace {
 
 constexpr int kanjiColumn = 1, readingColumn = 2;
 
-int drawRow() { return MyUtil::xGetRandom(1, Pro::Instance().getQuizDataLength() - 1); }
+int drawRow()
+{
+    return MyUtil::xGetRandom(1, Pro::Instance().getQuizDataLength() - 1);
+}
 
 int drawRowOtherThan(int taken)
 {
@@ -49,7 +52,8 @@ void InterAdMC::declare(Fields& fields)
 
 void InterAdMC::onStarted()
 {
-    MyClickManager::Instance().addEventListener(MouseEventType::CLICK, *closeButton, [this](const MouseEvent&) { _stop(); });
+    MyClickManager::Instance().addEventListener(MouseEventType::CLICK, *closeButton,
+                                                [this](const MouseEvent&) { _stop(); });
 }
 
 void InterAdMC::_start()
@@ -86,7 +90,8 @@ void InterAdMC::drawQuestion()
     answerAfterText->setText(pro.getQuizData(quizNo, readingColumn));
     answerNo = MyUtil::xGetRandom(0, int(buttonsOff.size()) - 1);
     for (size_t i = 0; i < buttonsOff.size(); ++i) {
-        const std::string& reading = pro.getQuizData(int(i) == answerNo ? quizNo : drawRowOtherThan(quizNo), readingColumn);
+        const std::string& reading =
+            pro.getQuizData(int(i) == answerNo ? quizNo : drawRowOtherThan(quizNo), readingColumn);
         buttonTextsOff.at(i)->setText(reading);
         buttonTextsOn.at(i)->setText(reading);
         buttonsOff[i]->show();
@@ -161,7 +166,8 @@ void InterAdMC::OnShare()
 Routine InterAdMC::takeSharePicture()
 {
     co_await endOfFrame();
-    Pro::Instance().Share(m_SharePopFrameSmallShareText->text(), screenCut::under(m_SharePopFrameSmallPicture->node()), "myImage.png");
+    Pro::Instance().Share(m_SharePopFrameSmallShareText->text(), screenCut::under(m_SharePopFrameSmallPicture->node()),
+                          "myImage.png");
 }
 
 void InterAdMC::OnSharePopClose()

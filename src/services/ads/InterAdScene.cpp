@@ -5,7 +5,10 @@
 #include "shell/MainEngine.h"
 #include "shell/SceneController.h"
 
-void InterAdScene::declare(Fields& fields) { FIELD(interAdMC); }
+void InterAdScene::declare(Fields& fields)
+{
+    FIELD(interAdMC);
+}
 
 void InterAdScene::onCreated()
 {
@@ -19,4 +22,7 @@ void InterAdScene::ShowInterAd()
     MainEngine::Instance().callInterStart(false, InterAdType::SceneChange);
 }
 
-bool InterAdScene::IsShowingInterAd() const { return interAdMC && interAdMC->isStart(); }
+bool InterAdScene::IsShowingInterAd() const
+{
+    return interAdMC && interAdMC->isStart();
+}

@@ -32,7 +32,12 @@ void PreInter::_start()
     tvBg->setLocalX(-patternWidth);
     showPig(true);
     pigSequence.kill();
-    pigSequence = tween::sequence(this).interval(0.5f).call([this] { showPig(false); }).interval(0.5f).call([this] { showPig(true); }).loop();
+    pigSequence = tween::sequence(this)
+                      .interval(0.5f)
+                      .call([this] { showPig(false); })
+                      .interval(0.5f)
+                      .call([this] { showPig(true); })
+                      .loop();
 }
 
 void PreInter::_stop()

@@ -14,9 +14,15 @@ constexpr auto waitingKey = "System.SendWaitingEvents";
 constexpr auto deliveredKey = "System.SentUniqueEvents";
 constexpr size_t longestQueue = 30;
 
-MySQL& store() { return *MainEngine::Instance().so; }
+MySQL& store()
+{
+    return *MainEngine::Instance().so;
+}
 
-Strings loadList(const char* key) { return MyUtil::StringToStringList(store().get<std::string>(key).value_or("")); }
+Strings loadList(const char* key)
+{
+    return MyUtil::StringToStringList(store().get<std::string>(key).value_or(""));
+}
 
 void saveList(const char* key, const Strings& list)
 {
@@ -26,7 +32,8 @@ void saveList(const char* key, const Strings& list)
 
 bool isValid(const std::string& name)
 {
-    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return c < 128 && (std::isalnum(c) || c == '-'); });
+    return !name.empty()
+        && std::ranges::all_of(name, [](unsigned char c) { return c < 128 && (std::isalnum(c) || c == '-'); });
 }
 
 std::string urlOf(const MyAnalyticsEvent& event)
@@ -42,7 +49,10 @@ std::string urlOf(const MyAnalyticsEvent& event)
 
 } // namespace
 
-MyAnalyticsEvent MyAnalyticsEvent::CreateFrom(const std::string& stored) { return {text::replace(stored, "*", ""), text::contains(stored, "*")}; }
+MyAnalyticsEvent MyAnalyticsEvent::CreateFrom(const std::string& stored)
+{
+    return {text::replace(stored, "*", ""), text::contains(stored, "*")};
+}
 
 void MyAnalytics::onStarted()
 {
@@ -60,7 +70,8 @@ void MyAnalytics::enqueue(const std::string& eventName, bool isUnique)
     const char* caller = isUnique ? "SendEventUnique" : "SendEvent";
     logInfo("[Analytics]: {}() @ Event: {}", caller, name);
     if (!isValid(name))
-        return logError("[Analytics]: {}() @ 使用不可の文字が含まれているためイベントのため送信しません。 Event: {}", caller, name);
+        return logError("[Analytics]: {}() @ 使用不可の文字が含まれているためイベントのため送信しません。 Event: {}",
+                        caller, name);
     if (_waitingQueue.size() >= longestQueue) {
         logWarning("[Analytics]: 未送信イベントがあふれたので捨てます。Event: {}", _waitingQueue.front().ToLogString());
         _waitingQueue.pop_front();
@@ -75,7 +86,8 @@ void MyAnalytics::onUpdate()
     const MyAnalyticsEvent event = _waitingQueue.front();
     _waitingQueue.pop_front();
     if (event.isUnique && contains(_sentUniqueEventList, event.eventName))
-        return logInfo("[Analytics]: SendEventLoop() @ すでに送信済みのユニークイベントのため送信しません。 Event: {}", event.eventName);
+        return logInfo("[Analytics]: SendEventLoop() @ すでに送信済みのユニークイベントのため送信しません。 Event: {}",
+                       event.eventName);
     _currentSendingEvent = event;
     _apiHelper->SetUrl(urlOf(event));
     _apiHelper->SendRequest();

@@ -27,7 +27,11 @@ std::optional<std::string> noticeUrl(const Preferences& preferences)
         return std::nullopt;
 
     ServerUrl url(fmt::format("/install/{}_install.php", MainEngine::appPrefix));
-    url.add("ram", MyUtil::xGetRandom(1, 99999)).add("os", 2).addLanguage().add("mode", installed ? "act" : "ini").addAppId();
+    url.add("ram", MyUtil::xGetRandom(1, 99999))
+        .add("os", 2)
+        .addLanguage()
+        .add("mode", installed ? "act" : "ini")
+        .addAppId();
     if (installed)
         url.add("install_date", installDate);
     return url.text();

@@ -7,7 +7,8 @@
 
 void MyTenjin::onStarted()
 {
-    const std::string url = ServerUrl("/tenjin/get_tenjin_stat.php").addAppId().add("os", "android").addLanguage().text();
+    const std::string url =
+        ServerUrl("/tenjin/get_tenjin_stat.php").addAppId().add("os", "android").addLanguage().text();
     _apiHelper = ApiHelper::ask(*this, "Tenjin", url, std::bind_front(&MyTenjin::onSwitchAnswer, this));
 }
 

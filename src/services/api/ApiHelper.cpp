@@ -4,7 +4,8 @@
 #include "engine/scene/Time.h"
 #include "platform/net/HttpRequest.h"
 
-ApiHelper& ApiHelper::ask(Component& owner, const std::string& logTag, const std::string& url, std::function<void(std::string)> onAnswer)
+ApiHelper& ApiHelper::ask(Component& owner, const std::string& logTag, const std::string& url,
+                          std::function<void(std::string)> onAnswer)
 {
     ApiHelper& helper = owner.node().add<ApiHelper>();
     helper.SuccessHandler.subscribe(owner, std::move(onAnswer));
@@ -14,7 +15,10 @@ ApiHelper& ApiHelper::ask(Component& owner, const std::string& logTag, const std
     return helper;
 }
 
-void ApiHelper::SetLogTag(const std::string& logTag) { LOG_TAG.insert(LOG_TAG.rfind(']'), "(" + logTag + ")"); }
+void ApiHelper::SetLogTag(const std::string& logTag)
+{
+    LOG_TAG.insert(LOG_TAG.rfind(']'), "(" + logTag + ")");
+}
 
 void ApiHelper::SetUrl(std::string url, bool retry, int timeoutSec, float retryDelaySec)
 {

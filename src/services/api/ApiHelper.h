@@ -11,7 +11,8 @@ public:
     Event<bool /*isNetworkError*/, bool /*isHttpError*/, int64_t /*responseCode*/, int /*retryCount*/> ErrorHandler;
 
     // Adds one to the owner's node, which asks at once and again every ten seconds until it has an answer.
-    static ApiHelper& ask(Component& owner, const std::string& logTag, const std::string& url, std::function<void(std::string)> onAnswer);
+    static ApiHelper& ask(Component& owner, const std::string& logTag, const std::string& url,
+                          std::function<void(std::string)> onAnswer);
 
     void SetLogTag(const std::string& logTag);
     void SetUrl(std::string url, bool retry = true, int timeoutSec = 10, float retryDelaySec = 10);

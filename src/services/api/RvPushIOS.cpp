@@ -16,7 +16,9 @@ void RvPushIOS::ServerRegisterRequest(const std::string& token)
 {
     const Settings& settings = Platform::get().settings();
     ServerUrl url(settings.pushDomain, settings.pushPath);
-    url.add("registration_id", token).add("app_id", MainEngine::push_app_id).add("client_id", MainEngine::push_client_id);
+    url.add("registration_id", token)
+        .add("app_id", MainEngine::push_app_id)
+        .add("client_id", MainEngine::push_client_id);
     url.add("apn_div", "development").addLanguage();
 
     ApiHelper& helper = ApiHelper::ask(*this, "RvPush", url.text(), [this](const std::string&) {

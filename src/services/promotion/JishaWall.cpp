@@ -41,7 +41,13 @@ void JishaWall::_start()
         return webView->setShown(true);
     timer = 0;
     status = WebViewStatus::LOADING;
-    webView->load(ServerUrl("/prof/index_ver3.php").addAppId().addVersion().add("width", 620).add("height", 1000).add("platform", Platform::tag).text());
+    webView->load(ServerUrl("/prof/index_ver3.php")
+                      .addAppId()
+                      .addVersion()
+                      .add("width", 620)
+                      .add("height", 1000)
+                      .add("platform", Platform::tag)
+                      .text());
 }
 
 void JishaWall::_stop()

@@ -35,7 +35,13 @@ void JishaZengamen::_start()
 {
     if (StartedCallback)
         StartedCallback();
-    webView->load(ServerUrl("/app_cm/300x250_disp_ver2.php").addAppId().add("d_h", 1120).add("d_w", 640).addVersion().add("platform", Platform::tag).text());
+    webView->load(ServerUrl("/app_cm/300x250_disp_ver2.php")
+                      .addAppId()
+                      .add("d_h", 1120)
+                      .add("d_w", 640)
+                      .addVersion()
+                      .add("platform", Platform::tag)
+                      .text());
     m_loadWatch = after(5, [this] {
         logInfo("****JishaZengamen****タイムアウトしました");
         _stop();

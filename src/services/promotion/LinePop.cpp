@@ -32,10 +32,10 @@ void LinePop::ShowWindow()
     PopItems->setAlpha(0);
     PopItems->node().setScale(1);
     m_animation = tween::sequence(this)
-        .insert(0, tween::fade(BG, 1, 0.4f))
-        .insert(0.05f, tween::scale(PopItems, 1.03f, 0.3f))
-        .insert(0.35f, tween::scale(PopItems, 1, 0.05f))
-        .insert(0.15f, tween::fade(PopItems, 1, 0.2f));
+                      .insert(0, tween::fade(BG, 1, 0.4f))
+                      .insert(0.05f, tween::scale(PopItems, 1.03f, 0.3f))
+                      .insert(0.35f, tween::scale(PopItems, 1, 0.05f))
+                      .insert(0.15f, tween::fade(PopItems, 1, 0.2f));
 }
 
 void LinePop::CloseWindow()

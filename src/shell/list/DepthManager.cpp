@@ -4,7 +4,10 @@
 #include "shell/pointer/MyClickManager.h"
 
 DepthManager::DepthManager(MyInfiniteScroll& list, Node& bar, Node& area)
-    : myMonitor(list), myBar(bar), DISTANCE(area.size().y), MAX_Y(area.localPosition().y + DISTANCE / 2)
+    : myMonitor(list)
+    , myBar(bar)
+    , DISTANCE(area.size().y)
+    , MAX_Y(area.localPosition().y + DISTANCE / 2)
 {
     MyClickManager::Instance().addEventListener(MouseEventType::MOUSE_MOVE, area, [this](const MouseEvent& event) {
         myBar->setPosition({myBar->position().x, event.y});

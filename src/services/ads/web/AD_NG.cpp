@@ -11,7 +11,10 @@ namespace {
 constexpr auto lengthKey = "ng_list_length";
 constexpr int longestList = 500; // each entry is a write of the preferences
 
-std::string entryKey(int number) { return fmt::format("ng_list{}", number); }
+std::string entryKey(int number)
+{
+    return fmt::format("ng_list{}", number);
+}
 
 void store(const std::string& answer)
 {
@@ -53,7 +56,8 @@ Routine AD_NG::fetch()
         logInfo("AD_NGリクエスト送信");
         const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text());
         co_await until([&] { return request.isDone(); });
-        if (const std::string answer = MyUtil::trim(request.response().body); request.response().isSuccess() && !answer.empty()) {
+        if (const std::string answer = MyUtil::trim(request.response().body);
+            request.response().isSuccess() && !answer.empty()) {
             store(answer);
             break;
         }

@@ -18,7 +18,10 @@ constexpr float widestFooterGap = 80; // between the stage's lower edge and the 
 
 } // namespace
 
-void UniWebAd::declare(Fields& fields) { FIELD(webview); }
+void UniWebAd::declare(Fields& fields)
+{
+    FIELD(webview);
+}
 
 void UniWebAd::onCreated()
 {
@@ -27,7 +30,8 @@ void UniWebAd::onCreated()
     webview->failed.subscribe(*this, [this](const std::string& error) {
         if (status == Status::VIEWING)
             return;
-        logError("[UniWebAd]: ({}) OnDidFailLoadWithErrorEvent() @ リクエストが失敗しました。 Error: {}", name(), error);
+        logError("[UniWebAd]: ({}) OnDidFailLoadWithErrorEvent() @ リクエストが失敗しました。 Error: {}", name(),
+                 error);
         if (focus)
             markFailed();
     });
@@ -47,7 +51,8 @@ void UniWebAd::_reload()
 {
     status = Status::LOADING;
     timer = r_timer = 0;
-    webview->load(fmt::format("{}&xram={}&ad_id={}", my_url, MyUtil::xGetRandom(1, 1000), ServerUrl::escape(AdManager::Instance().IDFA().value_or(""))));
+    webview->load(fmt::format("{}&xram={}&ad_id={}", my_url, MyUtil::xGetRandom(1, 1000),
+                              ServerUrl::escape(AdManager::Instance().IDFA().value_or(""))));
 }
 
 void UniWebAd::onUpdate()

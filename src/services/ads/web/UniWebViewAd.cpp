@@ -14,7 +14,10 @@ std::string pageUrl(const char* page, std::optional<int> width)
     const MainEngine& main = MainEngine::Instance();
     ServerUrl url(fmt::format("/ad/{0}/{0}{1}.php", MainEngine::appPrefix, page));
     url.addAppId().add("c_h", main.screenHeight).add("c_w", main.screenWidth);
-    url.add("s_h", MainEngine::stageHeight).add("s_w", MainEngine::stageWidth).add("d_h", main.displayHeight).add("d_w", main.displayWidth);
+    url.add("s_h", MainEngine::stageHeight)
+        .add("s_w", MainEngine::stageWidth)
+        .add("d_h", main.displayHeight)
+        .add("d_w", main.displayWidth);
     if (width)
         url.add("width", *width);
     return url.addVersion().add("platform", Platform::tag).text();
@@ -22,9 +25,15 @@ std::string pageUrl(const char* page, std::optional<int> width)
 
 } // namespace
 
-void UniWebViewAd::InitBanner() { adFooter = CreateUniWebView("__Footer", {640, 100}, pageUrl("_fotter", std::nullopt)); }
+void UniWebViewAd::InitBanner()
+{
+    adFooter = CreateUniWebView("__Footer", {640, 100}, pageUrl("_fotter", std::nullopt));
+}
 
-void UniWebViewAd::InitMRec() { adMRec = CreateUniWebView("__Rectan600", {600, 500}, pageUrl("_600_500", 600)); }
+void UniWebViewAd::InitMRec()
+{
+    adMRec = CreateUniWebView("__Rectan600", {600, 500}, pageUrl("_600_500", 600));
+}
 
 UniWebAd& UniWebViewAd::CreateUniWebView(const std::string& objectName, Vec2 size, const std::string& url)
 {
