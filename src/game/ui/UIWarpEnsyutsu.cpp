@@ -2,6 +2,10 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Image.h"
+#include "game/Hubs.h"
+#include "game/ui/Widgets.h"
+#include "data/player/PlayerData.h"
 
 namespace {
 
@@ -17,6 +21,7 @@ void UIWarpEnsyutsu::_Start(bool _CM)
     _Remove();
     node().show();
     node().get<OpacityGroup>().setAlpha(0);
+    dressCrew();
     resetPieces(_CM);
 
     m_thisSequence = tween::fade(node(), 1, fadeTime);
@@ -55,6 +60,14 @@ void UIWarpEnsyutsu::_Remove()
         std::exchange(*motion, {}).kill();
 }
 
+void UIWarpEnsyutsu::dressCrew()
+{
+    constexpr size_t fishingLeft = 14, straightRod = 0;
+    m_hull->setSprite("boat/" + playerData().GetBoatSkin() + "_Left");
+    m_rider->setSprite(skinSprite(playerData().GetBodySkin(), fishingLeft));
+    m_rod->setSprite(skinSprite(playerData().GetRodSkin(), straightRod));
+}
+
 void UIWarpEnsyutsu::resetPieces(bool withBubble)
 {
     m_Wave1->setLocalPosition({0, waveY});
@@ -80,4 +93,7 @@ void UIWarpEnsyutsu::declare(Fields& fields)
     FIELD(m_Item);
     FIELD(m_Fukidashi);
     FIELD(m_Cloud);
+    FIELD(m_hull);
+    FIELD(m_rider);
+    FIELD(m_rod);
 }

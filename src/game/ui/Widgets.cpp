@@ -14,11 +14,6 @@ namespace {
 
 constexpr size_t portraitSlot = 6, rodIconSlot = 7;
 
-SpriteRef skinSprite(std::string_view skin, size_t slot)
-{
-    return gameManager().m_Skin->GetSkinParam(skin)->m_SpriteList.at(slot);
-}
-
 } // namespace
 
 void showBadge(Node& badge, int count)
@@ -49,6 +44,11 @@ Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder)
         plate->child("Frame").hide();
     }
     return icon;
+}
+
+SpriteRef skinSprite(std::string_view skin, size_t slot)
+{
+    return gameManager().m_Skin->GetSkinParam(skin)->m_SpriteList.at(slot);
 }
 
 SpriteRef portraitOf(const CharaControl& character)

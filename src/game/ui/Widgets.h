@@ -16,6 +16,7 @@ void showPicture(Image& image, SpriteRef sprite);
 // An item's icon as a bare picture: a tank decoration loses the frame and count that it has in the aquarium's menu.
 Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder);
 
+SpriteRef skinSprite(std::string_view skin, size_t slot); // docs/people.md lists the slots
 SpriteRef portraitOf(const CharaControl& character);
 // Of the skins that the player wears.
 SpriteRef playerPortrait();
