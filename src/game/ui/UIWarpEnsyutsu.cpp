@@ -1,11 +1,11 @@
 #include "game/ui/UIWarpEnsyutsu.h"
 
+#include "data/player/PlayerData.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/Hubs.h"
 #include "game/ui/Widgets.h"
-#include "data/player/PlayerData.h"
 
 namespace {
 
