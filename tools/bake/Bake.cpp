@@ -2,6 +2,7 @@
 
 #include "bake/art/ArtLibrary.h"
 #include "bake/art/Atlas.h"
+#include "bake/art/Charts.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ void linkPlainContent(const BakeFolders& folders)
 
 std::vector<SpriteJob> collectSprites(const fs::path& content, const std::vector<std::string>& patterns)
 {
-    return ArtLibrary(content / "art").sprites(patterns);
+    std::vector<SpriteJob> jobs = ArtLibrary(content / "art").sprites(patterns);
+    std::ranges::move(chartSprites(content / "world", patterns), std::back_inserter(jobs));
+    return jobs;
 }
 
 void bakeArt(const BakeFolders& folders)

@@ -99,8 +99,9 @@ CellFilter Terrain::readFilter(const Markup& element, std::initializer_list<std:
 
 void Terrain::readLayer(const Markup& element)
 {
-    // "map" is the layer's colour on the baked maps.
-    const CellFilter filter = readFilter(element, {"name", "blur", "level", "wobble", "drop", "sortLayer", "map"});
+    // The "map" attributes are for the baker.
+    const CellFilter filter =
+        readFilter(element, {"name", "blur", "level", "wobble", "drop", "sortLayer", "map", "mapEdge", "mapWoods"});
     if (filter.tests.size() > 1)
         element.reject("a layer follows one grid");
 

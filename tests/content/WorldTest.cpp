@@ -1,0 +1,361 @@
+// Floods the world's real colliders as the player would walk and sail them, with the gates open and shut.
+#include "app/Components.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/events/EventObject.h"
+#include "game/fishing/FishSpawner.h"
+#include "support/EngineTest.h"
+
+#include <map>
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr float PlayerRadius = 0.22f, BiteRadius = 1;
+constexpr Vec2 Home{0, 2.3f};
+constexpr Rect Plane{{-89.6f, -117.12f}, {89.6f, 117.12f}};
+constexpr Vec2 Casts[] = {{0, 1.36f}, {-0.05f, -1.3f}, {-1.64f, -0.3f}, {1.64f, -0.3f}};
+
+bool isLand(Vec2 point)
+{
+    return physics::touchesTag(point, 0.001f, "BASE");
+}
+
+bool isOpenWater(Vec2 point)
+{
+    return !isLand(point) && !physics::touchesTag(point, 0.01f, "WALL");
+}
+
+// The points of a lattice that can be reached from home. Its step is too short to stride over anything.
+class Flood {
+public:
+    explicit Flood(const std::function<bool(Vec2)>& isFree)
+    {
+        for (std::vector<int> open{indexOf(Home)}; !open.empty();) {
+            const int index = open.back();
+            open.pop_back();
+            if (index < 0 || index >= int(m_states.size()) || m_states[index] != Unseen)
+                continue;
+            m_states[index] = isFree(pointOf(index)) ? Reached : Blocked;
+            if (m_states[index] == Reached)
+                open.insert(open.end(), {index - 1, index + 1, index - Columns, index + Columns});
+        }
+    }
+
+    bool has(Vec2 point) const { return m_states.at(indexOf(point)) == Reached; }
+    bool any(const Rect& rect, const std::function<bool(Vec2)>& test) const
+    {
+        const int low = indexOf(glm::max(rect.min, Plane.min)), high = indexOf(glm::min(rect.max, Plane.max));
+        for (int row = low / Columns; row <= high / Columns; ++row) {
+            for (int index = row * Columns + low % Columns; index <= row * Columns + high % Columns; ++index) {
+                if (m_states[index] == Reached && test(pointOf(index)))
+                    return true;
+            }
+        }
+        return false;
+    }
+    bool touches(Collider& collider) const
+    {
+        const Rect bounds = collider.bounds();
+        return any({bounds.min - PlayerRadius, bounds.max + PlayerRadius},
+                   [&](Vec2 point) { return collider.touches(point, PlayerRadius); });
+    }
+
+private:
+    enum State : uint8_t { Unseen, Reached, Blocked };
+    static constexpr float Step = 0.2f;
+    static constexpr int Columns = 897, Rows = 1173;
+
+    static int indexOf(Vec2 point)
+    {
+        const glm::ivec2 cell(glm::round((point - Plane.min) / Step));
+        return cell.y * Columns + cell.x;
+    }
+    static Vec2 pointOf(int index) { return Plane.min + Vec2(index % Columns, index / Columns) * Step; }
+
+    std::vector<State> m_states = std::vector<State>(Columns * Rows);
+};
+
+class WorldTest : public EngineTest {
+protected:
+    WorldTest()
+    {
+        registerAllComponents(registry());
+        load(R"(<include file="world/world.xml"/>)");
+        at("World/Unlocks").hide();
+        m_open.emplace([](Vec2 point) { return !physics::isBlocked(point, PlayerRadius); });
+    }
+
+    Flood floodWithout(const std::vector<Rect>& walls) const
+    {
+        return Flood([&](Vec2 point) {
+            return m_open->has(point)
+                && std::ranges::none_of(walls, [&](const Rect& it) { return it.contains(point); });
+        });
+    }
+
+    // With every other gate open.
+    Flood floodWithShut(const Strings& gates) const
+    {
+        std::vector<Rect> walls;
+        for (const std::string& name : gates) {
+            Node& marker = *at("World/Unlocks").findBelow(name);
+            const Node& gate = name.starts_with("UnlockBridge") ? *marker.parent() : marker;
+            for (Collider* collider : gate.findAll<Collider>(Node::Search::All)) {
+                if (!collider->isTrigger())
+                    walls.push_back({collider->bounds().min - 0.1f, collider->bounds().max + 0.1f});
+            }
+        }
+        return floodWithout(walls);
+    }
+
+    bool enters(const Flood& flood, const std::string& area) const
+    {
+        return flood.touches(at("World/Areas").get<Collider>(area));
+    }
+
+    bool isFreeLand(Vec2 point) const { return isLand(point) && m_open->has(point); }
+
+    std::optional<Flood> m_open;
+};
+
+// Each area, and the gates that are the only ways into it and into all that lies behind it.
+struct Way {
+    std::string area, from;
+    Strings gates;
+};
+const Way Ways[] = {
+    {"Area03", "Area02", {"UnlockBridge002-1"}},
+    {"Area04", "Area01", {"UnlockArea004", "UnlockArea001"}},
+    {"AreaEX1", "Area04", {}},
+    {"Area05", "Area01", {"UnlockArea001", "UnlockArea002"}},
+    {"AreaEX8", "Area05", {"UnlockArea005"}},
+    {"Area06", "Area01", {"UnlockArea002", "UnlockBridge02"}},
+    {"Area07", "Area06", {"AreaBlock001b"}},
+    {"Area08", "Area07", {"UnlockArea008-1"}},
+    {"Area09", "Area07", {"UnlockArea009-1"}},
+    {"AreaEX2", "Area09", {"UnlockArea009-2"}},
+    {"Area10", "Area09", {}},
+    {"AreaEX4", "Area10", {"UnlockArea010"}},
+    {"Area11", "Area10", {}},
+    {"Area12", "Area11", {"UnlockArea012"}},
+    {"Area13", "Area12", {"UnlockArea013"}},
+    {"Area14", "Area12", {"UnlockArea014"}},
+    {"Area14", "Area12", {"UnlockBridge012"}},
+    {"Area15", "Area14", {"UnlockArea015"}},
+    {"Area16", "Area15", {"AreaBlock002b"}},
+    {"AreaEX6", "Area16", {"UnlockArea016"}},
+    {"AreaEX5", "Area16", {}},
+    {"Area17", "AreaEX5", {"UnlockArea017"}},
+    {"Area18", "AreaEX5", {"UnlockArea018"}},
+    {"Area19", "Area18", {"UnlockArea019"}},
+    {"Area20", "Area19", {"UnlockArea020"}},
+    {"Area21", "Area20", {"UnlockArea021"}},
+    {"Area22", "Area21", {"UnlockArea022"}},
+    {"Area23", "Area21", {"UnlockArea023"}},
+    {"AreaEX9", "Area23", {"UnlockBridge023"}},
+    {"Area24", "Area23", {"UnlockArea024"}},
+    {"Area25", "Area24", {"UnlockArea025"}},
+    {"Area26", "Area24", {"AreaBlock003b"}},
+    {"Area27", "Area26", {"UnlockArea027"}},
+    {"AreaEX3", "Area27", {"UnlockArea028"}},
+    {"Area28", "Area27", {}},
+    {"Area29", "Area28", {"UnlockArea029"}},
+    {"Area29", "Area28", {"AreaBlock004b"}},
+    {"Area30", "Area28", {"UnlockArea030"}},
+    {"Area30", "Area28", {"AreaBlock004b"}},
+    {"AreaEX7", "Area30", {"UnlockArea031"}},
+};
+
+bool liesBehind(const std::string& area, const std::string& first)
+{
+    const Way* way = std::ranges::find(Ways, area, &Way::area);
+    return area == first || (way != std::end(Ways) && liesBehind(way->from, first));
+}
+
+TEST_F(WorldTest, NoGateCanBeWalkedOrSailedRound)
+{
+    for (const Way& way : Ways) {
+        const Flood flood = floodWithShut(way.gates);
+        EXPECT_TRUE(enters(flood, way.from)) << way.from << " lies behind the gate of " << way.area;
+        for (const Way& other : Ways) {
+            if (way.gates.empty() || !liesBehind(other.area, way.area))
+                continue;
+            EXPECT_FALSE(enters(flood, other.area)) << other.area << " is open in spite of " << way.gates.front();
+        }
+    }
+
+    const std::pair<std::string, Vec2> nooks[] = {
+        {"UnlockArea003", {-39.4f, 19}}, {"UnlockArea008-2", {-33, 43}}, {"UnlockBridge019", {-70.4f, -69}}};
+    for (const auto& [gate, point] : nooks) {
+        EXPECT_TRUE(m_open->has(point)) << gate;
+        EXPECT_FALSE(floodWithShut({gate}).has(point)) << gate;
+    }
+}
+
+TEST_F(WorldTest, TheLanesThatTheStoryBarsAreTheOnlyWays)
+{
+    const std::tuple<Vec2, Vec2, std::string> lanes[] = {
+        {{-4.6f, 7}, {0.5f, 1.6f}, "Area02"},   {{-26, 4.6f}, {0.5f, 3.6f}, "Area03"},
+        {{40.2f, 39}, {0.5f, 3.2f}, "Area11"},  {{46.4f, 39}, {0.5f, 3.6f}, "Area11"},
+        {{75, 30}, {3.2f, 0.5f}, "Area11"},     {{-58, -11}, {0.5f, 3.6f}, "Area23"},
+        {{-38.5f, 81}, {3.6f, 0.5f}, "Area27"}, {{-4.6f, 82.4f}, {0.5f, 3.6f}, "AreaEX3"},
+    };
+    for (const auto& [centre, size, area] : lanes)
+        EXPECT_FALSE(enters(floodWithout({Rect::around(centre, size)}), area)) << centre.x << ", " << centre.y;
+}
+
+// An area change between the two lines would disarm the far one.
+TEST_F(WorldTest, EachPassageWarnsBeforeItThrowsBackWithinOneArea)
+{
+    for (const std::string passage : {"AreaBlock001", "AreaBlock002", "AreaBlock003", "AreaBlock004"}) {
+        Collider& near = at("World/Unlocks").get<Collider>(passage + "a");
+        Collider& far = at("World/Unlocks").get<Collider>(passage + "b");
+        const Flood before = floodWithout({near.bounds()}), between = floodWithShut({passage + "b"});
+        EXPECT_FALSE(before.touches(far)) << passage;
+        EXPECT_TRUE(between.touches(far)) << passage;
+        for (const Node* area : at("World/Areas").children())
+            EXPECT_EQ(enters(before, area->name()), enters(between, area->name())) << passage << " " << area->name();
+    }
+}
+
+TEST_F(WorldTest, EveryMarkerCanBeReachedInsideItsOwnArea)
+{
+    for (const char* root : {"World/Outside", "World/Areas", "World/Unlocks", "World/Events"}) {
+        for (const EventObject* marker : at(root).findAll<EventObject>(Node::Search::All)) {
+            if (Collider* trigger = marker->node().tryGet<Collider>())
+                EXPECT_TRUE(m_open->touches(*trigger)) << marker->node().path();
+        }
+    }
+    for (const Node* map : at("World/Outside").children()) {
+        const Rect area = at("World/Areas").get<Collider>(map->name()).bounds();
+        for (const Node* character : map->child("Characters").children())
+            EXPECT_TRUE(area.overlaps(Rect::around(character->position(), Vec2(2)))) << character->path();
+        for (const Node* object : map->child("Objects").children()) {
+            if (const Node* icon = object->find("Inside/Icon"))
+                EXPECT_TRUE(isFreeLand(icon->position() - Vec2(0, 0.5f))) << "the doorstep of " << object->path();
+        }
+    }
+}
+
+TEST_F(WorldTest, NoPlaceIsInTwoAreasOrShowsTheWorldsEdge)
+{
+    const std::vector<Collider*> areas = at("World/Areas").findAll<Collider>();
+    ASSERT_EQ(areas.size(), 39u);
+    for (Collider* area : areas) {
+        for (Collider* other : areas) {
+            const Rect near{other->bounds().min - 2 * PlayerRadius, other->bounds().max + 2 * PlayerRadius};
+            EXPECT_TRUE(other == area || !m_open->any(area->bounds(), [&](Vec2 it) { return near.contains(it); }))
+                << area->name() << " meets " << other->name();
+        }
+    }
+
+    const Rect safe{Plane.min + Vec2(4.2f, 8.7f), Plane.max - Vec2(4.2f, 5.7f)};
+    Vec2 found{0};
+    EXPECT_FALSE(m_open->any(Plane, [&](Vec2 point) { return !safe.contains(found = point); }))
+        << found.x << ", " << found.y;
+}
+
+TEST_F(WorldTest, ScriptedPointsLieOnTheirGround)
+{
+    // Where a figure stands, which for the player is 1.5 above the root that the script names.
+    const Vec2 land[] = {{0, 1.5f},
+                         {0, 3},
+                         {-0.25f, 3},
+                         {-33.875f, -2.085f},
+                         {-17, -7},
+                         {-17, -4},
+                         {27.44f, -7.3f},
+                         {26.92f, -5.98f},
+                         {0, 28.4f},
+                         {-23.5f, 45},
+                         {-24, 44.4f},
+                         {-23.4f, 44.4f},
+                         {39, 39},
+                         {49.61f, 39.4f},
+                         {69.8f, 36.07f},
+                         {4.6f, -65.4f},
+                         {6.84f, -65.91f},
+                         {11.8f, -65.91f},
+                         {14.09f, -70.6f},
+                         {13.9f, -96.5f},
+                         {12.9f, -96.5f},
+                         {7.9f, -96.5f},
+                         {-26.985f, -93.23f},
+                         {-69.4f, -27},
+                         {-70.15f, -27},
+                         {-73.75f, 47.59f},
+                         {-38.5f, 83.6f},
+                         {-0.955f, 82.3f},
+                         {8.7f, 101.5f},
+                         {9.3f, 101.5f},
+                         {17.585f, 108.24f},
+                         {66.58f, 88.2f}};
+    const Vec2 water[] = {{0.25f, -1.05f}, {-6, 3},         {-8.4f, 3.05f}, {-8.7f, 34.75f},
+                          {-29.6f, 66.9f}, {-29.6f, 70.9f}, {66.6f, 84.08f}};
+    for (const Vec2 point : land)
+        EXPECT_TRUE(isFreeLand(point)) << point.x << ", " << point.y;
+    for (const Vec2 point : water)
+        EXPECT_TRUE(isOpenWater(point)) << point.x << ", " << point.y;
+
+    // Fast travel ends with a hop off the boat, in whichever direction the player faces.
+    for (const Node* point : at("World/Respawns").children()) {
+        EXPECT_TRUE(at("World/Areas").get<Collider>(point->name()).touches(point->position())) << point->path();
+        for (const Vec2 hop : {Vec2(0), Vec2(1.2f, 0), Vec2(-1.2f, 0), Vec2(0, 1.2f), Vec2(0, -1.2f)})
+            EXPECT_TRUE(isFreeLand(point->position() + hop)) << point->path();
+    }
+}
+
+TEST_F(WorldTest, EveryPoolLiesInWaterAndWithinACast)
+{
+    const auto canBeHooked = [&](Vec2 fish) {
+        return m_open->any(Rect::around(fish, Vec2(5.6f)), [&](Vec2 angler) {
+            return std::ranges::any_of(Casts, [&](Vec2 cast) {
+                return glm::distance(angler + cast, fish) <= BiteRadius && isOpenWater(angler + cast);
+            });
+        });
+    };
+    for (const FishSpawner* spawner : at("World/FishSpawners").findAll<FishSpawner>()) {
+        EXPECT_THAT(spawner->node().children(), testing::Not(IsEmpty())) << spawner->name();
+        for (const Node* pool : spawner->node().children()) {
+            for (const Vec2 corner : {Vec2(0), Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+                const Vec2 fish = pool->position() + corner * pool->get<CircleCollider>().radius();
+                EXPECT_TRUE(isOpenWater(fish) && canBeHooked(fish))
+                    << spawner->name() << ": " << fish.x << ", " << fish.y;
+            }
+        }
+    }
+}
+
+std::map<std::string, Strings> rowsOf(const std::string& table)
+{
+    std::map<std::string, Strings> rows;
+    for (const std::string& line : text::split(Assets::get().read("tables/" + table + ".tsv"), '\n'))
+        rows[text::split(line, '\t').front()] = text::split(line, '\t');
+    return rows;
+}
+
+TEST_F(WorldTest, TheTablesAndTheWorldNameTheSameThings)
+{
+    const auto areas = rowsOf("areaData"), prices = rowsOf("areaUnlockData");
+    auto unused = rowsOf("spawnGroups");
+    for (const Node* area : at("World/Areas").children()) {
+        const Strings& row = areas.at(area->name());
+        EXPECT_THAT(text::words(row.at(2)), Contains(area->name()));
+        EXPECT_THAT(text::words(row.at(1)), testing::Not(IsEmpty())) << area->name();
+        for (const std::string& group : text::words(row.at(1))) {
+            EXPECT_TRUE(at("World/FishSpawners").findBelow(group)) << group;
+            unused.erase(group);
+        }
+    }
+    std::erase_if(unused, [](const auto& row) { return !row.first.starts_with("Area") || row.first == "AreaDeep"; });
+    EXPECT_THAT(unused, IsEmpty()) << "nobody can fish these";
+
+    for (const EventObject* marker : at("World/Unlocks").findAll<EventObject>(Node::Search::All))
+        EXPECT_EQ(marker->m_Type == EventObject::EventType::Unlock, prices.contains(marker->name())) << marker->name();
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+// The world map and the mini map, traced from the grids that the game itself draws, so that marks land where things
+// are.
+#pragma once
+
+#include "bake/art/SpriteJob.h"
+
+// Those of "map/world" and "map/mini" that match a pattern; none if the folder holds no world.
+std::vector<SpriteJob> chartSprites(const fs::path& worldFolder, const std::vector<std::string>& patterns);
