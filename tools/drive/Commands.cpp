@@ -1,8 +1,9 @@
 #include "drive/Commands.h"
 
 #include "base/Number.h"
-#include "support/Robot.h"
+#include "support/BegunGame.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
 
 const std::string& Arguments::word(size_t index) const
 {
@@ -45,6 +46,15 @@ const Command table[] = {
     {"start", "from launch, past the title into the game", [](Robot& r, In) { pressStart(r); }},
     {"clear-ads", "", [](Robot& r, In) { clearAds(r); }},
     {"restart", "", [](Robot& r, In) { r.restart(); }},
+    {"walk", "X Y: in the world, on foot or by boat", [](Robot& r, In in) { tryWalkTo(r, point(in, 0)); }},
+    {"put", "X Y: the player, without the walk", [](Robot& r, In in) { putPlayerAt(r, point(in, 0)); }},
+    {"steer", "X Y SECONDS: hold the stick", [](Robot& r, In in) { steer(r, point(in, 0), in.number(2)); }},
+    {"walk-up-to", "CHARACTER", [](Robot& r, In in) { walkUpTo(r, in.word(0)); }},
+    {"walk-into", "TARGET: a node with a trigger", [](Robot& r, In in) { walkInto(r, r.waitFor(in.all())); }},
+    {"examine", "TARGET", [](Robot& r, In in) { examine(r, r.waitFor(in.all())); }},
+    {"enter", "HOUSE", [](Robot& r, In in) { enterHouse(r, in.word(0)); }},
+    {"leave", "the house", [](Robot& r, In) { leaveHouse(r); }},
+    {"unlock", "NAME: walk up to a gate or bridge and pay", [](Robot& r, In in) { buyUnlock(r, in.word(0)); }},
     {"checkpoint", "NAME: keep this save for --from",
      [](Robot& r, In in) { r.saveCheckpoint(in.word(0)), r.launch(); }},
 };

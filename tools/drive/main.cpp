@@ -1,5 +1,6 @@
+#include "base/Number.h"
 #include "drive/Commands.h"
-#include "support/Robot.h"
+#include "support/BegunGame.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,32 @@ void runLine(Robot& robot, const std::string& line)
     std::fflush(stdout);
 }
 
+// "ID" or "ID=NUMBER".
+std::pair<std::string, int> withNumber(const std::string& option, int otherwise)
+{
+    const Strings pieces = text::split(option, '=');
+    return {pieces.front(), pieces.size() > 1 ? number::toInt(pieces[1]) : otherwise};
+}
+
+void addSaveOptions(CLI::App& app, PreparedSave& save)
+{
+    const auto addList = [&](const char* name, const char* help, std::function<void(const std::string&)> add) {
+        app.add_option_function<Strings>(
+               name, [add](const Strings& all) { std::ranges::for_each(all, add); }, help)
+            ->delimiter(',');
+    };
+    addList("--flags", "With --begun: further flags, as A,B", [&](auto& flag) { save.moreFlags.push_back(flag); });
+    addList("--without", "With --begun: flags to leave out", [&](auto& flag) { removeFirst(save.flags, flag); });
+    addList("--items", "With --begun: items, as Dia=50,Rod02",
+            [&](auto& item) { save.items.push_back(withNumber(item, 1)); });
+    addList("--fish", "With --begun: fish in the tank and their size, as Fish002,Fish006=999", [&](auto& fish) {
+        const auto [id, size] = withNumber(fish, 0);
+        save.fish.push_back({id, float(size)});
+    });
+    app.add_option("--coins", save.coins, "With --begun: the purse");
+    app.add_option("--level", save.level, "With --begun: the level");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,13 +65,19 @@ int main(int argc, char** argv)
     app.add_option("--scene", options.scene, "Load only this scene file, to look at it");
     app.add_option("--seed", options.seed, "The seed of all chance");
     app.add_flag("--development", options.development, "Show the debug controls");
+    bool begun = false;
+    PreparedSave save;
+    app.add_flag("--begun", begun, "Start in the game scene, with the first lessons done");
+    addSaveOptions(app, save);
     app.footer(listVerbs());
     CLI11_PARSE(app, argc, argv);
 
     int number = 0;
     try {
-        Robot robot(options);
+        Robot robot(begun ? BegunGame::startingFrom(save, options) : options);
         robot.launch();
+        if (begun)
+            enterGame(robot);
         for (std::string line; std::getline(std::cin, line);) {
             ++number;
             runLine(robot, line);
