@@ -30,7 +30,8 @@ void arrangeFirstMorning()
     markFish("Fish900", false);
     gameManager().SetPlayerPosition(prop("GameStart").position());
     gameMain().GetInside("MyHouse")->show();
-    ui().m_Header->m_MiniMap->node().hide();
+    if (ui().m_Map) // until UIMiniMap
+        ui().m_Header->m_MiniMap->node().hide();
 }
 
 void arrangeStage()

@@ -104,7 +104,8 @@ Routine wakeUp()
     playerData().SetStartDate();
     eventOn();
     co_await putSlidesAway();
-    ui().m_Header->m_MiniMap->node().hide();
+    if (ui().m_Map) // until UIMiniMap
+        ui().m_Header->m_MiniMap->node().hide();
     co_await seconds(1);
     playMusicOfArea();
     show("Pig001-1");

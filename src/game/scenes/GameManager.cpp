@@ -105,7 +105,8 @@ Routine GameManager::startUp()
         ChangeSkin(skin);
     passed("ChangeSkin");
     placePlayer();
-    m_Event->Init();
+    if (m_Main->GetCharaObject("Shio01")) // until Cast
+        m_Event->Init();
     passed("EventInit");
     LimitFunction();
     passed("LimitFunction");
