@@ -1,0 +1,30 @@
+// One caught fish as a row of a list; its node is named after the fish's own id.
+// The tank's list uses all of it. The delivery and donation lists need only the first group of fields.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+class Slider;
+class Toggle;
+
+class UIAquaFishObject : public Component {
+public:
+    Ref<Node> m_Icon; // holds the species' icon
+    Ref<Node> m_Select;
+    Ref<Node> m_Check; // shown while the row can be selected
+    Ref<Label> m_FishName;
+    Ref<Toggle> m_Lock;
+    Ref<Node> m_LockSign;
+
+    Ref<Node> m_BookIcon, m_MaxSign, m_SizeGaugeMax;
+    std::vector<Ref<Node>> m_Rank; // one mark for each rank
+    Ref<Slider> m_SizeGauge, m_SizeGaugeFirst;
+    Ref<Label> m_SizeMin, m_SizeMax, m_SizeNow, m_SizeFirst;
+    Ref<Label> m_PriceHelp, m_PriceNow, m_PriceFirst;
+    Ref<Label> m_Time, m_LastTimeTitle, m_LastTime; // since the catch; until full size
+
+    void setNameColor(Color color);
+
+    void declare(Fields& fields) override;
+};
