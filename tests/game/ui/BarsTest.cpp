@@ -1,0 +1,179 @@
+#include "data/GameConstant.h"
+#include "data/GameUtils.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/Hubs.h"
+#include "game/events/EventObject.h"
+#include "game/events/GuideMarker.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPop.h"
+#include "support/BegunGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Robot::Options pictures{.pictures = "bars"};
+
+const Template& iconOf(const char* item)
+{
+    return itemData().GetItemParam(item)->m_Icon;
+}
+
+void setLife(int life)
+{
+    playerData().SetLife(life);
+    ui().m_Footer->SetLife(float(life) / playerData().GetMaxLife());
+}
+
+} // namespace
+
+TEST(Header, ShowsThePurse)
+{
+    BegunGame game({.edit = [](PlayerData& data) { data.m_MainState.m_Money = -5; }});
+    const UIHeader& header = *ui().m_Header;
+    EXPECT_EQ(header.m_MoneyLabel->text(), "0");
+    EXPECT_EQ(header.m_DiaLabel->text(), "0");
+
+    gameManager().giveItem("Dia", 999);
+    ui().UpdateCoin(1234567);
+    EXPECT_EQ(header.m_MoneyLabel->text(), "1,234,567");
+    EXPECT_EQ(header.m_DiaLabel->text(), "999");
+    gameManager().giveItem("Dia", 1);
+    ui().UpdateCoin(0);
+    EXPECT_EQ(header.m_DiaLabel->text(), "999+");
+}
+
+TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
+{
+    BegunGame game({.coins = 12480, .level = 12, .items = {{"Dia", 36}}}, pictures);
+    UIHeader& header = *ui().m_Header;
+    gameManager().m_Marker->m_StartTarget = gameMain().m_HouseObject;
+    header.ShowTutorial("魚を釣って依頼主に報告しよう", false);
+    const bool wasGuided = playerData().GetGuideActive();
+    game.tap("UIManager.OnChangeGuideActive");
+    EXPECT_NE(playerData().GetGuideActive(), wasGuided);
+    EXPECT_EQ(gameManager().m_Marker->m_Active->isShown(), !wasGuided);
+
+    header.ShowBaitEffectInfo("ふつうのエサ", 3, iconOf("Bait01"));
+    header.ShowStaminaEffectInfo(iconOf("Power01"));
+    header.ShowStaminaEffectInfo(iconOf("Power02"));
+    header.ShowRadarEffectInfo({});
+    header.UpdateStaminaEffectTimer(TimeSpan::fromSeconds(3903));
+    header.ShowAreaName("はじまりの浜");
+    game.wait(1);
+    game.shot("busy");
+    EXPECT_EQ(header.m_Stamina->child("Frame/Icon").childCount(), 1);
+    EXPECT_FALSE(header.m_Radar->isShown());
+    EXPECT_TRUE(game.sees("=65:03"));
+    EXPECT_TRUE(game.sees("=残り3"));
+
+    game.tap("UIManager.OnCancelBaitItem");
+    EXPECT_FALSE(header.m_Bait->isShown());
+    game.resize(450, 1000);
+    game.wait(3);
+    game.shot("tall");
+}
+
+TEST(Footer, WarnsOfLowLife)
+{
+    BegunGame game;
+    const UIFooter& footer = *ui().m_Footer;
+    const struct {
+        int life;
+        bool red, marked;
+    } cases[] = {{11, false, false}, {10, false, true}, {9, true, true}, {0, true, false}};
+    for (const auto& [life, red, marked] : cases) {
+        SCOPED_TRACE(life);
+        setLife(life);
+        EXPECT_EQ(footer.m_LifeGauge->fillImage()->color() == GameConstant::FISHING_LIFE_RED, red);
+        EXPECT_EQ(footer.m_LimitHP->isShown(), marked);
+        EXPECT_EQ(footer.m_GaugeNum->text(), std::to_string(life) + "/100");
+    }
+}
+
+TEST(Footer, SellsHalfARefillOnlyToThoseWhoCanPay)
+{
+    BegunGame game({.items = {{"Dia", 19}}}, pictures);
+    game.tap("UIManager.OnShowFishingLitePop");
+    EXPECT_FALSE(popups().m_Recharge->isShown()) << "life is full";
+
+    setLife(5);
+    game.tap("UIManager.OnShowFishingLitePop");
+    game.wait(0.5f);
+    game.shot("refill");
+    game.tap("UIManager.OnRechargeHalf");
+    EXPECT_NEAR(playerData().GetLife(), 55, 1);
+    EXPECT_EQ(ui().m_Header->m_DiaLabel->text(), "9");
+
+    game.tap("UIManager.OnShowFishingLitePop");
+    game.wait(0.5f);
+    EXPECT_FALSE(game.sees("UIManager.OnRechargeHalf"));
+}
+
+TEST(Footer, RefusesACastForLifeFirstAndThenForRoom)
+{
+    BegunGame game({.fish = std::vector<PreparedSave::Fish>(20, {"Fish001"})}, pictures);
+    setLife(10);
+    ui().OnFishingStart();
+    EXPECT_FALSE(popups().m_FishLimit->isShown());
+    game.tap("UIManager.OnCloseFishingLitePop");
+
+    setLife(11);
+    ui().OnFishingStart();
+    game.wait(0.5f);
+    game.shot("tanks-full");
+    EXPECT_FALSE(popups().m_Recharge->isShown());
+    game.tap("UIManager.OnCloseFishingLimit");
+}
+
+TEST(Footer, HidesAStrangersName)
+{
+    BegunGame game({}, pictures);
+    UIFooter& footer = *ui().m_Footer;
+    EventObject& speaker = *gameMain().m_CharaList.at(0)->findFirst<EventObject>(Node::Search::All);
+    const auto shownName = [&](const char* name) {
+        speaker.m_EventName = name;
+        footer.ChangeTalkingButton(speaker);
+        return footer.m_TalkingButtonLabel->text();
+    };
+    playerData().RemoveEventFlag("CheckBuilder");
+    EXPECT_EQ(shownName("建築士"), "？？？");
+    EXPECT_EQ(shownName("おじさん"), "おじさん");
+    playerData().AddEventFlag("CheckBuilder");
+    EXPECT_EQ(shownName("建築士"), "建築士");
+    EXPECT_FALSE(game.sees("UIManager.OnFishingStart"));
+    game.wait(0.5f);
+    game.shot("talk");
+}
+
+TEST(Footer, CountsGrownFishAndSkipsDamagedOnes)
+{
+    BegunGame game({.fish = std::vector<PreparedSave::Fish>(4, {"Fish001"})});
+    UIFooter& footer = *ui().m_Footer;
+    const Strings ids = playerData().GetAquaAllFishList();
+    const auto values = [&](int fish) -> Strings& { return *playerData().GetItemValue(ids.at(fish)); };
+    constexpr int growth = GameUtils::FishItemValue::Growth;
+    values(0).at(growth) = "Max";
+    values(1).resize(8);
+    values(2).resize(3);
+    values(3).push_back("extra");
+    playerData().AddAquaState("a fish with no entry");
+
+    footer.CheckFishInfo();
+    EXPECT_EQ(footer.m_FishInfo->get<Label>("Text").text(), "1");
+    EXPECT_TRUE(footer.m_FishInfo->isShown());
+    EXPECT_EQ(values(1).at(growth), "None");
+    EXPECT_EQ(values(2).size(), 3u);
+    EXPECT_EQ(values(3).size(), 10u);
+
+    footer.CheckFishInfoOff();
+    footer.CheckFishInfo();
+    EXPECT_EQ(values(0).at(growth), "Check");
+    EXPECT_FALSE(footer.m_FishInfo->isShown());
+}
