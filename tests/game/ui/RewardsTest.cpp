@@ -143,7 +143,7 @@ TEST(Transitions, CoverAndUncover)
     EXPECT_TRUE(game.canTap("UIManager.OnShowItem"));
 
     // A trip that begins while the last one is fading must not be hidden by it.
-    UIWarpEnsyutsu& voyage = *popups().m_WarpEnsyutsu;
+    UIWarpEnsyutsu& voyage = *ui().node().findFirst<UIWarpEnsyutsu>(Node::Search::All);
     voyage._Start(true);
     voyage._Stop();
     voyage._Start(false);
