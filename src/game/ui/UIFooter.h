@@ -43,5 +43,5 @@ public:
 private:
     void showOnly(const Node& button);
 
-    Ref<Node> m_castHint; // ripples while a cast would reach the water
+    Ref<Node> m_castHint; // lights the button up while a cast would reach the water
 };
