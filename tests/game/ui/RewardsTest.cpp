@@ -20,7 +20,8 @@ const Robot::Options pictures{.pictures = "rewards"};
 
 RoutineHandle finishQuest(const std::string& reward, int64_t exp)
 {
-    const auto quest = Shared<PlayerData::PlayerQuestState>::make({.m_Value = {"", "", reward, "1", std::to_string(exp)}});
+    const auto quest =
+        Shared<PlayerData::PlayerQuestState>::make({.m_Value = {"", "", reward, "1", std::to_string(exp)}});
     auto* giver = gameMain().m_CharaList.at(0)->findFirst<CharaControl>(Node::Search::All);
     return ui().start(popups().QuestGetPop(true, giver, quest));
 }
@@ -116,7 +117,9 @@ TEST(QuestReward, CountsUpThroughTwoLevels)
 
     game.wait(1.2f);
     game.shot("level-up");
-    game.tap("UIManager.OnCloseQuestLevelUp");
+    EXPECT_TRUE(game.canTap("UIManager.OnCloseQuestLevelUp"));
+    EXPECT_FALSE(game.canTap("UIManager.OnCloseQuestGetPop"));
+    popups().CloseQuestLevelUp();
     EXPECT_TRUE(game.canTap("UIManager.OnCloseQuestGetPop"));
 }
 
