@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "support/BegunGame.h"
+#include "support/verbs/Fishing.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
@@ -45,6 +46,13 @@ const Command table[] = {
     {"away", "HOURS: in the background", [](Robot& r, In in) { r.stayAway(TimeSpan::fromHours(in.number(0))); }},
     {"start", "from launch, past the title into the game", [](Robot& r, In) { pressStart(r); }},
     {"clear-ads", "", [](Robot& r, In) { clearAds(r); }},
+    {"fish", "[SPECIES or SPAWNER]: go, cast, fight and close the result",
+     [](Robot& r, In in) { fmt::print("{}\n", catchFish(r, in.words.empty() ? "" : in.word(0))); }},
+    {"hook", "[SPECIES or SPAWNER]: until the battle begins",
+     [](Robot& r, In in) { hookFish(r, in.words.empty() ? "" : in.word(0)); }},
+    {"cast", "from here", [](Robot& r, In) { cast(r); }},
+    {"fight", "[ERROR]: of its taps, in seconds", [](Robot& r, In in) { fight(r, {in.numberOr(0, Angler().error)}); }},
+    {"close-result", "", [](Robot& r, In) { closeResult(r); }},
     {"restart", "", [](Robot& r, In) { r.restart(); }},
     {"walk", "X Y: in the world, on foot or by boat", [](Robot& r, In in) { tryWalkTo(r, point(in, 0)); }},
     {"put", "X Y: the player, without the walk", [](Robot& r, In in) { putPlayerAt(r, point(in, 0)); }},

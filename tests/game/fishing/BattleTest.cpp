@@ -1,0 +1,171 @@
+// Whole attempts, played by timed taps.
+#include "Cove.h"
+
+#include "data/GameUtils.h"
+#include "engine/ui/Label.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/PlayerControl.h"
+#include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
+
+using Facing = CharaControl::MoveState;
+
+TEST(Battle, EachZoneCostsWhatItShowsAndACatchIsKept)
+{
+    Cove game({.level = 5});
+    FishData::FishParam& species = game.stock("Fish010", 3, 14 + 17 + 27);
+    species.m_Exp = 30;
+    hookFish(game, "Fish010");
+    const size_t shoal = Cove::sea().normalFish().size();
+
+    const std::tuple<void (Cove::*)(), float, int> exchanges[] = {
+        {&Cove::miss, 111, 58}, {&Cove::hitWide, 105, 44}, {&Cove::hitNarrow, 100, 27}, {&Cove::hitLine, 100, 0}};
+    for (const auto& [tap, life, fishHP] : exchanges) {
+        (game.*tap)();
+        EXPECT_EQ(playerData().GetLife(), life);
+        EXPECT_EQ(fishingCore().m_FishHP, fishHP);
+    }
+
+    game.tap("Result/Card/Lock");
+    const Strings values = *playerData().GetItemValue(playerData().GetAquaAllFishList().at(0));
+    EXPECT_EQ(GameUtils::GetFishItemID(values), "Fish010");
+    EXPECT_TRUE(GameUtils::GetFishItemLock(values)) << "the toggle works on a fish whose actor is gone";
+    EXPECT_TRUE(game.sees("=" + species.m_Name));
+    EXPECT_TRUE(ui().m_Result->m_New->isVisible());
+
+    closeResult(game);
+    EXPECT_EQ(ui().m_Result->m_Exp->text(), "220");
+    EXPECT_TRUE(hasControl() && ui().m_Footer->node().isVisible());
+    EXPECT_EQ(Cove::sea().normalFish().size(), shoal);
+
+    catchFish(game, "Fish010");
+    EXPECT_FALSE(ui().m_Result->m_New->isShown());
+}
+
+TEST(Battle, AnOrdinaryPlayerLandsTheHomeFish)
+{
+    Cove game({.level = 3});
+    for (Facing facing : {Facing::Down, Facing::Left, Facing::Right}) {
+        recoverLife(game);
+        ASSERT_TRUE(goToFish(game, {}, facing)) << int(facing);
+        ASSERT_TRUE(cast(game));
+        ASSERT_EQ(fight(game), BattleEnd::Caught);
+        closeResult(game);
+    }
+    EXPECT_EQ(playerData().GetAquaAllFishList().size(), 3u);
+}
+
+TEST(Battle, PriceRisesWithSizeAndRank)
+{
+    Cove game;
+    FishData::FishParam& species = *fishData().GetFishParam("Fish010");
+    species.m_SizeMin = 10;
+    species.m_SizeMax = 20;
+    species.m_Sell = 100;
+    for (const auto& [rank, size, price] :
+         {std::tuple{1, 10.0f, 100}, {1, 20.0f, 180}, {5, 20.0f, 500}, {3, 13.3f, 179}}) {
+        species.m_Rank = rank;
+        EXPECT_EQ(gameManager().CheckFishValue("Fish010", size), price);
+    }
+}
+
+TEST(Battle, TheResultCannotBeClosedUntilItsLevelsAreCounted)
+{
+    Cove game;
+    game.stock("Fish010", 1, 1).m_Exp = 55;
+    hookFish(game, "Fish010");
+    game.hitWide();
+    game.waitFor("Result");
+    game.wait(1);
+    game.tapAt(Robot::centreOf(*game.findAll("Result/Card/Close").at(0)));
+    fishingCore().start(fishingCore().FishingResultClose(true));
+    EXPECT_FALSE(ui().m_Result->m_ResultClosing);
+
+    game.waitFor("LevelUp");
+    EXPECT_EQ(ui().m_Result->m_Level->text(), "3");
+    EXPECT_EQ(ui().m_Result->m_Exp->text(), "85");
+    EXPECT_FLOAT_EQ(ui().m_Result->m_ExpGauge->value(), 5 / 90.0f);
+    closeResult(game);
+    EXPECT_EQ(playerData().GetMaxLife(), 110);
+}
+
+TEST(Battle, ADoubleKnockOutIsACatch)
+{
+    Cove game;
+    game.stock("Fish010", 150, 1);
+    hookFish(game, "Fish010");
+    game.hitWide();
+    EXPECT_EQ(playerData().GetLife(), 0);
+    EXPECT_EQ(fight(game), BattleEnd::Caught);
+}
+
+TEST(Battle, AVideoRestoresLifeAndTheFootersGauge)
+{
+    Cove game;
+    game.stock("Fish010", 60, 2);
+    hookFish(game, "Fish010");
+    game.hitWide();
+    game.miss();
+    game.tap("UIManager.OnRetryFishing");
+    watchVideo(game);
+    game.waitFor("UIManager.OnFishingTap");
+    EXPECT_EQ(playerData().GetLife(), 100);
+    EXPECT_EQ(Cove::gauge(), 1);
+    EXPECT_EQ(fishingCore().m_FishHP, 1);
+    EXPECT_EQ(fight(game, Cove::flawless), BattleEnd::Caught);
+}
+
+TEST(Battle, ALostFishIsGoneAndTheNextCastMustWaitForLife)
+{
+    for (const bool taughtRetry : {true, false}) {
+        Cove game;
+        if (!taughtRetry) {
+            playerData().RemoveEventFlag("LimitRetry"); // the repairs would give it back to a save
+            fishingCore().Init();
+        }
+        game.stock("Fish010", 60, 50);
+        hookFish(game, "Fish010");
+        const Ref<FishControl> fish = fishingCore().m_FishTarget;
+        game.miss();
+        EXPECT_EQ(game.sees("UIManager.OnRetryCancel"), taughtRetry);
+        EXPECT_EQ(fight(game), BattleEnd::Lost);
+        game.tap("UIManager.OnFishingStart");
+        EXPECT_FALSE(fish);
+        EXPECT_TRUE(game.sees("UIManager.OnRechargeAll"));
+    }
+}
+
+TEST(Battle, CancelIsIgnoredUntilAnExchangeHasResolved)
+{
+    Cove game;
+    game.stock("Fish010", 1, 1);
+    hookFish(game, "Fish010");
+    game.waitUntil([] { return std::abs(ui().m_Fishing->m_Pointer->anchoredPosition().x) < 50; }, "the zone");
+    game.tapAt({0, 0}); // anywhere will do
+    game.wait(1.15f);
+    ui().OnFishingCancel();
+    EXPECT_EQ(fight(game), BattleEnd::Caught);
+    closeResult(game);
+}
+
+TEST(Battle, ABossKeepsItsWoundsUntilItIsCaught)
+{
+    Cove game({.level = 10});
+    game.stock("Fish036", 10, 2000);
+    playerData().SetBossFishLife("Fish036", 20);
+    hookFish(game, "Fish036");
+    EXPECT_EQ(gameManager().m_PlayBGM, "bgm_boss01");
+    EXPECT_FLOAT_EQ(ui().m_Fishing->m_EnemyGauge.at(0)->value(), 0.01f);
+    game.hitWide();
+    cancelFishing(game);
+    game.wait(2);
+    EXPECT_EQ(playerData().GetBossFishLife("Fish036"), 5);
+    EXPECT_EQ(gameManager().m_PlayBGM, "bgm_area01");
+
+    catchFish(game, "Fish036", Cove::flawless);
+    EXPECT_EQ(playerData().GetBossFishLife("Fish036"), 2000);
+
+    playerData().m_BossFishState.clear();
+    hookFish(game, "Fish036");
+    EXPECT_EQ(fishingCore().m_FishHP, 2000) << "without a record it has its table's HP";
+}

@@ -1,0 +1,133 @@
+// Life, and each kind of fishing item.
+#include "Cove.h"
+
+#include "data/GameUtils.h"
+#include "game/ui/UIHeader.h"
+#include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
+
+namespace {
+
+void use(Robot& robot, const std::string& itemId)
+{
+    const auto item = itemData().GetItemParam(itemId);
+    FishingControl& core = fishingCore();
+    const float strength = GameUtils::GetItemEffectNum(item->m_Value);
+    core.start(itemId.starts_with("Drink")         ? core.UseDrink(strength, item)
+                   : itemId.starts_with("Onigiri") ? core.UseOnigiri(int(strength), item)
+                   : itemId.starts_with("Eat")     ? core.UseEat(int(strength), item)
+                   : itemId.starts_with("Bait")    ? core.UseBait(strength, item)
+                   : itemId.starts_with("Radar")   ? core.UseRader(strength, item)
+                                                   : core.UseSprinkle(strength, item));
+    robot.wait(3.5f);
+}
+
+PlayerData::PlayerEffectState effect(const std::string& id, double minutesLeft, float strength)
+{
+    return {id, DateTime::now().toText(), DateTime::now().addMinutes(minutesLeft).toText(), strength};
+}
+
+} // namespace
+
+TEST(Life, ComesBackInTenMinutesOfPlayOrAbsence)
+{
+    Cove game({.edit = [](PlayerData& data) { data.SetLife(10); }});
+    const float before = playerData().GetLife();
+    game.wait(30);
+    EXPECT_NEAR(playerData().GetLife(), before + 5, 1);
+
+    takeABreak(game, TimeSpan::fromMinutes(5));
+    EXPECT_NEAR(playerData().GetLife(), before + 55, 2);
+    EXPECT_NEAR(Cove::gauge(), playerData().GetLife() / 100, 0.01);
+
+    const float rested = playerData().GetLife();
+    playerData().m_SystemState.m_LastDate = "yesterday";
+    fishingCore().InitLife();
+    EXPECT_EQ(playerData().GetLife(), rested) << "a date that cannot be read counts as now";
+}
+
+TEST(Items, DiamondsAndDishesRefillLife)
+{
+    Cove game({.items = {{"Dia", 10}, {"Eat07", 1}}, .edit = [](PlayerData& data) { data.SetLife(5); }});
+    game.tap("UIManager.OnShowFishingLitePop");
+    game.tap("UIManager.OnRechargeHalf");
+    EXPECT_EQ(playerData().GetLife(), 55);
+    use(game, "Eat07");
+    EXPECT_EQ(playerData().GetLife(), 100);
+    EXPECT_EQ(Cove::gauge(), 1);
+}
+
+TEST(Items, ADrinkAndARiceBallLastOneBattle)
+{
+    Cove game({.items = {{"Drink01", 1}, {"Onigiri02", 1}}});
+    game.stock("Fish010", 1, 100);
+    hookFish(game, "Fish010");
+    use(game, "Onigiri02");
+    for (const float life : {100.0f, 100.0f, 93.0f}) {
+        game.miss();
+        EXPECT_EQ(playerData().GetLife(), life);
+    }
+    use(game, "Drink01");
+    EXPECT_GT(fishingCore().m_DrinkEffect, 1);
+    EXPECT_FLOAT_EQ(ui().m_Fishing->m_Range.at(1)->size().x, 258 * fishingCore().m_DrinkEffect);
+
+    cancelFishing(game);
+    hookFish(game, "Fish010");
+    EXPECT_FLOAT_EQ(ui().m_Fishing->m_Range.at(1)->size().x, 258);
+    EXPECT_EQ(fishingCore().m_OnigiriEffect, -1);
+}
+
+TEST(Items, EachBiteTakesOneBaitWhichMakesTheFishLarger)
+{
+    Cove game({.items = {{"Bait03", 2}}});
+    FishData::FishParam& species = game.stock("Fish010", 1, 1);
+    species.m_SizeMin = 10;
+    species.m_SizeMax = 20;
+    use(game, "Bait03");
+    catchFish(game, "Fish010");
+    EXPECT_EQ(ui().m_Result->m_SizeGauge->value(), 1);
+    EXPECT_EQ(playerData().CheckItemState("Bait03"), 1);
+
+    hookFish(game, "Fish010");
+    cancelFishing(game);
+    EXPECT_EQ(playerData().CheckItemState("Bait03"), -1);
+    EXPECT_EQ(fishingCore().m_BaitEffect, 1);
+}
+
+TEST(Items, GroundBaitAndTheRadarWorkUntilTheirTimeIsUp)
+{
+    Cove game({.moreFlags = {"LimitRadar"}, .items = {{"Sprinkle01", 1}, {"Radar01", 1}}});
+    const Ref<FishControl> old = Cove::sea().normalFish().at(0);
+    use(game, "Sprinkle01");
+    use(game, "Radar01");
+    EXPECT_FALSE(old);
+
+    game.comeBack();
+    const Node& level = *Cove::sea().normalFish().at(0)->m_LevelIcon;
+    EXPECT_EQ(fishingCore().m_SprinkleEffect, 5);
+    EXPECT_TRUE(level.isShown() && level.child(0).isShown());
+    EXPECT_TRUE(ui().m_Header->m_Radar->isShown());
+
+    takeABreak(game, TimeSpan::fromHours(12));
+    game.step();
+    EXPECT_EQ(fishingCore().m_SprinkleEffect, 1);
+    EXPECT_FALSE(level.isShown());
+    EXPECT_TRUE(playerData().m_EffectState.empty());
+}
+
+TEST(Items, AStaminaBoostSoftensEveryBlowAndADamagedEffectExpires)
+{
+    Cove game({.edit = [](PlayerData& data) {
+        PlayerData::PlayerEffectState damaged = effect("Effect04", 10, 20);
+        damaged.m_EffectEndTime = "soon";
+        for (const auto& state : {damaged, effect("Effect01", 10, 0), effect("Effect03", 10, 2.7f)})
+            data.m_EffectState.push_back(Shared<PlayerData::PlayerEffectState>::make(state));
+    }});
+    EXPECT_EQ(playerData().m_EffectState.size(), 2u);
+    EXPECT_EQ(fishingCore().m_BoxEffect, 2);
+
+    game.stock("Fish010", 60, 100);
+    hookFish(game, "Fish010");
+    game.miss();
+    EXPECT_EQ(playerData().GetLife(), 99);
+}

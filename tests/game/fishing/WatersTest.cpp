@@ -1,0 +1,48 @@
+// Which fish come to a cast, and how their spawners are refilled.
+#include "Cove.h"
+
+#include "game/stage/PlayerControl.h"
+#include "support/verbs/Walk.h"
+
+TEST(Waters, TheCastButtonNeedsOpenWater)
+{
+    Cove game;
+    walkTo(game, {0, 3});
+    face(game, CharaControl::MoveState::Left);
+    game.step(2);
+    EXPECT_FALSE(game.canTap("UIManager.OnFishingStart"));
+    EXPECT_TRUE(goToFish(game, "Area01a"));
+}
+
+TEST(Waters, FadedFishDoNotBiteAndACancelDoesNotFillALockedSpawner)
+{
+    Cove game;
+    ASSERT_TRUE(goToFish(game, "Area01a"));
+    fishingCore().start(fishingCore().AllFishActive(false));
+    EXPECT_FALSE(cast(game));
+    EXPECT_TRUE(hasControl());
+
+    for (FishControl* fish : Cove::sea().allFish())
+        fish->node().destroy();
+    Cove::sea().m_SpawnLock = true;
+    EXPECT_FALSE(cast(game));
+    EXPECT_TRUE(Cove::sea().allFish().empty());
+}
+
+TEST(Waters, AFishIsReplacedByItsOwnSpawnerEvenFromOutsideThePresentList)
+{
+    Cove game({.level = 20});
+    const size_t shoal = Cove::sea().m_SpawnFishList.size();
+    fishingCore().AreaFishAdd("Area03");
+    catchFish(game, "Area01a");
+    EXPECT_EQ(Cove::sea().m_SpawnFishList.size(), shoal);
+    EXPECT_EQ(Cove::sea().normalFish().size(), shoal);
+}
+
+TEST(Waters, TheRobotGoesAfterASpecies)
+{
+    Cove game({.level = 15});
+    EXPECT_EQ(catchFish(game, "Fish008"), "Fish008");
+    EXPECT_EQ(playerData().GetLastAreaID(), "Area03");
+    EXPECT_FALSE(Cove::sea().normalFish().at(0)->m_FishActive);
+}

@@ -1,0 +1,275 @@
+#include "support/verbs/Fishing.h"
+
+#include "data/GameConstant.h"
+#include "data/player/PlayerData.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/Hubs.h"
+#include "game/fishing/FishControl.h"
+#include "game/fishing/FishSpawner.h"
+#include "game/fishing/FishingControl.h"
+#include "game/fishing/UIFishing.h"
+#include "game/fishing/UIResult.h"
+#include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIManager.h"
+#include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
+
+#include <random>
+
+namespace {
+
+using Facing = CharaControl::MoveState;
+
+constexpr std::pair<Facing, Vec2> castsFromFeet[] = {{Facing::Down, {-0.05f, -1.3f}},
+                                                     {Facing::Left, {-1.64f, -0.3f}},
+                                                     {Facing::Right, {1.64f, -0.3f}},
+                                                     {Facing::Up, {0, 1.36f}}};
+constexpr float fishReach = 1.15f; // a little less than that from which fish come
+constexpr int mostCasts = 400, mostBattles = 40;
+
+bool isWanted(const std::string& wanted, const FishData::FishParam& species, const std::string& spawner)
+{
+    return wanted.empty() || wanted == species.m_ID || wanted == spawner;
+}
+
+bool offers(const FishSpawner& spawner, const std::string& wanted)
+{
+    const auto holds = [&](const Shared<AreaData::AreaParam>& group) {
+        return group && std::ranges::any_of(group->m_AreaFishes, [&](auto& entry) { return entry.m_FishID == wanted; });
+    };
+    return spawner.name() == wanted || holds(spawner.m_AreaParam)
+        || (spawner.m_DeepSpawnMax > 0 && holds(AreaData::m_Instance->GetAreaParam("AreaDeep")));
+}
+
+using Shoal = std::vector<Ref<FishControl>>;
+
+Shoal shownFish(const std::function<bool(const FishSpawner&, const FishControl&)>& counts)
+{
+    Shoal shoal;
+    for (const FishSpawner* spawner : FishingControl::stageSpawners()) {
+        for (FishControl* fish : spawner->allFish()) {
+            if (fish->m_FishActive && counts(*spawner, *fish))
+                shoal.emplace_back(fish);
+        }
+    }
+    return shoal;
+}
+
+Shoal shownFish(const std::string& wanted)
+{
+    return shownFish([&](auto&, auto& fish) { return isWanted(wanted, *fish.m_FishParams, fish.m_SpawnerName); });
+}
+
+// The fish that a wanted one may replace when they are let go.
+Shoal standIns(const std::string& wanted)
+{
+    const bool isDeep = wanted.starts_with("Fish") && AreaData::m_Instance->GetAreaFish(wanted)->m_ID == "AreaDeep";
+    return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
+        return offers(spawner, wanted) && contains(spawner.normalFish(), &fish) != isDeep;
+    });
+}
+
+bool isOpenWater(Vec2 point)
+{
+    constexpr float margin = 0.08f;
+    return std::ranges::none_of(physics::overlapCircle(point, margin), [](const Collider* collider) {
+        return contains(std::array{"BASE", "STEP", "WALL"}, collider->tag()) || collider->name() == "FishingLimit";
+    });
+}
+
+std::optional<Facing> facingTowards(const Shoal& shoal, Vec2 feet, std::optional<Facing> only)
+{
+    for (const auto& [facing, reach] : castsFromFeet) {
+        const auto isNear = [point = feet + reach](const Ref<FishControl>& fish) {
+            return fish && glm::distance(fish->node().position(), point) < fishReach;
+        };
+        if (only.value_or(facing) == facing && std::ranges::any_of(shoal, isNear) && isOpenWater(feet + reach))
+            return facing;
+    }
+    return std::nullopt;
+}
+
+bool goToShoal(Robot& robot, const Shoal& shoal, std::optional<Facing> only = {})
+{
+    if (shoal.empty() || !goTo(robot, [&](Vec2 feet) { return facingTowards(shoal, feet, only).has_value(); }))
+        return false;
+    robot.wait(0.1f);
+    waitForControl(robot); // the last step may have been into the boat, or out of it
+    const std::optional<Facing> facing = facingTowards(shoal, player().feet(), only);
+    if (facing)
+        face(robot, *facing);
+    robot.step(2);
+    return facing && robot.canTap("UIManager.OnFishingStart");
+}
+
+// Close enough for the area to change and its fish to show.
+void travelToWater(Robot& robot, const std::string& wanted)
+{
+    std::vector<Rect> shores;
+    for (const FishSpawner* spawner : FishingControl::stageSpawners()) {
+        const bool isOver =
+            spawner->m_SpawnLock || (spawner->name().starts_with("Tutorial") && spawner->name() != wanted);
+        if (isOver || !offers(*spawner, wanted))
+            continue;
+        for (const Ref<Node>& area : spawner->m_SpawnAreaList)
+            shores.push_back(Rect::around(area->position(), Vec2(area->get<CircleCollider>().radius() * 2 + 3.5f)));
+    }
+    if (!goTo(robot, [&](Vec2 feet) { return std::ranges::any_of(shores, [&](auto& s) { return s.contains(feet); }); }))
+        robot.fail("no water with " + wanted + " can be reached");
+    robot.wait(0.6f);
+}
+
+bool isTapAwaited()
+{
+    return fishingCore().m_IsFishing && fishingCore().canCancel();
+}
+
+// Seconds until the pointer is at x, on the first pass that leaves time to react.
+float timeUntilPointerAt(float x, float before, float now)
+{
+    constexpr float end = GameConstant::FISHING_GAUGE_SIZE.x / 2, reaction = 0.25f;
+    const float speed = 2 * end * ui().m_Fishing->m_Speed, way = now > before ? 1 : -1;
+    const float straight = way * (x - now), rebound = 2 * end - way * (now + x);
+    for (const float distance : {straight, rebound, straight + 4 * end}) {
+        if (distance / speed >= reaction)
+            return distance / speed;
+    }
+    return (rebound + 4 * end) / speed;
+}
+
+} // namespace
+
+FishingControl& fishingCore()
+{
+    return *gameMain().m_Fishing;
+}
+
+bool goToFish(Robot& robot, const std::string& wanted, std::optional<Facing> facing)
+{
+    return goToShoal(robot, shownFish(wanted), facing);
+}
+
+bool cast(Robot& robot)
+{
+    robot.tap("UIManager.OnFishingStart");
+    if (fishingCore().isIdle())
+        robot.fail("the cast was refused: no life is left, or the tanks are full");
+    for (int left = Time::stepsIn(5); left > 0 && !isTapAwaited() && !fishingCore().isIdle(); --left)
+        robot.step();
+    if (fishingCore().m_IsFishing) {
+        robot.waitUntil(isTapAwaited, "the battle");
+        return true;
+    }
+    if (!fishingCore().isIdle())
+        cancelFishing(robot);
+    return false;
+}
+
+void cancelFishing(Robot& robot)
+{
+    robot.waitUntil([&] { return fishingCore().canCancel() && robot.canTap("UIManager.OnFishingCancel"); },
+                    "the cancel button");
+    robot.tapAt(Robot::centreOf(ui().m_Fishing->m_FishingCancelButton->node()));
+    if (isTapAwaited() || (fishingCore().m_IsFishing && fishingCore().m_FishTarget)) // one bit under the finger
+        return cancelFishing(robot);
+    robot.waitUntil([] { return fishingCore().isIdle(); }, "the line to come in");
+}
+
+void hookFish(Robot& robot, const std::string& wanted)
+{
+    for (int casts = 0; casts < mostCasts; ++casts) {
+        clearAds(robot);
+        recoverLife(robot, 0.15f);
+        if (!wanted.empty() && shownFish(wanted).empty() && standIns(wanted).empty())
+            travelToWater(robot, wanted);
+        if (!goToShoal(robot, shownFish(wanted)) && !goToShoal(robot, standIns(wanted))) {
+            steer(robot, {0, 0}, 5); // they roam; the finger on the stick keeps the quiz away
+            casts += mostCasts / 40;
+        } else if (cast(robot)) {
+            const FishControl& fish = *fishingCore().m_FishTarget;
+            if (isWanted(wanted, *fish.m_FishParams, fish.m_SpawnerName))
+                return;
+            cancelFishing(robot);
+        }
+    }
+    robot.fail(fmt::format("no {} would bite", wanted.empty() ? "fish" : wanted));
+}
+
+void tapGaugeAt(Robot& robot, float x, float error)
+{
+    const UIFishing& screen = *ui().m_Fishing;
+    const auto pointer = [&] { return screen.m_Pointer->anchoredPosition().x; };
+    robot.waitUntil([&] { return isTapAwaited() && robot.canTap(screen.m_Tap->node()); }, "the battle's button");
+    // Next to a turn, two looks do not tell which way it goes.
+    robot.waitUntil([&] { return std::abs(pointer()) < 220; }, "the pointer to move");
+    const float before = pointer();
+    robot.step();
+
+    std::mt19937 nerves{uint32_t(Time::frame())}; // not the game's source, whose draws must stay its own
+    const float slip = std::clamp(std::normal_distribution<float>()(nerves), -3.0f, 3.0f) * error;
+    robot.step(int(std::lround((timeUntilPointerAt(x, before, pointer()) + slip) * Time::stepsPerSecond)));
+    robot.tapAt(Robot::centreOf(screen.m_Tap->node()));
+    robot.waitUntil([&] { return screen.m_Tap->isInteractable(); }, "the exchange to end");
+}
+
+BattleEnd fight(Robot& robot, const Angler& angler)
+{
+    const UIFishing& screen = *ui().m_Fishing;
+    const int caughtBefore = playerData().GetClear();
+    const auto isOffered = [&] { return robot.sees("UIManager.OnRetryCancel"); };
+    for (int retries = angler.retries; fishingCore().m_IsFishing;) {
+        robot.waitUntil([&] { return isTapAwaited() || isOffered() || !fishingCore().m_IsFishing; }, "the next turn");
+        if (isOffered() && retries-- > 0) {
+            robot.tap("UIManager.OnRetryFishing");
+            watchVideo(robot);
+            robot.waitUntil(isTapAwaited, "the battle to go on");
+        } else if (isOffered()) {
+            robot.tap("UIManager.OnRetryCancel");
+            robot.waitUntil([] { return !fishingCore().m_IsFishing; }, "the fish to escape");
+        } else if (isTapAwaited()) {
+            if (!screen.m_Tap->isInteractable())
+                return BattleEnd::Interrupted;
+            const bool atLine = angler.aimsAtLine && screen.m_ExceLine->isShown();
+            tapGaugeAt(robot, atLine ? screen.m_ExceLine->localPosition().x : 0, angler.error);
+        }
+    }
+    return playerData().GetClear() > caughtBefore ? BattleEnd::Caught : BattleEnd::Lost;
+}
+
+void closeResult(Robot& robot)
+{
+    robot.waitUntil([] { return fishingCore().canCloseResult(); }, "the result");
+    if (ui().m_Result->m_LevelUp->isShown())
+        robot.tap("UIResult.CloseLevelUp");
+    robot.tap("UIManager.OnFishingResultClose");
+    robot.waitUntil([] { return fishingCore().isIdle(); }, "the result to close");
+}
+
+std::string catchFish(Robot& robot, const std::string& wanted, const Angler& angler)
+{
+    for (int battles = 0; battles < mostBattles; ++battles) {
+        recoverLife(robot, battles == 0 ? 0.5f : 1);
+        hookFish(robot, wanted);
+        const BattleEnd end = fight(robot, angler);
+        if (end == BattleEnd::Interrupted)
+            robot.fail("the battle was interrupted");
+        if (end == BattleEnd::Caught) {
+            if (ui().m_Result->node().isShown()) // the last boss has none
+                closeResult(robot);
+            return fishingCore().m_FishTargetName;
+        }
+    }
+    robot.fail(fmt::format("{} is too strong at level {}", fishingCore().m_FishTargetName, playerData().GetLv()));
+}
+
+void recoverLife(Robot& robot, float share)
+{
+    if (ui().m_Footer->m_LifeGauge->value() < share)
+        takeABreak(robot, TimeSpan::fromMinutes(10));
+}
