@@ -221,6 +221,7 @@ bool goTo(Robot& robot, const Place& isGoal)
 
 bool tryWalkTo(Robot& robot, Vec2 feet)
 {
+    const float tolerance = physics::isBlocked(feet, bodyRadius) ? cell * 1.2f : 0.06f;
     const auto plan = [&] {
         auto way = findWay(
             player().feet(), [&](Vec2 p) { return glm::distance(p, feet) < cell * 1.2f; }, Rect{feet, feet});
@@ -228,7 +229,7 @@ bool tryWalkTo(Robot& robot, Vec2 feet)
             way->push_back(feet);
         return way;
     };
-    const Outcome outcome = travel(robot, plan, [&] { return glm::distance(player().feet(), feet) < 0.06f; });
+    const Outcome outcome = travel(robot, plan, [&] { return glm::distance(player().feet(), feet) < tolerance; });
     return arrived(robot, outcome, fmt::format("({:.2f}, {:.2f})", feet.x, feet.y));
 }
 

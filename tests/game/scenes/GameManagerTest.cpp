@@ -1,0 +1,95 @@
+// What the game scene's root and its scene object do for the rest of the game.
+#include "game/scenes/GameManager.h"
+#include "base/Number.h"
+#include "data/MyUtil.h"
+#include "data/master/FishData.h"
+#include "data/player/PlayerData.h"
+#include "game/Hubs.h"
+#include "game/scenes/MainScene.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPop.h"
+#include "support/BegunGame.h"
+#include "support/verbs/Shell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlayerName, IsCutFirstAndThenFiltered)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"つり太郎", "つり太郎"}, {"abcdefgh", "abcdef"},   {"!bcdefg", "bcdef"}, {"う\nみ!,\t", "うみ"},
+        {"a.@-_1", "a.@-_1"},     {"ルーシー", "ルーシー"}, {"！？ ", ""},
+    };
+    for (const auto& [typed, name] : cases)
+        EXPECT_EQ(GameManager::cleanName(typed), name);
+}
+
+TEST(Items, PowersTurnIntoRadarsAndPricesGrowWithSize)
+{
+    BegunGame game({.coins = 30, .items = {{"Radar01", 2}}});
+    GameManager& root = gameManager();
+    root.AddItem("Power01", 3);
+    EXPECT_EQ(playerData().CheckItemState("Radar01"), 5);
+    EXPECT_EQ(playerData().CheckItemState("Power01"), -1);
+    EXPECT_EQ(root.RemoveItem("Radar01", 9), -1);
+    root.UseMoney(31);
+    EXPECT_EQ(playerData().GetMoney(), 0);
+
+    const FishData::FishParam& fish = *fishData().GetFishParam("Fish100");
+    EXPECT_EQ(root.CheckFishValue(fish.m_ID, fish.m_SizeMin), fish.m_Sell);
+    EXPECT_NEAR(root.CheckFishValue(fish.m_ID, fish.m_SizeMax), fish.m_Sell * (1 + 0.8 * fish.m_Rank), 1);
+}
+
+TEST(IdleEarnings, FillTheStoreAndAnnounceThemselvesOnceWorthFetching)
+{
+    struct Case {
+        std::optional<double> secondsAway; // none: the time is unreadable
+        int stored, expected;
+        bool announced;
+    };
+    const Case cases[] = {
+        {359.9, 0, 35, false},  {1200, 0, 120, false}, {1200, 500, 620, true},
+        {90000, 0, 1000, true}, {{}, 700, 700, false},
+    };
+    BegunGame game;
+    PlayerData::PlayerBuildingState& building = *playerData().GetBuildingState("Building01");
+    building.m_MoneyLevel = building.m_LimitLevel = 1;
+    building.m_Money = 360;
+    for (const auto& [secondsAway, stored, expected, announced] : cases) {
+        popups().HouchiPop(false);
+        building.m_LastMoney = stored;
+        building.m_LastTime = secondsAway ? number::toText(MyUtil::GetMsec() - int64_t(*secondsAway * 1000)) : "noon";
+        mainScene().HouchiBonus();
+        EXPECT_EQ(building.m_LastMoney, expected);
+        EXPECT_EQ(popups().m_HouchiPop->isShown(), announced) << expected;
+    }
+}
+
+TEST(RewardedVideo, ASecondRequestDoesNotChangeTheReward)
+{
+    BegunGame game({.edit = [](PlayerData& model) { model.SetLife(5); }});
+    mainScene().PlayRewardLifeStage();
+    mainScene().PlayRewardMoneyTree();
+    watchVideo(game);
+    game.step();
+    EXPECT_EQ(playerData().GetLife(), playerData().GetMaxLife());
+    EXPECT_EQ(playerData().GetMoney(), 1000);
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 1);
+}
+
+TEST(TallScreens, MoveTheFooterDownAndBackAgain)
+{
+    BegunGame game;
+    const float usual = ui().m_Footer->node().position().y;
+    game.resize(450, 1000);
+    game.step(2);
+    EXPECT_FLOAT_EQ(ui().m_Footer->node().position().y, usual - 80);
+    EXPECT_LT(mainScene().m_FixWidth, 1);
+    game.resize(640, 1120);
+    game.step(2);
+    EXPECT_FLOAT_EQ(ui().m_Footer->node().position().y, usual);
+}
+
+} // namespace

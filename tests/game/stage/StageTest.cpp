@@ -1,0 +1,218 @@
+// Walking, houses, weather, unlocks and finds, in the real world.
+#include "data/player/PlayerData.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
+#include "game/Hubs.h"
+#include "game/events/EventObject.h"
+#include "game/save/SaveDataControl.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/FollowerControl.h"
+#include "game/stage/GameMain.h"
+#include "game/stage/JoystickController.h"
+#include "game/stage/MoveControl.h"
+#include "game/stage/PlayerControl.h"
+#include "support/BegunGame.h"
+#include "support/verbs/Walk.h"
+
+#include <gtest/gtest.h>
+
+using enum CharaControl::MoveState;
+
+namespace {
+
+TEST(Facing, FollowsTheLongerAxis)
+{
+    const std::pair<Vec2, std::optional<CharaControl::MoveState>> cases[] = {
+        {{0, 0}, Up},    {{0.9f, 1}, Up},  {{1, 0.9f}, Right}, {{-1, -0.9f}, Left},
+        {{1, -1}, Down}, {{-1, -1}, Down}, {{1, 1}, {}},       {{-1, 1}, {}},
+    };
+    for (const auto& [movement, facing] : cases)
+        EXPECT_EQ(CharaControl::facingOf(movement), facing) << movement.x << " " << movement.y;
+}
+
+TEST(Walking, TheStickTrailsTheFingerAndThePigThePlayer)
+{
+    BegunGame game;
+    const Vec2 start = player().feet();
+    const JoystickController& stick = *player().m_Move->m_Joystick;
+    game.press({-150, -60});
+    game.moveTo({-150 + 3 * JoystickController::radius, -60});
+    game.wait(1);
+    EXPECT_EQ(stick.m_Value, Vec2(1, 0));
+    EXPECT_NEAR(player().feet().x - start.x, 3, 0.15f);
+    game.moveTo({-150 + 1.5f * JoystickController::radius, -60}); // the ring came two radii along
+    game.step(2);
+    EXPECT_NEAR(stick.m_Value.x, -0.5f, 0.011f);
+    game.wait(0.3f);
+    game.release();
+    const Vec2 rest = player().feet();
+
+    game.wait(2);
+    EXPECT_LT(glm::distance(player().feet(), rest), 0.06f);
+    EXPECT_EQ(player().m_Chara->m_Direction, Left);
+    EXPECT_TRUE(player().m_Chara->m_WalkLeft.at(0)->isVisible());
+    EXPECT_TRUE(player().m_Pig->m_PauseMove);
+    EXPECT_GT(player().m_Pig->node().position().x, player().feet().x + 0.5f);
+}
+
+TEST(Walking, AFingerOnTheUIOrAfterAStopMovesNobody)
+{
+    BegunGame game;
+    const Vec2 start = player().feet();
+    game.drag({-220, -420}, {0, 0}, 0.5f); // from the footer
+    gameManager().ScreenTouchStop();
+    game.drag({0, -60}, {100, -60}, 0.5f);
+    EXPECT_EQ(player().feet(), start);
+    gameManager().ScreenTouchStart();
+    game.drag({0, -60}, {100, -60}, 0.5f);
+    EXPECT_GT(player().feet().x, start.x);
+}
+
+TEST(Walking, SlidesAlongTheShoreWithoutCatchingOrBoarding)
+{
+    BegunGame game;
+    putPlayerAt(game, {-2, 0.6f});
+    steer(game, {0, -1}, 0.5f);
+    game.press({0, -60});
+    game.moveTo({55, -115}); // as much into the water as along it
+    game.step(2);
+    for (int step = 0; step < 90; ++step) {
+        const Vec2 before = player().feet();
+        game.step();
+        ASSERT_GT(glm::distance(player().feet(), before), 0.015f) << "caught at step " << step;
+        ASSERT_FALSE(player().m_Chara->m_IsBoat);
+    }
+}
+
+TEST(Houses, AreEnteredAndLeftByTheDoorOrByFastTravel)
+{
+    BegunGame game({}, {.pictures = "town"});
+    const Vec2 doorstep = gameMain().GetHouseObject("MyHouse")->child("Inside").position();
+    enterHouse(game, "MyHouse");
+    EXPECT_TRUE(hasControl());
+    EXPECT_GT(glm::distance(player().feet(), doorstep), 50);
+    EXPECT_FALSE(player().m_Chara->m_IsBoat);
+    game.shot("indoors");
+    leaveHouse(game);
+    EXPECT_LT(glm::distance(player().feet(), doorstep), 1);
+    EXPECT_FALSE(player().m_Chara->m_IsBoat);
+
+    enterHouse(game, "MyHouse");
+    gameMain().start(gameMain().FastTravel("Area03"));
+    game.step();
+    waitForControl(game, 60);
+    EXPECT_EQ(playerData().GetLastAreaID(), "Area03");
+    EXPECT_FALSE(gameMain().m_IsInside);
+    EXPECT_FALSE(saveData().m_LastPositionLimit);
+    EXPECT_FALSE(gameMain().GetInside("MyHouse")->isShown());
+    EXPECT_FALSE(player().m_Chara->m_IsBoat);
+}
+
+TEST(Weather, EndsAsThatOfTheLastAreaHoweverFastTheyChange)
+{
+    struct Case {
+        Strings areas;
+        std::string weather;
+    };
+    const Case cases[] = {
+        {{"Area15"}, "Rain"},
+        {{"Area01", "Area15"}, "Rain"}, // back before the rain has stopped
+        {{"Area24", "Area01"}, "None"}, // away before the snow has begun
+        {{"Area27", "Area28"}, "Smoke"},
+        {{"Area01", "Area24"}, "Snow"},
+        {{"Area15", "Area28", "Inside"}, "None"},
+    };
+    BegunGame game;
+    for (const auto& [areas, weather] : cases) {
+        SCOPED_TRACE(text::join(areas, " "));
+        for (const std::string& area : areas) {
+            gameMain().start(gameMain().ChangeAreaEffect(area));
+            game.wait(0.2f);
+        }
+        game.wait(1.5f);
+        const Sprite& tint = player().m_EffectSmoke->get<Sprite>("Base");
+        EXPECT_EQ(gameMain().m_AreaEffect, weather);
+        EXPECT_EQ(player().m_EffectRain->child("Particle").isShown(), weather == "Rain");
+        EXPECT_EQ(player().m_EffectSnow->child("Particle").isShown(), weather == "Snow");
+        EXPECT_EQ(tint.node().isShown() && tint.alpha() > 0.2f, weather != "None");
+    }
+}
+
+TEST(Unlocks, ABridgeIsPaidOnceAndAStrayFlagIsSkipped)
+{
+    PreparedSave save{.moreFlags = {"UnlockNowhere", "UnlockArea002"}, .coins = 50000};
+    BegunGame game(save, {.pictures = "town"});
+    EXPECT_FALSE(gameMain().GetUnlockObject("UnlockArea002").at(0)->isShown());
+
+    const Vec2 middle = gameMain().GetUnlockObject("UnlockBridge02").at(0)->position();
+    EXPECT_TRUE(physics::isBlocked(middle, 0.2f));
+    buyUnlock(game, "UnlockBridge02");
+    const int coins = playerData().GetMoney();
+    EXPECT_LT(coins, save.coins);
+    game.kill(); // buying has saved
+    game.comeBack();
+    walkTo(game, middle);
+    game.shot("bridge");
+    EXPECT_EQ(playerData().GetMoney(), coins);
+}
+
+TEST(Finds, HiddenDiamondsPayOnlyOnce)
+{
+    BegunGame game;
+    examine(game, gameMain().GetEventObject("Kakushi01")->findFirst<EventObject>()->node());
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
+    EXPECT_TRUE(hasFlag("GetKakushi01"));
+    gameMain().TargetChecking("Kakushi01");
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
+    gameMain().TargetChecking("Kakushi07");
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 30);
+}
+
+TEST(Markers, AnIconYieldsOnlyToAMoreUrgentOne)
+{
+    using Icon = EventObject::IconModeType;
+    struct Case {
+        Icon first, second;
+        bool check;
+        Icon shown;
+    };
+    const Case cases[] = {
+        {Icon::Event, Icon::Quest, false, Icon::Event},      {Icon::Quest, Icon::Event, false, Icon::Event},
+        {Icon::Quest, Icon::Comment, false, Icon::Quest},    {Icon::Comment, Icon::Common, false, Icon::Comment},
+        {Icon::Common, Icon::Comment, false, Icon::Comment}, {Icon::Quest, Icon::None, true, Icon::Quest},
+        {Icon::Quest, Icon::None, false, Icon::None},
+    };
+    BegunGame game;
+    EventObject& marker = *player().m_Pig->m_Self->m_Event;
+    for (const auto& [first, second, check, shown] : cases) {
+        marker.ChangeIcon(Icon::None);
+        marker.ChangeIcon(first);
+        marker.ChangeIcon(second, check);
+        EXPECT_EQ(marker.m_EventIcon->isShown(), shown == Icon::Event);
+        EXPECT_EQ(marker.m_QuestIcon->isShown(), shown == Icon::Quest);
+        EXPECT_EQ(marker.m_Comment->isShown(), shown == Icon::Comment);
+        EXPECT_FALSE(marker.m_CommonIcon->isShown());
+    }
+}
+
+TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
+{
+    BegunGame game;
+    CharaControl& figure = *player().m_Chara;
+    const Vec2 start = player().feet();
+    const auto play = [&](Routine gesture) {
+        const RoutineHandle running = figure.start(std::move(gesture));
+        game.waitUntil([&] { return !running.isRunning(); }, "the gesture to end", 3);
+        EXPECT_LT(glm::distance(player().feet(), start), 1e-3f);
+        EXPECT_TRUE(figure.m_WalkDown.at(0)->isVisible());
+    };
+    play(figure.CharaJump(0.25f, 2, 0.15f));
+    play(figure.CharaShake(0.2f, 2, 0.1f));
+    play(figure.CharaRoll(2, 0.05f));
+    play(figure.CharaRoll03(1, 0.05f));
+    play(figure.CharaAction(0.5f));
+    play(figure.CharaKune(0.5f));
+    EXPECT_NEAR(figure.node().localRotation(), 0, 1e-3f);
+}
+
+} // namespace
