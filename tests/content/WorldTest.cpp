@@ -29,12 +29,12 @@ bool isOpenWater(Vec2 point)
     return !isLand(point) && !physics::touchesTag(point, 0.01f, "WALL");
 }
 
-// The points of a lattice that can be reached from home. Its step is too short to stride over anything.
+// The points of a lattice that can be reached from a start. Its step is too short to stride over anything.
 class Flood {
 public:
-    explicit Flood(const std::function<bool(Vec2)>& isFree)
+    explicit Flood(const std::function<bool(Vec2)>& isFree, Vec2 start = Home)
     {
-        for (std::vector<int> open{indexOf(Home)}; !open.empty();) {
+        for (std::vector<int> open{indexOf(start)}; !open.empty();) {
             const int index = open.back();
             open.pop_back();
             if (index < 0 || index >= int(m_states.size()) || m_states[index] != Unseen)
@@ -199,9 +199,9 @@ TEST_F(WorldTest, NoGateCanBeWalkedOrSailedRound)
 TEST_F(WorldTest, TheLanesThatTheStoryBarsAreTheOnlyWays)
 {
     const std::tuple<Vec2, Vec2, std::string> lanes[] = {
-        {{-4.6f, 7}, {0.5f, 1.6f}, "Area02"},   {{-26, 4.6f}, {0.5f, 3.6f}, "Area03"},
+        {{-6, 7}, {0.5f, 1.6f}, "Area02"},      {{-26, 4.6f}, {0.5f, 3.6f}, "Area03"},
         {{40.2f, 39}, {0.5f, 3.2f}, "Area11"},  {{46.4f, 39}, {0.5f, 3.6f}, "Area11"},
-        {{75, 30}, {3.2f, 0.5f}, "Area11"},     {{-58, -11}, {0.5f, 3.6f}, "Area23"},
+        {{75, 30}, {3.2f, 0.5f}, "Area11"},     {{-57.4f, -11.6f}, {0.5f, 6}, "Area23"},
         {{-38.5f, 81}, {3.6f, 0.5f}, "Area27"}, {{-4.6f, 82.4f}, {0.5f, 3.6f}, "AreaEX3"},
     };
     for (const auto& [centre, size, area] : lanes)
@@ -257,6 +257,19 @@ TEST_F(WorldTest, NoPlaceIsInTwoAreasOrShowsTheWorldsEdge)
     Vec2 found{0};
     EXPECT_FALSE(m_open->any(Plane, [&](Vec2 point) { return !safe.contains(found = point); }))
         << found.x << ", " << found.y;
+}
+
+// Otherwise a road elsewhere would cut a corner of the marker, and announce a place that the player has not been to.
+TEST_F(WorldTest, EachAreaIsOnePiece)
+{
+    for (const Node* respawn : at("World/Respawns").children()) {
+        const Rect bounds = at("World/Areas").get<Collider>(respawn->name()).bounds();
+        const Rect felt{bounds.min - PlayerRadius, bounds.max + PlayerRadius};
+        const Flood inside([&](Vec2 point) { return felt.contains(point) && m_open->has(point); }, respawn->position());
+        Vec2 found{0};
+        EXPECT_FALSE(m_open->any(bounds, [&](Vec2 point) { return !inside.has(found = point); }))
+            << respawn->name() << " at " << found.x << ", " << found.y;
+    }
 }
 
 TEST_F(WorldTest, ScriptedPointsLieOnTheirGround)
