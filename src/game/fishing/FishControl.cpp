@@ -43,7 +43,7 @@ void FishControl::FishDestroy(float time)
         return;
     m_FishActive = false;
     fade(1, 0, time);
-    m_fade.onComplete([this] { FishAnimationStop(); });
+    m_fade.ease(Ease::InQuad).onComplete([this] { FishAnimationStop(); });
 }
 
 void FishControl::fade(float from, float to, float time)

@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/Hubs.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr float BiteDistance = 0.01f;
+constexpr float BattleCameraSize = 5.4f;
 constexpr float ThrashBeats = 5; // a second
 
 bool castPointIsOn(std::string_view tag)
@@ -163,6 +165,7 @@ Routine FishingControl::FishingHit()
     scatterOthers();
     playSound("pyu");
     splash(m_Splash);
+    zoomTo(BattleCameraSize).ease(Ease::OutBack);
     screen.FishingHitPop(true);
     co_await seconds(0.5f);
 
@@ -209,6 +212,12 @@ void FishingControl::FixFishDirection()
     screen.UpdatePlayerName(playerData().GetPlayerName());
     screen.PlayerHPShow();
     screen.EnemyHPShow(hooked().m_Lv == -1 ? -999 : playerData().GetLv() - hooked().m_Lv);
+}
+
+Tween FishingControl::zoomTo(float halfHeight)
+{
+    const auto setSize = [](float size) { gameManager().setCameraSize(size); };
+    return tween::value(this, gameManager().m_CharaCamera->halfHeight(), halfHeight, 0.4f, setSize);
 }
 
 void FishingControl::splash(const Template& effect) const

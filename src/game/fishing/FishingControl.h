@@ -4,6 +4,7 @@
 
 #include "data/master/FishData.h"
 #include "data/master/ItemData.h"
+#include "engine/tween/Tween.h"
 #include "game/fishing/FishingRules.h"
 
 class FishControl;
@@ -103,6 +104,7 @@ private:
     void callToLine(FishControl& fish);
     Routine FishingHit();
     void FixFishDirection();
+    Tween zoomTo(float halfHeight);
     void scatterOthers() const;
     const FishData::FishParam& hooked() const { return *m_LastHooked.value().m_FishParams; }
 

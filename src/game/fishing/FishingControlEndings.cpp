@@ -3,6 +3,7 @@
 
 #include "base/Number.h"
 #include "base/Random.h"
+#include "data/GameConstant.h"
 #include "data/GameUtils.h"
 #include "data/master/Pro.h"
 #include "data/player/PlayerData.h"
@@ -196,16 +197,19 @@ void FishingControl::unhook()
     actor.setScale(1);
     m_FishTarget->m_EventIcon->hide();
     m_FishTarget->showMarker(false);
+    zoomTo(GameConstant::CAMERA_SIZE_STAGE).delay(0.55f).ease(Ease::InOutSine); // over before a story scene can zoom
 }
 
 void FishingControl::leapOut(FishControl& fish) const
 {
     const Node& rig = *player().m_Chara->m_FishingAnime;
     const Vec2 top = rig.child("Get_01").position(), hands = rig.child("Get_02").position();
+    const bool isEndOn = CharaControl::heading(player().m_Chara->m_Direction).x == 0;
+    const Vec2 rise = fish.node().position() + Vec2(isEndOn ? 0.9f : 0, 1.2f); // round the angler, not across the face
     splash(m_Splash);
     fish.FishCatch();
-    fish.FishChangeFlipY(hands.x > fish.node().position().x); // turned to the right, it would be belly up
-    const TweenPath arc{.points = {top, hands}, .type = PathType::CatmullRom, .turn = true, .artHeading = 180};
+    fish.FishChangeFlipY(hands.x > rise.x); // turned to the right, it would be belly up
+    const TweenPath arc{.points = {rise, top, hands}, .type = PathType::CatmullRom, .turn = true, .artHeading = 180};
     tween::path(fish, arc, 1).ease(Ease::Linear);
     fish.node().setScale(0.4f);
     tween::scale(fish, 0.85f, 0.35f).ease(Ease::OutBack);
