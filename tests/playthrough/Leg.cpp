@@ -1,0 +1,131 @@
+#include "Leg.h"
+
+#include "data/player/PlayerData.h"
+#include "engine/assets/Assets.h"
+#include "game/Hubs.h"
+#include "support/verbs/Read.h"
+#include "support/verbs/Shell.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+struct Interruption {};
+
+// Throws once for each set of flags and each conversation that the game reaches.
+class Interrupter {
+public:
+    void look()
+    {
+        if (std::uncaught_exceptions() > 0)
+            return;
+        const Strings& flags = playerData().m_EventFlag;
+        if (flags != m_flags) {
+            m_flags = flags;
+            interruptOnce(text::join(flags, ","));
+        }
+        if (const std::string talk = shownTextId(); !talk.empty())
+            interruptOnce(talk);
+    }
+
+    int count() const { return int(m_seen.size()); }
+
+private:
+    void interruptOnce(const std::string& moment)
+    {
+        if (m_seen.insert(moment).second)
+            throw Interruption();
+    }
+
+    Strings m_flags;
+    std::set<std::string> m_seen;
+};
+
+std::string folderOf(std::string_view leg)
+{
+    return text::replace(leg, "_", "-");
+}
+
+class LegTest : public testing::Test {
+public:
+    LegTest(std::string name, std::string from, Leg leg, bool interrupted)
+        : m_name(std::move(name)), m_from(std::move(from)), m_leg(std::move(leg)), m_interrupted(interrupted)
+    {
+    }
+
+private:
+    void TestBody() override
+    {
+        Robot robot(options());
+        Interrupter interrupter;
+        robot.launch();
+        enterGame(robot);
+        while (!play(robot, interrupter))
+            comeBack(robot);
+
+        // What counts is what the save holds.
+        comeBack(robot);
+        ASSERT_TRUE(m_leg.isDone()) << "the leg's end did not survive a restart";
+        if (m_interrupted)
+            RecordProperty("restarts", interrupter.count());
+        else
+            robot.saveCheckpoint(m_name);
+    }
+
+    Robot::Options options() const
+    {
+        Robot::Options options{.pictures = m_interrupted ? m_name + "-restarts" : m_name};
+        if (m_from == "nothing")
+            return options;
+        if (m_leg.standIn && !std::filesystem::exists(Assets::programFolder() / "checkpoints" / m_from))
+            return BegunGame::startingFrom(*m_leg.standIn, options);
+        options.checkpoint = m_from;
+        return options;
+    }
+
+    // False if it was interrupted.
+    bool play(Robot& robot, Interrupter& interrupter) const
+    {
+        if (m_interrupted) {
+            robot.afterStep = [&] {
+                if (PlayerData::m_Instance)
+                    interrupter.look();
+            };
+        }
+        try {
+            for (int move = 0; !m_leg.isDone(); ++move) {
+                if (move == m_leg.mostMoves)
+                    robot.fail("the leg makes no headway; flags: " + text::join(playerData().m_EventFlag, " "));
+                clearAds(robot);
+                m_leg.advance(robot);
+            }
+        } catch (const Interruption&) {
+            robot.afterStep = nullptr;
+            return false;
+        }
+        robot.afterStep = nullptr;
+        return true;
+    }
+
+    static void comeBack(Robot& robot)
+    {
+        robot.restart();
+        enterGame(robot);
+    }
+
+    std::string m_name, m_from;
+    Leg m_leg;
+    bool m_interrupted;
+};
+
+} // namespace
+
+bool registerLeg(const char* name, const char* from, Leg leg, const char* file, int line)
+{
+    for (const bool interrupted : {false, true}) {
+        testing::RegisterTest(interrupted ? "Restarts" : "Playthrough", name, nullptr, nullptr, file, line,
+                              [=]() -> testing::Test* { return new LegTest(folderOf(name), folderOf(from), leg, interrupted); });
+    }
+    return true;
+}
