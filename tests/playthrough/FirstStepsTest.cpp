@@ -5,7 +5,7 @@
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
-#include "support/verbs/Fish.h"
+#include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Tanks.h"
 #include "support/verbs/Walk.h"

@@ -112,6 +112,8 @@ void Robot::step(int count)
         m_game->step();
         if (!m_expectsFaults && !m_game->engine().faults().empty())
             fail(text::join(takeFaults(), "\n"));
+        if (afterStep)
+            afterStep();
     }
 }
 

@@ -46,6 +46,7 @@ public:
     void step(int count = 1);
     void wait(float seconds);
     void waitUntil(const std::function<bool()>& condition, const std::string& what, float limitSeconds = 30);
+    std::function<void()> afterStep; // for a watcher, which may throw
     void expectFaults(bool expected) { m_expectsFaults = expected; }
     std::vector<std::string> takeFaults() { return m_game->engine().takeFaults(); }
 
@@ -69,6 +70,7 @@ public:
     static Vec2 centreOf(const Node& node);
     void type(const std::string& text); // replaces what is in the open text field, and confirms
 
+    int launches() const { return int(m_launches); }
     std::filesystem::path shot(const std::string& name) const;
     std::string tree(const std::string& target = {}, int depth = 99) const; // the visible nodes, indented
     [[noreturn]] void fail(const std::string& what) const;

@@ -3,6 +3,7 @@
 #include "base/Number.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Fishing.h"
+#include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
@@ -63,6 +64,11 @@ const Command table[] = {
     {"enter", "HOUSE", [](Robot& r, In in) { enterHouse(r, in.word(0)); }},
     {"leave", "the house", [](Robot& r, In) { leaveHouse(r); }},
     {"unlock", "NAME: walk up to a gate or bridge and pay", [](Robot& r, In in) { buyUnlock(r, in.word(0)); }},
+    {"read", "[ANSWER…]: sit through the scene, and print its lines",
+     [](Robot& r, In in) { fmt::print("{}\n", text::join(readOn(r, in.words), "\n\n")); }},
+    {"speak-to", "CHARACTER: walk up and read", [](Robot& r, In in) { speakTo(r, in.word(0)); }},
+    {"next", "one line", [](Robot& r, In) { readLine(r); }},
+    {"choose", "ANSWER", [](Robot& r, In in) { choose(r, in.all()); }},
     {"checkpoint", "NAME: keep this save for --from",
      [](Robot& r, In in) { r.saveCheckpoint(in.word(0)), r.launch(); }},
 };

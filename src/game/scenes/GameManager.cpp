@@ -105,7 +105,6 @@ Routine GameManager::startUp()
         ChangeSkin(skin);
     passed("ChangeSkin");
     placePlayer();
-    if (m_Main->GetCharaObject("Shio01")) // until Cast
         m_Event->Init();
     passed("EventInit");
     LimitFunction();

@@ -84,7 +84,7 @@ TEST(DialogueContent, EveryCommandResolves)
         if (command == Command::GiveItem)
             EXPECT_TRUE(isItem(argument)) << argument;
         if ((command == Command::Sound || command == Command::PlayMusic) && !argument.empty())
-            EXPECT_TRUE(text::contains(sounds, "/" + argument + ".ogg")) << argument;
+            EXPECT_TRUE(text::contains(sounds, "\t" + argument + "\t")) << argument;
         if (line.m_NameText.starts_with("Item:")) {
             const std::string item = line.m_NameText.substr(5);
             EXPECT_TRUE(isItem(item) || contains(Strings{"RandomItem", "@Milk", "@Egg"}, item)) << item;
