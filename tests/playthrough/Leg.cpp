@@ -50,7 +50,10 @@ std::string folderOf(std::string_view leg)
 class LegTest : public testing::Test {
 public:
     LegTest(std::string name, std::string from, Leg leg, bool interrupted)
-        : m_name(std::move(name)), m_from(std::move(from)), m_leg(std::move(leg)), m_interrupted(interrupted)
+        : m_name(std::move(name))
+        , m_from(std::move(from))
+        , m_leg(std::move(leg))
+        , m_interrupted(interrupted)
     {
     }
 
@@ -124,8 +127,9 @@ private:
 bool registerLeg(const char* name, const char* from, Leg leg, const char* file, int line)
 {
     for (const bool interrupted : {false, true}) {
-        testing::RegisterTest(interrupted ? "Restarts" : "Playthrough", name, nullptr, nullptr, file, line,
-                              [=]() -> testing::Test* { return new LegTest(folderOf(name), folderOf(from), leg, interrupted); });
+        testing::RegisterTest(
+            interrupted ? "Restarts" : "Playthrough", name, nullptr, nullptr, file, line,
+            [=]() -> testing::Test* { return new LegTest(folderOf(name), folderOf(from), leg, interrupted); });
     }
     return true;
 }

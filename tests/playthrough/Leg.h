@@ -20,4 +20,5 @@ bool registerLeg(const char* name, const char* from, Leg leg, const char* file, 
 
 // Legs.cmake reads these lines to put the legs in order, so the two names stay on the macro's first line.
 // The first leg comes from `nothing`.
-#define LEG(name, from, ...) [[maybe_unused]] const bool name##_leg = registerLeg(#name, #from, __VA_ARGS__, __FILE__, __LINE__)
+#define LEG(name, from, ...)                                                                                           \
+    [[maybe_unused]] const bool name##_leg = registerLeg(#name, #from, __VA_ARGS__, __FILE__, __LINE__)

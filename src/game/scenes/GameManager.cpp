@@ -105,7 +105,7 @@ Routine GameManager::startUp()
         ChangeSkin(skin);
     passed("ChangeSkin");
     placePlayer();
-        m_Event->Init();
+    m_Event->Init();
     passed("EventInit");
     LimitFunction();
     passed("LimitFunction");

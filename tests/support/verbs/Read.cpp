@@ -48,7 +48,8 @@ bool bookAwaits(const Robot& robot)
 bool otherScreenAwaits(const Robot& robot)
 {
     return !ui().m_Tutorial->m_MainTutorial->isVisible()
-        && std::ranges::any_of(ui().node().findAll<Button>(), [&](Button* button) { return robot.canTap(button->node()); });
+        && std::ranges::any_of(ui().node().findAll<Button>(),
+                               [&](Button* button) { return robot.canTap(button->node()); });
 }
 
 void lookAtLine(Robot& robot)
