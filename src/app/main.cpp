@@ -1,7 +1,11 @@
 #include "app/Game.h"
+#include "base/Log.h"
 #include "base/Number.h"
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SpriteIndex.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Pixels.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,8 +26,20 @@ std::optional<Window::Size> parseSize(const std::string& argument)
     return Window::Size{width, height};
 }
 
+Pixels windowIcon()
+{
+    const SpriteIndex index(Assets::programFolder() / "assets");
+    const SpriteInfo* icon = index.find("title/icon");
+    if (!icon)
+        return {};
+    const Pixels page = Pixels::load(index.pages().at(size_t(icon->page)).file);
+    return page.cropped(icon->x, page.height() - icon->y - icon->height, icon->width, icon->height);
+}
+
 void play(const Arguments& arguments)
 {
+    if (!std::getenv("HOSHINAGI_LOG"))
+        setLogThreshold(HOSHINAGI_DEVELOPMENT ? LogLevel::Info : LogLevel::Error);
     const std::optional<Window::Size> size = parseSize(arguments.window);
     const Settings settings = arguments.settingsFile.empty() ? Settings() : Settings::load(arguments.settingsFile);
     Game game(
@@ -31,6 +47,7 @@ void play(const Arguments& arguments)
          .settings = settings,
          .development = HOSHINAGI_DEVELOPMENT});
     Window window("ほしなぎ", size);
+    window.setIcon(windowIcon());
     Audio::get().openDevice();
     game.start();
     window.run(game);

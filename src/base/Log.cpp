@@ -6,10 +6,11 @@
 
 namespace {
 
+LogLevel threshold = std::getenv("HOSHINAGI_LOG") ? LogLevel::Info : LogLevel::Warning;
+
 void printLine(LogLevel level, std::string_view line)
 {
-    static const bool verbose = std::getenv("HOSHINAGI_LOG") != nullptr;
-    if (verbose || level != LogLevel::Info)
+    if (level >= threshold)
         fmt::print(stderr, "{}\n", line);
 }
 
@@ -24,6 +25,11 @@ LogSink& currentSink()
 LogSink setLogSink(LogSink sink)
 {
     return std::exchange(currentSink(), std::move(sink));
+}
+
+void setLogThreshold(LogLevel least)
+{
+    threshold = least;
 }
 
 void writeLog(LogLevel level, std::string_view line)

@@ -10,8 +10,10 @@ enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-// Returns the sink that it replaces. The default one prints warnings and errors, and all lines if HOSHINAGI_LOG is set.
+// Returns the sink that it replaces.
 LogSink setLogSink(LogSink sink);
+// What the default sink prints: from warnings up until this is called, or everything if HOSHINAGI_LOG is set.
+void setLogThreshold(LogLevel least);
 void writeLog(LogLevel level, std::string_view line);
 
 template <class... Args>

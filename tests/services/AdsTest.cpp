@@ -1,0 +1,203 @@
+#include "data/master/Pro.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "platform/LinkOpener.h"
+#include "platform/ads/AdNetwork.h"
+#include "services/SysUtil.h"
+#include "services/ads/AdManager.h"
+#include "shell/MainEngine.h"
+#include "support/ShellTest.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Pair;
+using Supply = AdNetwork::Supply;
+
+namespace {
+
+struct Ads : ShellTest {
+    std::vector<std::pair<RewardedAdResult, VideoAdErrorDetail>> reports;
+
+    static AdManager& ads() { return AdManager::Instance(); }
+
+    void openLounge(Supply supply = Supply::Serving)
+    {
+        launch();
+        AdNetwork::Instance().supply = supply;
+        reachTitle(*robot);
+        goTo("Lounge");
+        reports.clear();
+        ads().OnRewardedAdClosed.subscribe(ads(), [this](RewardedAdResult result, VideoAdErrorDetail detail) {
+            reports.emplace_back(result, detail);
+        });
+    }
+};
+
+TEST_F(Ads, EveryRewardedRequestEndsInExactlyOneReport)
+{
+    using enum RewardedAdResult;
+    using Detail = VideoAdErrorDetail;
+    const struct {
+        Supply supply;
+        const char* tap;
+        RewardedAdResult result;
+        Detail detail;
+    } cases[] = {
+        {Supply::Serving, nullptr, Finished, Detail::None},
+        {Supply::Serving, "VideoSpot.skip", Canceled, Detail::None},
+        {Supply::FailingToShow, nullptr, Failed, Detail::Network},
+        {Supply::NoFill, nullptr, Timeout, Detail::NoFill},
+        {Supply::Hanging, nullptr, Timeout, Detail::None},
+        {Supply::Hanging, "VideoLoading.OnCloseButton", Canceled, Detail::None},
+    };
+    for (const auto& [supply, tap, result, detail] : cases) {
+        robot.reset();
+        openLounge(supply);
+        ads().PlayRewardedAd("GetDia");
+        ads().PlayRewardedAd("Refused");
+        if (tap)
+            robot->tap(tap);
+        robot->wait(40);
+        EXPECT_THAT(reports, ElementsAre(Pair(result, detail)));
+    }
+}
+
+TEST_F(Ads, AVideoPausesTheAppAndHidesTheBanner)
+{
+    openLounge();
+    ads().ShowFooter();
+    ads().PlayRewardedAd("GetDia");
+    robot->wait(0.5f);
+    const int64_t frame = Time::frame();
+    robot->wait(3.5f);
+    robot->shot("video");
+    EXPECT_EQ(Time::frame(), frame);
+    EXPECT_FALSE(robot->sees("Banner/Frame"));
+    watchVideo(*robot);
+    robot->shot("banner");
+    EXPECT_TRUE(robot->sees("Banner/Frame"));
+    EXPECT_THAT(ProbeScene::notices, ElementsAre("start", "deactive", "active"));
+}
+
+TEST_F(Ads, TheWaitingCoverAndTheWallComeBackAfterTheirSceneHasGone)
+{
+    openLounge(Supply::Hanging);
+    for (int visit = 0; visit < 2; ++visit) {
+        ads()._start_jishaWall();
+        robot->waitFor("JishaWall/Page/Page");
+        robot->shot("wall");
+        robot->tap("JishaWall.OnCloseButton");
+        reports.clear();
+        ads().PlayRewardedAd("GetDia");
+        robot->waitFor("VideoLoading");
+        robot->shot("video-loading");
+        goTo("Lounge");
+        EXPECT_EQ(reports.size(), 1u);
+    }
+}
+
+TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)
+{
+    openLounge();
+    ads().setHouchiDisp(true, 60);
+    ads().setChudanFukkiOn(true);
+    robot->wait(50);
+    robot->tapAt({0, 0});
+    robot->wait(59);
+    EXPECT_FALSE(ads().isQuizShown());
+    robot->tap("InterAdMC.OnAnswerButton(2)");
+    robot->wait(1.1f);
+    robot->shot("quiz");
+    EXPECT_TRUE(robot->sees("Card/After") && robot->sees("Rectangle/Frame"));
+    clearAds(*robot);
+
+    ads().PlayInterstitial("ItemGet");
+    robot->wait(0.5f);
+    robot->shot("pre-inter");
+    watchVideo(*robot);
+    for (const bool expected : {false, true}) {
+        robot->stayAway(TimeSpan::fromMinutes(1));
+        EXPECT_EQ(ads().isQuizShown(), expected);
+    }
+}
+
+TEST_F(Ads, EveryQuizWordCanBeDrawnAndHasAReadingOfItsOwn)
+{
+    launch();
+    const Pro& pro = Pro::Instance();
+    std::set<std::string> readings;
+    for (int row = 1; row < pro.getQuizDataLength(); ++row) {
+        EXPECT_EQ(Label::missingGlyphs(pro.getQuizData(row, 1)), "");
+        EXPECT_TRUE(readings.insert(pro.getQuizData(row, 2)).second) << pro.getQuizData(row, 2);
+    }
+    EXPECT_GE(readings.size(), 100u);
+}
+
+TEST_F(Ads, TheQuizSharesAPictureAtAnyWindowSize)
+{
+    openLounge();
+    ads().callInterAdMC(InterAdType::Any);
+    for (const Window::Size size : {Window::Size{450, 1000}, Window::Size{1280, 2240}}) {
+        robot->resize(size.width, size.height);
+        robot->tap("InterAdMC.OnSharePopOpen");
+        robot->wait(1);
+        robot->tap("InterAdMC.OnShare");
+        EXPECT_NEAR(robot->waitFor("ShareSheet/Popup/Frame/Picture").get<Image>().sprite().size().x,
+                    512.0f * float(size.width) / 640, 1);
+        robot->tap("ShareSheet.copy");
+        robot->shot("share-sheet");
+        robot->tap("ShareSheet.close");
+        robot->tap("InterAdMC.OnSharePopClose");
+    }
+}
+
+TEST_F(Ads, LongAbsencesBringOnePromotionAndNoneDuringASceneChange)
+{
+    openLounge();
+    for (int absence = 0; absence < 2; ++absence)
+        robot->stayAway(TimeSpan::fromMinutes(15));
+    robot->wait(1);
+    EXPECT_EQ(robot->findAll("JishaZengamen").size(), 1u);
+    robot->tapAt(Robot::centreOf(robot->waitFor("=*見*")));
+    robot->wait(1);
+    EXPECT_THAT(LinkOpener::get().opened(), ElementsAre(EndsWith("/guide")));
+    EXPECT_TRUE(robot->sees("=*見*")); // the page stays
+
+    SceneController::Instance().toScene("TitleScene");
+    robot->stayAway(TimeSpan::fromMinutes(15));
+    EXPECT_FALSE(ads()._is_disp_jishaZengamen());
+}
+
+TEST_F(Ads, TheWebProviderServesTheBannerAndTheRectangle)
+{
+    beforeStart = [] {
+        MainEngine::Instance().bannerAdProvider = MainEngine::Instance().rectanAdProvider = BannerProvider::UniWebView;
+    };
+    openLounge();
+    ads().ShowFooter();
+    robot->tap("__Footer/Page");
+    robot->wait(61); // through a reload
+    robot->shot("web-footer");
+    EXPECT_THAT(LinkOpener::get().opened(), ElementsAre(EndsWith("/guide")));
+    ads().callInterAdMC(InterAdType::Any);
+    robot->step(2);
+    robot->shot("web-rectangle");
+    EXPECT_TRUE(robot->sees("__Rectan600/Page/Page") && !robot->sees("__Footer/Page/Page"));
+}
+
+TEST_F(Ads, OnlyWebAddressesFromPagesReachTheOpener)
+{
+    options.settings.webDomain = "example.org";
+    launchToTitle();
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "line://nv/chat"})
+        LinkOpener::get().openPage(url);
+    robot->tap("TitleScene.OnPrivacy");
+    SysUtil::OpenReview();
+    SysUtil::LaunchLineApp();
+    EXPECT_THAT(LinkOpener::get().opened(),
+                ElementsAre("https://example.org/app_p/privacy.html",
+                            "http://" + MainEngine::Instance().domain + "/api_v1/review.php?app_id=179",
+                            "line://nv/chat"));
+}
+
+} // namespace

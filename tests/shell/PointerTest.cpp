@@ -1,0 +1,86 @@
+#include "base/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Input.h"
+#include "shell/list/MyInfiniteScroll.h"
+#include "shell/pointer/MyClickManager.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Row : Component, INode {
+    int entry = 0;
+    void OnUpdateData(int index, int) override { entry = index; }
+};
+
+struct Pointer : EngineTest {
+    Strings heard;
+
+    Pointer() { registry().add<MyInfiniteScroll, Row>(); }
+
+    void listen(const std::string& name)
+    {
+        const Strings types{"", "down", "up", "move", "over", "out", "click"};
+        for (int type = 1; type <= 6; ++type) {
+            MyClickManager::Instance().addEventListener(
+                MouseEventType(type), at("UI/" + name),
+                [this, line = name + " " + types[type]](const MouseEvent&) { heard.push_back(line); });
+        }
+        step();
+    }
+    Strings touch(const std::vector<Vec2>& way)
+    {
+        heard.clear();
+        for (size_t i = 0; i < way.size(); ++i, step())
+            i == 0 ? Input::get().press(Screen::get().fromStage(way[i]))
+                   : Input::get().move(Screen::get().fromStage(way[i]));
+        Input::get().release(Screen::get().fromStage(way.back()));
+        step(2);
+        return heard;
+    }
+};
+
+TEST_F(Pointer, EventsGoToTheFrontMostRegisteredWidget)
+{
+    load(R"(<UIRoot name="UI"><Image name="Back" size="600 600"/> <Image name="A" size="100 100"/>
+                              <Image name="Cover" pos="-200 0" size="100 100" alpha="0"/></UIRoot>)");
+    listen("Back");
+    listen("A");
+    EXPECT_THAT(touch({{0, 0}, {0, 0}}), ElementsAre("A down", "A move", "A click", "A up"));
+    EXPECT_THAT(touch({{0, 0}, {200, 0}}), ElementsAre("A down", "Back over", "A out", "A out"));
+    EXPECT_THAT(touch({{-200, 0}}), IsEmpty());
+
+    MyClickManager::Instance().setIsBubbleEvent(at("UI/A"), true);
+    EXPECT_THAT(touch({{0, 0}}), ElementsAre("A down", "Back down", "A click", "A up", "Back click", "Back up"));
+    MyClickManager::Instance().removeEventListener(MouseEventType::MOUSE_OVER, at("UI/A"));
+    EXPECT_THAT(touch({{0, 0}}), IsEmpty());
+}
+
+TEST_F(Pointer, AListRecyclesItsRowsAndSpringsBack)
+{
+    load(R"(<UIRoot name="UI"><Image name="List" size="400 600">
+              <MyInfiniteScroll targetObj="Content" NodePrefab="Content/Row"/>
+              <node name="Content" anchor="top" pivot="top"><Row name="Row" anchor="top" pivot="top" size="400 100"/></node>
+            </Image></UIRoot>)");
+    step();
+    const Node& content = at("UI/List/Content");
+    touch({{0, 0}, {0, 10}});
+    EXPECT_EQ(content.anchoredPosition().y, 0);
+    touch({{0, 200}, {0, 150}, {0, -200}});
+    EXPECT_LT(content.anchoredPosition().y, -50);
+    run(2);
+    EXPECT_EQ(content.anchoredPosition().y, 0);
+
+    at("UI/List").get<MyInfiniteScroll>().orderDepth(1);
+    step();
+    std::set<int> entries;
+    for (const Row* row : content.findAll<Row>()) {
+        entries.insert(row->entry);
+        EXPECT_EQ(row->node().anchoredPosition().y, float(-100 * (row->entry - 1)));
+    }
+    EXPECT_THAT(entries, ElementsAre(91, 92, 93, 94, 95, 96, 97, 98, 99));
+}
+
+} // namespace
