@@ -1,7 +1,8 @@
 #include "game/stage/FollowerControl.h"
 
+#include "data/GameConstant.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
@@ -20,6 +21,13 @@ constexpr float fadeSeconds = 0.5f;
 constexpr int pictureOfFrame[] = {2, 3, 3, 2, 3, 3, 4, 5, 5, 0, 1, 1};
 constexpr int pictureInBoat[] = {2, 2, 0, 4};
 
+bool isFooting(Vec2 point)
+{
+    const bool ground = physics::touchesTag(point, 0, GameConstant::STAGE_TAG_BASE)
+        || physics::touchesTag(point, 0, GameConstant::STAGE_TAG_STEP);
+    return ground && !physics::isBlocked(point, 0.1f);
+}
+
 } // namespace
 
 void FollowerControl::declare(Fields& fields)
@@ -36,7 +44,14 @@ Vec2 FollowerControl::SelectMovePosition(CharaControl::MoveState facing) const
 {
     if (!CharaControl::isFacing(facing))
         return node().position();
-    return m_FollowTarget->node().position() - CharaControl::heading(facing) * m_Offset;
+    // Straight behind, unless that is in the water or a wall, as across a jetty.
+    const Vec2 target = m_FollowTarget->node().position();
+    const Vec2 back = -CharaControl::heading(facing) * m_Offset, aside{back.y, back.x};
+    for (const Vec2 offset : {back, back * 0.6f, aside, -aside}) {
+        if (isFooting(target + offset))
+            return target + offset;
+    }
+    return target + back;
 }
 
 void FollowerControl::onUpdate()
@@ -51,9 +66,15 @@ void FollowerControl::onUpdate()
     const Vec2 gap = goal - node().position();
     m_following = true;
     if (std::abs(gap.x) <= restingDistance && std::abs(gap.y) <= restingDistance)
-        m_PauseMove = true;
+        rest();
     else
         m_Self->walkFacing(gap);
+}
+
+void FollowerControl::rest()
+{
+    m_PauseMove = true;
+    m_Self->walkFacing(m_FollowTarget->node().position() - node().position());
 }
 
 Routine FollowerControl::WarpFollower(bool animate)

@@ -27,6 +27,7 @@ public:
 private:
     void onUpdate() override;
     Vec2 SelectMovePosition(CharaControl::MoveState facing) const;
+    void rest(); // looking at the player
     void setOpacity(float alpha);
     Routine fadeTo(float alpha);
     void setColliders(bool on);

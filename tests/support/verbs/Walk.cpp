@@ -244,8 +244,14 @@ bool walkInto(Robot& robot, Node& trigger)
     const Ref<Node> target = trigger;
     const Ref<Collider> shape = trigger.get<Collider>();
     const auto plan = [&] {
-        return findWay(
-            player().feet(), [&](Vec2 p) { return shape->touches(p, bodyRadius * 0.7f); }, shape->bounds());
+        // A trigger may reach only just beyond something solid, so the last step heads for its middle line.
+        const Rect box = shape->bounds();
+        const Vec2 spine = (box.size() - std::min(box.size().x, box.size().y)) / 2.0f;
+        auto way = findWay(
+            player().feet(), [&](Vec2 p) { return shape->touches(p, bodyRadius + cell / 2); }, box);
+        if (way)
+            way->push_back(glm::clamp(way->back(), box.centre() - spine, box.centre() + spine));
+        return way;
     };
     const auto isThere = [&] {
         return player().body().isTouching(*target) || shape->touches(player().feet(), bodyRadius * 0.7f);
