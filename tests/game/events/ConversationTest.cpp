@@ -1,0 +1,181 @@
+// Conversations, questions and the townspeople's small events, played with the real buttons.
+#include "data/player/PlayerData.h"
+#include "game/events/EventControl.h"
+#include "game/events/TextControl.h"
+#include "game/events/UIText.h"
+#include "game/events/Verbs.h"
+#include "game/stage/GameMain.h"
+#include "support/BegunGame.h"
+#include "support/verbs/Read.h"
+#include "support/verbs/Walk.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+Strings visit(Robot& robot, std::string_view who, const Strings& answers = {})
+{
+    putPlayerAt(robot, scene::where(who) + Vec2(0, -1.1f));
+    return speakTo(robot, who, answers);
+}
+
+int talkOf(std::string_view who)
+{
+    return TextControl::talkNumber(scene::marker(who));
+}
+
+// Opens the window on lines that no table has.
+void open(Robot& robot, TextData::Lines lines)
+{
+    auto& groups = TextData::m_Instance->m_TextGroup;
+    groups.insert(groups.begin(), Shared<TextData::TextGroup>::make({"Test", std::move(lines)}));
+    gameMain().ShowText("Test");
+    robot.step();
+}
+
+} // namespace
+
+TEST(LineCommands, TheFirstFormThatMatchesWins)
+{
+    using enum TextControl::Command;
+    const std::tuple<const char*, TextControl::Command, const char*> cases[]{
+        {"", None, ""},
+        {"SE:kira", Sound, "kira"},
+        {"PlayBGM", PlayMusic, ""},
+        {"PlayBGM:bgm_event01", PlayMusic, "bgm_event01"},
+        {"Direction", FacePlayer, ""},
+        {"Direction:Left", Face, "Left"},
+        {"PositionBottom", WindowHeight, "-280"},
+        {"Position:12.5", WindowHeight, "12.5"},
+        {"NextEventAndComment", NextTalkAndComment, ""},
+        {"ShioCheckEvent2", MarkUsed, ""},
+        {"CheckShio", Flag, "CheckShio"},
+        {"NextEvent2", Event, "NextEvent2"},
+    };
+    for (const auto& [text, command, argument] : cases) {
+        EXPECT_EQ(TextControl::parseCommand(text).command, command) << text;
+        EXPECT_EQ(TextControl::parseCommand(text).argument, argument) << text;
+    }
+}
+
+TEST(Conversation, ANameIsHiddenUntilTheLineAfterItsFlag)
+{
+    BegunGame game;
+    open(game, {{"シオ", "a", "CheckShio"}, {"シオ", "b", ""}, {"", "never", "Wait:1"}, {"建築士2", "c", ""},
+                {"End", "never", "ItemGet:Dia"}, {"シオ", "never", ""}});
+    EXPECT_TRUE(game.sees("=？？？"));
+    readLine(game);
+    EXPECT_TRUE(game.sees("=シオ"));
+    EXPECT_EQ(readOn(game), (Strings{"b", "c"}));
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 1);
+}
+
+TEST(Conversation, ThePlayersNameIsNeverReadAsAPlaceholder)
+{
+    BegunGame game;
+    for (const char* name : {"@Item", "@Coin", "@Pig", "@Egg"}) {
+        playerData().SetPlayerName(name);
+        const size_t items = playerData().m_ItemState.size();
+        open(game, {{"System", "@Player @Coin02", ""}});
+        EXPECT_THAT(readOn(game), Contains(fmt::format("<color=#0874B7>{}</color> <color=#0874B7>コイン</color>", name)));
+        EXPECT_EQ(playerData().m_ItemState.size(), items);
+    }
+}
+
+TEST(Conversation, ATalkNumberThatNamesNoTalkCountsAsOne)
+{
+    BegunGame game;
+    for (const char* saved : {"x", "0", "-3", "3", "99999999999", ""}) {
+        scene::marker("Mob118").m_Value[0] = saved;
+        EXPECT_THAT(visit(game, "Mob118"), Contains(HasSubstr("こたえは"))) << saved;
+    }
+}
+
+TEST(Conversation, CommandsForASpeakerDoNothingWithoutOne)
+{
+    BegunGame game;
+    TextData::Lines lines;
+    for (const std::string& command : text::words("NextEvent NextEventAndComment Direction Direction:Up CheckEvent Jump01 "
+                                                  "Party Neon CommentOff ShowListPop ShowItemListPop CompleteQuest"))
+        lines.push_back({"@Chara", command, command});
+    open(game, lines);
+    EXPECT_EQ(readOn(game).size(), lines.size());
+}
+
+TEST(EventHub, OnlyAnIdThatAScriptClaimsBecomesThePresentEvent)
+{
+    BegunGame game;
+    scene::fire("TutorialEvent004y");
+    scene::fire("Jump01");
+    scene::fire("TutorialEvent000");
+    EXPECT_EQ(eventControl().m_NowEvent, "TutorialEvent004y");
+}
+
+TEST(SceneCommands, AWalkTurnsTheCornerThatItsSideAsksFor)
+{
+    struct Case {
+        const char* side;
+        Vec2 from, corner;
+    };
+    BegunGame game;
+    const Vec2 target{5, 2};
+    for (const auto& [side, from, corner] : {Case{"Left", {3, 0}, {3, 2}}, Case{"Left", {7, 0}, {5, 0}},
+                                             Case{"Right", {7, 0}, {7, 2}}, Case{"Top", {3, 4}, {5, 4}},
+                                             Case{"Top", {3, 0}, {3, 2}}, Case{"Bottom", {3, 0}, {5, 0}}}) {
+        scene::place("Mob118", from);
+        const RoutineHandle walk = eventControl().start(scene::walk("Mob118", target, 2, side));
+        game.wait(1);
+        EXPECT_LT(glm::distance(scene::where("Mob118"), corner), 0.1f) << side;
+        game.waitUntil([&] { return !walk.isRunning(); }, "the walk");
+        EXPECT_EQ(scene::where("Mob118"), target);
+    }
+}
+
+TEST(MiniEvents, AFindIsSharedOnceAndAnEggOnceADay)
+{
+    BegunGame game;
+    visit(game, "Mob017");
+    visit(game, "Mob017");
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
+
+    const auto eggs = [] { return std::max(playerData().CheckItemState("Eat01"), 0) + std::max(playerData().CheckItemState("Eat02"), 0); };
+    EXPECT_THAT(visit(game, "Chicken01", {"コケコッコー"}), Contains(HasSubstr("人前で")));
+    game.comeBack();
+    visit(game, "Chicken01");
+    EXPECT_EQ(eggs(), 1);
+
+    game.quit();
+    game.stayAway(TimeSpan::fromDays(1));
+    game.comeBack();
+    visit(game, "Chicken01");
+    EXPECT_EQ(eggs(), 2);
+}
+
+TEST(TollRoad, AKeeperSellsOnlyToOneWhoAgreesAndCanPay)
+{
+    BegunGame game({.moreFlags = {"UnlockArea015", "WayEvent004Complete"}, .coins = 5352});
+    visit(game, "Way005", {"やめウェイ"});
+    EXPECT_THAT(visit(game, "Way005"), Contains(HasSubstr("たりない")));
+    EXPECT_EQ(talkOf("Way005"), 4);
+
+    playerData().AddMoney(1);
+    visit(game, "Way005");
+    game.kill();
+    game.comeBack();
+    EXPECT_EQ(playerData().GetMoney(), 0);
+    EXPECT_EQ(playerData().CheckItemState("AccessoryZGomi01d"), 1);
+    EXPECT_FALSE(scene::actor("Way005").isShown());
+    EXPECT_TRUE(scene::actor("Way006").isShown());
+}
+
+TEST(TollRoad, AKeeperWhoWasPaidIsNotRevealedAgain)
+{
+    BegunGame game({.moreFlags = {"UnlockArea015", "WayEvent005Complete"}, .coins = 10000});
+    scene::show("Way004");
+    visit(game, "Way004");
+    EXPECT_TRUE(hasFlag("WayEvent004Complete"));
+    EXPECT_FALSE(scene::actor("Way005").isShown());
+}
