@@ -64,8 +64,13 @@ TEST(LineCommands, TheFirstFormThatMatchesWins)
 TEST(Conversation, ANameIsHiddenUntilTheLineAfterItsFlag)
 {
     BegunGame game;
-    open(game, {{"シオ", "a", "CheckShio"}, {"シオ", "b", ""}, {"", "never", "Wait:1"}, {"建築士2", "c", ""},
-                {"End", "never", "ItemGet:Dia"}, {"シオ", "never", ""}});
+    open(game,
+         {{"シオ", "a", "CheckShio"},
+          {"シオ", "b", ""},
+          {"", "never", "Wait:1"},
+          {"建築士2", "c", ""},
+          {"End", "never", "ItemGet:Dia"},
+          {"シオ", "never", ""}});
     EXPECT_TRUE(game.sees("=？？？"));
     readLine(game);
     EXPECT_TRUE(game.sees("=シオ"));
@@ -80,7 +85,8 @@ TEST(Conversation, ThePlayersNameIsNeverReadAsAPlaceholder)
         playerData().SetPlayerName(name);
         const size_t items = playerData().m_ItemState.size();
         open(game, {{"System", "@Player @Coin02", ""}});
-        EXPECT_THAT(readOn(game), Contains(fmt::format("<color=#0874B7>{}</color> <color=#0874B7>コイン</color>", name)));
+        EXPECT_THAT(readOn(game),
+                    Contains(fmt::format("<color=#0874B7>{}</color> <color=#0874B7>コイン</color>", name)));
         EXPECT_EQ(playerData().m_ItemState.size(), items);
     }
 }
@@ -98,8 +104,9 @@ TEST(Conversation, CommandsForASpeakerDoNothingWithoutOne)
 {
     BegunGame game;
     TextData::Lines lines;
-    for (const std::string& command : text::words("NextEvent NextEventAndComment Direction Direction:Up CheckEvent Jump01 "
-                                                  "Party Neon CommentOff ShowListPop ShowItemListPop CompleteQuest"))
+    for (const std::string& command :
+         text::words("NextEvent NextEventAndComment Direction Direction:Up CheckEvent Jump01 "
+                     "Party Neon CommentOff ShowListPop ShowItemListPop CompleteQuest"))
         lines.push_back({"@Chara", command, command});
     open(game, lines);
     EXPECT_EQ(readOn(game).size(), lines.size());
@@ -122,9 +129,9 @@ TEST(SceneCommands, AWalkTurnsTheCornerThatItsSideAsksFor)
     };
     BegunGame game;
     const Vec2 target{5, 2};
-    for (const auto& [side, from, corner] : {Case{"Left", {3, 0}, {3, 2}}, Case{"Left", {7, 0}, {5, 0}},
-                                             Case{"Right", {7, 0}, {7, 2}}, Case{"Top", {3, 4}, {5, 4}},
-                                             Case{"Top", {3, 0}, {3, 2}}, Case{"Bottom", {3, 0}, {5, 0}}}) {
+    for (const auto& [side, from, corner] :
+         {Case{"Left", {3, 0}, {3, 2}}, Case{"Left", {7, 0}, {5, 0}}, Case{"Right", {7, 0}, {7, 2}},
+          Case{"Top", {3, 4}, {5, 4}}, Case{"Top", {3, 0}, {3, 2}}, Case{"Bottom", {3, 0}, {5, 0}}}) {
         scene::place("Mob118", from);
         const RoutineHandle walk = eventControl().start(scene::walk("Mob118", target, 2, side));
         game.wait(1);
@@ -141,7 +148,9 @@ TEST(MiniEvents, AFindIsSharedOnceAndAnEggOnceADay)
     visit(game, "Mob017");
     EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
 
-    const auto eggs = [] { return std::max(playerData().CheckItemState("Eat01"), 0) + std::max(playerData().CheckItemState("Eat02"), 0); };
+    const auto eggs = [] {
+        return std::max(playerData().CheckItemState("Eat01"), 0) + std::max(playerData().CheckItemState("Eat02"), 0);
+    };
     EXPECT_THAT(visit(game, "Chicken01", {"コケコッコー"}), Contains(HasSubstr("人前で")));
     game.comeBack();
     visit(game, "Chicken01");
