@@ -3,8 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/Hubs.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
+#include "game/stage/GameMain.h"
+#include "support/BegunGame.h"
 #include "support/EngineTest.h"
 
 #include <map>
@@ -341,6 +344,34 @@ TEST_F(WorldTest, EveryPoolLiesInWaterAndWithinACast)
             }
         }
     }
+}
+
+// The scripts bring their own people, finds and walls, so this needs the whole game scene.
+TEST(WorldCastTest, EveryoneAndEverythingOutdoorsCanBeWalkedUpTo)
+{
+    BegunGame game({});
+    const GameMain& stage = gameMain();
+    for (const GameMain::Nodes* list : {&stage.m_CharaList, &stage.m_EventObjectList, &stage.m_UnLockList}) {
+        for (const Ref<Node>& node : *list)
+            node->hide();
+    }
+    const auto isFree = [](Vec2 point) { return !physics::isBlocked(point, PlayerRadius); };
+    const Flood open(isFree);
+    for (const GameMain::Nodes* list : {&stage.m_CharaList, &stage.m_EventObjectList}) {
+        for (const Ref<Node>& node : *list) {
+            for (const EventObject* marker : node->findAll<EventObject>(Node::Search::All)) {
+                Collider* trigger = marker->node().tryGet<Collider>();
+                if (trigger && Plane.contains(trigger->node().position()))
+                    EXPECT_TRUE(open.touches(*trigger)) << marker->node().path();
+            }
+        }
+    }
+
+    for (const Ref<Node>& wall : stage.GetUnlockObject("EventWall_01"))
+        wall->show();
+    EXPECT_FALSE(
+        Flood([&](Vec2 point) { return Rect::around(Home, Vec2(22)).contains(point) && isFree(point); }).has({-9, 7}))
+        << "the first lesson can be walked out of";
 }
 
 std::map<std::string, Strings> rowsOf(const std::string& table)
