@@ -6,6 +6,7 @@
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
 #include "game/stage/Components.h"
+#include "game/story/Components.h"
 #include "game/ui/Components.h"
 #include "platform/Components.h"
 #include "services/Components.h"
@@ -23,4 +24,5 @@ void registerAllComponents(Registry& registry)
     registerScreenComponents(registry);
     registerFishingComponents(registry);
     registerEventComponents(registry);
+    registerStoryComponents(registry);
 }

@@ -1,7 +1,10 @@
 #include "game/events/Verbs.h"
 
+#include "data/GameUtils.h"
+#include "data/master/FishData.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/tween/Tween.h"
 #include "game/events/EventControl.h"
 #include "game/events/GuideMarker.h"
 #include "game/events/TextControl.h"
@@ -15,6 +18,7 @@
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/ui/UIFade.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UITutorial.h"
@@ -63,6 +67,13 @@ Routine breakOff()
     windowOff();
 }
 
+Routine curtain()
+{
+    co_await begin();
+    stopMusic(1);
+    co_await fadeIn();
+}
+
 void resume()
 {
     windowOn();
@@ -94,6 +105,13 @@ void notePosition()
 {
     playerData().SetLastPosition(player().node().position());
 }
+
+void notePosition(Vec2 root, const std::string& areaId)
+{
+    playerData().SetLastPosition(root);
+    playerData().SetLastAreaID(areaId);
+}
+
 void save(bool forced, bool withPosition, std::source_location caller)
 {
     saveData().SaveAllState(forced, withPosition, caller);
@@ -108,6 +126,10 @@ void finish(std::source_location caller)
 void give(const std::string& itemId, int count)
 {
     eventControl().GetEventItem(itemId, count);
+}
+void take(const std::string& itemId, int count)
+{
+    gameManager().RemoveItem(itemId, count);
 }
 bool holds(std::string_view itemId)
 {
@@ -222,6 +244,13 @@ Routine zoomOut()
 {
     return conversation().ZoomOut(true);
 }
+
+void resetZoom()
+{
+    conversation().ZoomChange(false);
+    conversation().m_CameraZoom = false;
+}
+
 Routine cameraTo(Vec2 point, float time, bool rememberWayBack)
 {
     return eventControl().EventCameraFocus(point, time, rememberWayBack);
@@ -342,6 +371,33 @@ void pigFollows(std::string_view standIn)
     show("Pig");
 }
 
+void boatFaces(Facing direction)
+{
+    CharaControl& figure = chara("Player");
+    figure.WalkDirection(direction);
+    if (figure.m_IsBoat)
+        figure.BoatDirection(direction, false);
+}
+
+Routine goAshore(Vec2 root)
+{
+    co_await gameMain().SetBoatOff();
+    eventControl().ChangeEventUI(false); // landing has brought it back
+    place("Player", root);
+    co_await pigWarp();
+}
+
+void lieDown()
+{
+    chara("Player").node().setLocalRotation(-90);
+}
+
+Routine standUp()
+{
+    tween::rotateLocal(chara("Player"), 0, 0.5f);
+    co_await seconds(1);
+}
+
 Routine jump(std::string who, int times, float height, bool tap)
 {
     return eventControl().CharaJump(marker(who), tap, times, height);
@@ -390,6 +446,12 @@ void playClip(Node& node, std::string_view clip)
     node.get<ClipPlayer>().restart(clip);
 }
 
+void shutShop(std::string_view shopId, bool shut)
+{
+    gameMain().GetShopObject(shopId)->child("Shutter").setShown(shut);
+    actor(shopId).setShown(!shut);
+}
+
 void showBlocks(std::string_view name, bool shown)
 {
     for (const Ref<Node>& block : gameMain().GetUnlockObject(name))
@@ -427,14 +489,56 @@ void markFish(const std::string& fishId, bool marked)
         fish->m_EventIcon->setShown(marked);
 }
 
+static FishSpawner& spawnerOf(const std::string& group, std::string_view name)
+{
+    for (const Ref<FishSpawner>& spawner : gameMain().GetFishSpawnerList(group)) {
+        if (spawner->name() == name)
+            return *spawner;
+    }
+    fail("there is no spawner \"{}\" in the group \"{}\"", name, group);
+}
+
 void openSpawner(const std::string& group, std::string_view spawner)
 {
-    for (const Ref<FishSpawner>& candidate : gameMain().GetFishSpawnerList(group)) {
-        if (candidate->name() == spawner) {
-            candidate->m_SpawnLock = false;
-            return meanwhile(candidate->FishSpawn(false));
-        }
+    unlockSpawner(group, spawner);
+    meanwhile(spawnerOf(group, spawner).FishSpawn(false));
+}
+
+void unlockSpawner(const std::string& group, std::string_view spawner)
+{
+    spawnerOf(group, spawner).m_SpawnLock = false;
+}
+
+void closeSpawner(const std::string& group, std::string_view spawner)
+{
+    FishSpawner& closing = spawnerOf(group, spawner);
+    meanwhile(closing.FishAllDestroy());
+    closing.m_SpawnLock = true;
+}
+
+void takeFishAway(std::string_view fishId)
+{
+    PlayerData& data = playerData();
+    for (const std::string& guid : data.GetAllFishItemGUID()) {
+        if (GameUtils::GetFishItemID(*data.GetItemValue(guid)) != fishId)
+            continue;
+        take(guid);
+        data.RemoveAquaState(guid);
     }
+}
+
+void exhibitBoss(const std::string& fishId)
+{
+    if (playerData().CheckFishReg(fishId))
+        return;
+    playerData().SetFishReg(fishId);
+    playerData().SetBuildingMoney("Building01", (fishData().GetFishParam(fishId)->m_Sell + 9) / 10);
+}
+
+void afterBossCatch()
+{
+    angling().m_SpawnPause = false;
+    ui().m_Footer->m_FishButton->show();
 }
 
 } // namespace scene

@@ -34,6 +34,7 @@ void eventOff();    // and come back
 void idle();        // the scene is over, but it is left to the closing window to give the controls back
 Routine begin();    // eventOn, then breakOff
 Routine breakOff(); // a frame, then the window is hidden
+Routine curtain();  // begin, then the music and the picture fade away over a second
 void resume();      // the window is shown with the speaker's next talk
 void fire(const std::string& eventId);
 void setNowEvent(std::string eventId);
@@ -43,10 +44,12 @@ void meanwhile(Routine routine); // starts it without waiting
 void addFlag(std::string flag);
 void advanceFlag(std::string from, std::string to); // nothing if `from` is absent
 void notePosition();                                // the player's, as the last position
+void notePosition(Vec2 root, const std::string& areaId);
 // `forced` goes through the save pause, `withPosition` through the lock that holds indoors.
 void save(bool forced = true, bool withPosition = false, std::source_location caller = std::source_location::current());
 void finish(std::source_location caller = std::source_location::current()); // a forced save, then idle
 void give(const std::string& itemId, int count = 1);
+void take(const std::string& itemId, int count = 1);
 bool holds(std::string_view itemId);
 
 // Dialogue. Opening a text takes 0.3 s; the lines stay on screen after that, and fire the next step.
@@ -75,6 +78,7 @@ void fadeWhite();                              // the colour of the fades to com
 void fadeBlack();
 Routine zoomIn();
 Routine zoomOut();
+void resetZoom();                                                          // at once
 Routine cameraTo(Vec2 point, float time = 1, bool rememberWayBack = true); // these two hide the window
 Routine cameraBack(float time = 1);
 Routine book(int number, bool closableAtOnce = false);
@@ -114,6 +118,12 @@ Routine pigWarp(Facing direction);
 void pigStandIn(std::string_view standIn); // shown in place of the follower
 void pigFollows(std::string_view standIn); // the follower takes over where that one stood
 
+// The player afloat
+void boatFaces(Facing direction); // with the figure in it
+Routine goAshore(Vec2 root);      // out of the boat and onto that spot, with the pig; for under a cover
+void lieDown();
+Routine standUp();
+
 // Gestures
 Routine jump(std::string who, int times = 1, float height = 0.25f, bool tap = true);
 Routine hop(std::string who, int times = 1, float height = 0.25f); // a jump with its sound
@@ -133,6 +143,7 @@ void hideProp(const auto&... name)
     (prop(name).hide(), ...);
 }
 void playClip(Node& node, std::string_view clip = {});
+void shutShop(std::string_view shopId, bool shut);  // its shutter comes down and its keeper goes
 void showBlocks(std::string_view name, bool shown); // every object of that name in the stage's unlock list
 
 // The way to go. Each id stands at the prop named id + "Icon".
@@ -146,5 +157,10 @@ void clearGuide(); // both go
 // Fish
 void markFish(const std::string& fishId, bool marked = true);
 void openSpawner(const std::string& group, std::string_view spawner);
+void unlockSpawner(const std::string& group, std::string_view spawner); // nothing swims until the group is made live
+void closeSpawner(const std::string& group, std::string_view spawner);  // its fish fade away
+void takeFishAway(std::string_view fishId);                             // every one of that species, out of the tanks
+void exhibitBoss(const std::string& fishId); // registers it and raises the aquarium's income, the first time only
+void afterBossCatch();                       // the fish may come again, and the footer has its fishing button back
 
 } // namespace scene
