@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -200,6 +201,7 @@ void FishingControl::scatterOthers() const
 void FishingControl::FixFishDirection()
 {
     const CharaControl& angler = *player().m_Chara;
+    m_FishTarget->node().get<Collider>().setEnabled(false); // below the player, it would set off the stage's triggers
     m_FishTarget->node().setParent(&angler.m_FishingAnime->child("Root/vosk_05"));
     if (CharaControl::isFacing(angler.m_Direction)) {
         const Vec2 away = CharaControl::heading(angler.m_Direction);

@@ -1,6 +1,8 @@
 // Which fish come to a cast, and how their spawners are refilled.
 #include "Cove.h"
 
+#include "engine/physics/Body.h"
+#include "engine/physics/CircleCollider.h"
 #include "game/stage/PlayerControl.h"
 #include "support/verbs/Walk.h"
 
@@ -37,6 +39,17 @@ TEST(Waters, AFishIsReplacedByItsOwnSpawnerEvenFromOutsideThePresentList)
     catchFish(game, "Area01a");
     EXPECT_EQ(Cove::sea().m_SpawnFishList.size(), shoal);
     EXPECT_EQ(Cove::sea().normalFish().size(), shoal);
+}
+
+TEST(Waters, TheHookedFishTouchesNoTriggerForThePlayer)
+{
+    Cove game;
+    hookFish(game, "Area01a");
+    Node& trigger = Node::create("Trigger");
+    trigger.setPosition(player().m_CastPoint->position());
+    trigger.add<CircleCollider>().setTrigger(true);
+    game.step(3);
+    EXPECT_FALSE(player().body().isTouching(trigger));
 }
 
 TEST(Waters, TheRobotGoesAfterASpecies)

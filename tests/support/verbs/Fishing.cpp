@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/events/EventObject.h"
 #include "game/fishing/FishControl.h"
 #include "game/fishing/FishSpawner.h"
 #include "game/fishing/FishingControl.h"
@@ -30,7 +31,7 @@ constexpr std::pair<Facing, Vec2> castsFromFeet[] = {{Facing::Down, {-0.05f, -1.
                                                      {Facing::Left, {-1.64f, -0.3f}},
                                                      {Facing::Right, {1.64f, -0.3f}},
                                                      {Facing::Up, {0, 1.36f}}};
-constexpr float fishReach = 1.15f; // a little less than that from which fish come
+constexpr float fishReach = 1.27f; // just under the come radius plus the fish's own
 constexpr int mostCasts = 400, mostBattles = 40;
 
 bool isWanted(const std::string& wanted, const FishData::FishParam& species, const std::string& spawner)
@@ -75,21 +76,47 @@ Shoal standIns(const std::string& wanted)
     });
 }
 
-bool isOpenWater(Vec2 point)
+bool isOpenWater(Vec2 point, float margin)
 {
-    constexpr float margin = 0.08f;
     return std::ranges::none_of(physics::overlapCircle(point, margin), [](const Collider* collider) {
         return contains(std::array{"BASE", "STEP", "WALL"}, collider->tag()) || collider->name() == "FishingLimit";
     });
 }
 
-std::optional<Facing> facingTowards(const Shoal& shoal, Vec2 feet, std::optional<Facing> only)
+bool isAreaZone(const Collider* collider)
+{
+    const EventObject* marker = collider->node().tryGet<EventObject>();
+    return marker && marker->m_Type == EventObject::EventType::Area;
+}
+
+// A stream may be an area's border, and its fish fade for an angler on the wrong bank.
+bool isShownFrom(Vec2 feet, const std::string& spawner)
+{
+    const std::vector<Collider*> here = physics::overlapCircle(feet, 0.1f);
+    const auto zone = std::ranges::find_if(here, isAreaZone);
+    const std::string area = zone == here.end() ? playerData().GetLastAreaID() : (*zone)->name();
+    return !spawner.starts_with("Area") || contains(*AreaData::m_Instance->GetAreaSpawnList(area), spawner);
+}
+
+// Beside a person or a sign, the footer offers another button.
+bool isUndisturbed(Vec2 feet)
+{
+    return std::ranges::none_of(physics::overlapCircle(feet, 0.45f), [](const Collider* collider) {
+        return collider->node().tryGet<EventObject>() && !isAreaZone(collider)
+            && !collider->node().isInside(player().node());
+    });
+}
+
+// With `spare` to allow for the last step and the fish's own drift.
+std::optional<Facing> facingTowards(const Shoal& shoal, Vec2 feet, std::optional<Facing> only, float spare)
 {
     for (const auto& [facing, reach] : castsFromFeet) {
-        const auto isNear = [point = feet + reach](const Ref<FishControl>& fish) {
-            return fish && glm::distance(fish->node().position(), point) < fishReach;
+        const auto isNear = [&, point = feet + reach](const Ref<FishControl>& fish) {
+            return fish && fish->m_FishActive && glm::distance(fish->node().position(), point) < fishReach - spare
+                && (spare == 0 || isShownFrom(feet, fish->m_SpawnerName));
         };
-        if (only.value_or(facing) == facing && std::ranges::any_of(shoal, isNear) && isOpenWater(feet + reach))
+        if (only.value_or(facing) == facing && std::ranges::any_of(shoal, isNear)
+            && isOpenWater(feet + reach, 0.03f + spare / 2))
             return facing;
     }
     return std::nullopt;
@@ -97,11 +124,10 @@ std::optional<Facing> facingTowards(const Shoal& shoal, Vec2 feet, std::optional
 
 bool goToShoal(Robot& robot, const Shoal& shoal, std::optional<Facing> only = {})
 {
-    if (shoal.empty() || !goTo(robot, [&](Vec2 feet) { return facingTowards(shoal, feet, only).has_value(); }))
+    const auto isSpot = [&](Vec2 feet) { return facingTowards(shoal, feet, only, 0.15f) && isUndisturbed(feet); };
+    if (shoal.empty() || !goTo(robot, isSpot))
         return false;
-    robot.wait(0.1f);
-    waitForControl(robot); // the last step may have been into the boat, or out of it
-    const std::optional<Facing> facing = facingTowards(shoal, player().feet(), only);
+    const std::optional<Facing> facing = facingTowards(shoal, player().feet(), only, 0);
     if (facing)
         face(robot, *facing);
     robot.step(2);
@@ -111,17 +137,22 @@ bool goToShoal(Robot& robot, const Shoal& shoal, std::optional<Facing> only = {}
 // Close enough for the area to change and its fish to show.
 void travelToWater(Robot& robot, const std::string& wanted)
 {
-    std::vector<Rect> shores;
+    std::vector<std::pair<Rect, std::string>> shores;
     for (const FishSpawner* spawner : FishingControl::stageSpawners()) {
         const bool isOver =
             spawner->m_SpawnLock || (spawner->name().starts_with("Tutorial") && spawner->name() != wanted);
         if (isOver || !offers(*spawner, wanted))
             continue;
-        for (const Ref<Node>& area : spawner->m_SpawnAreaList)
-            shores.push_back(Rect::around(area->position(), Vec2(area->get<CircleCollider>().radius() * 2 + 3.5f)));
+        for (const Ref<Node>& pool : spawner->m_SpawnAreaList)
+            shores.emplace_back(Rect::around(pool->position(), Vec2(pool->get<CircleCollider>().radius() * 2 + 3.5f)),
+                                spawner->name());
     }
-    if (!goTo(robot, [&](Vec2 feet) { return std::ranges::any_of(shores, [&](auto& s) { return s.contains(feet); }); }))
-        robot.fail("no water with " + wanted + " can be reached");
+    const auto isShore = [&](Vec2 feet) {
+        return std::ranges::any_of(
+            shores, [&](auto& shore) { return shore.first.contains(feet) && isShownFrom(feet, shore.second); });
+    };
+    if (!goTo(robot, isShore))
+        robot.fail("no water with " + wanted + " could be reached");
     robot.wait(0.6f);
 }
 
