@@ -2,6 +2,7 @@
 
 #include "data/Components.h"
 #include "engine/Components.h"
+#include "game/aquarium/Components.h"
 #include "game/events/Components.h"
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
@@ -23,6 +24,7 @@ void registerAllComponents(Registry& registry)
     registerStageComponents(registry);
     registerScreenComponents(registry);
     registerFishingComponents(registry);
+    registerAquariumComponents(registry);
     registerEventComponents(registry);
     registerStoryComponents(registry);
 }

@@ -9,6 +9,7 @@
 #include "data/store/MySqlLiteManager.h"
 #include "engine/scene/Scenes.h"
 #include "game/Hubs.h"
+#include "game/aquarium/AquaRules.h"
 #include "game/save/SaveCopy.h"
 #include "game/save/SaveDataRecovery.h"
 #include "game/scenes/GameManager.h"
@@ -23,7 +24,8 @@ void stock(PlayerData& model, const PreparedSave& save)
 {
     const auto table = std::make_shared<ItemData>();
     table->ItemDataLoad();
-    for (const char* id : {"Rod01", "Boat01", "Theme00", "Back01", "Floor01"})
+    for (const char* id :
+         {"Rod01", "Boat01", "Theme00", "Theme01", "Theme02", "Theme03", "Back01", "Back02", "Floor01", "Floor02"})
         model.SetItemState(id, 1, table->GetItemParam(id)->m_Value);
     for (int look = 1; look <= 10; ++look)
         model.SetItemState(fmt::format("Body{:03}", look), 1);
@@ -83,6 +85,10 @@ void PreparedSave::write(const std::filesystem::path& dataFolder) const
     const auto repairs = std::make_shared<SaveDataRecovery>();
     repairs->DefaultRecovery();
     repairs->SaveAquaRecovery();
+    for (int tank = 0; tank < GameConstant::AQUA_MAX_COUNT; ++tank)
+        model->SetAquaName(tank, aqua::defaultTankName(tank));
+    model->SetAquaTheme(0, "Theme01");
+    model->AddMaxAqua(1);
     model->m_EventFlag = flags;
     for (const std::string& flag : moreFlags)
         model->AddEventFlag(flag);

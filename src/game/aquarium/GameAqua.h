@@ -7,6 +7,7 @@
 
 class AquaControl;
 class FishControl;
+class Particles;
 class UIAquaAccessoryControl;
 class UIAquaCustomizeObject;
 struct TextEntry;
@@ -94,6 +95,7 @@ private:
     void showAccessoryCount();
 
     Ref<Node> m_scenery; // the light, bubbles and decorations that all tanks share
+    Ref<Particles> m_flakes;
     Template m_accessory;
     std::shared_ptr<const TextEntry> m_Keyboard;
     RoutineHandle m_placing;

@@ -43,7 +43,6 @@ public:
     void ChangeNormalMenu() { showMenu(*m_NormalMenu); }
     void ChangeCustomizeMenu();
     void ListMenuButtonActive(bool on);
-    void LockAquaFishListButton(bool locked);
     void LockAquaSellFishButton(bool locked);
     void LockAquaCustomizeButton(bool locked);
 

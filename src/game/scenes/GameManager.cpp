@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 // needs AquaControl: #include "game/aquarium/AquaControl.h"
-// needs GameAqua: #include "game/aquarium/GameAqua.h"
 #include "game/Hubs.h"
+#include "game/aquarium/GameAqua.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/GuideMarker.h"
@@ -45,7 +45,7 @@ void GameManager::declare(Fields& fields)
     FIELD(m_CharaCamera);
     FIELD(m_LightCamera);
     FIELD(m_Main);
-    // needs GameAqua: FIELD(m_Aqua);
+    FIELD(m_Aqua);
     // needs BuildingControl: FIELD(m_Building);
     FIELD(m_Player);
     FIELD(m_Move);
@@ -99,7 +99,7 @@ Routine GameManager::startUp()
     passed("UIInit");
     m_Main->Init();
     passed("MainInit");
-    // needs GameAqua: m_Aqua->Init();
+    m_Aqua->Init();
     passed("AquaInit");
     for (const std::string& skin : {playerData().GetBodySkin(), playerData().GetRodSkin(), playerData().GetBoatSkin()})
         ChangeSkin(skin);
@@ -118,7 +118,7 @@ Routine GameManager::startUp()
         start(m_Main->ChangeAreaEffect(homeArea));
     }
     passed("IntroComplete");
-    // needs GameAqua: playerData().m_MainState.m_MaxFish = playerData().m_AquaState.at(0)->m_FishMax;
+    playerData().m_MainState.m_MaxFish = playerData().m_AquaState.at(0)->m_FishMax;
     passed("FishMax");
     runDailyChecks();
 
@@ -163,7 +163,7 @@ void GameManager::InitFirst()
     playerData().SetLastAreaID(homeArea);
     playerData().AddMoney(startingCoins);
     giveItem("Boat01");
-    // needs GameAqua: m_Aqua->InitFirst();
+    m_Aqua->InitFirst();
     m_Save->m_SavePause = true;
     for (int skin = 1; skin <= startingSkins; ++skin)
         AddItem(fmt::format("Body{:03}", skin), 1, Strings{});

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
-// needs GameAqua: #include "game/aquarium/GameAqua.h"
+#include "game/aquarium/GameAqua.h"
 #include "game/events/TextControl.h"
 #include "game/events/UIIntro.h"
 #include "game/scenes/GameManager.h"
@@ -32,7 +32,7 @@ void GameManager::onUpdate()
     if (m_Move->m_IsMove)
         m_UI->m_Footer->m_FishingButton->setInteractable(false);
     m_Main->MainUpdate();
-    // needs GameAqua: m_Aqua->AquaUpdate();
+    m_Aqua->AquaUpdate();
     m_UI->UIUpdate();
     // needs UIProfile: if (m_UI->m_Profile->node().isVisible()) m_UI->m_Profile->UpdateProfile();
     m_Player->PlayerUpdate();

@@ -1,7 +1,7 @@
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaFooter.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaHeader.h"
+#include "game/aquarium/UIAquaFooter.h"
+#include "game/aquarium/UIAquaHeader.h"
 // needs UIBuildingFooter: #include "game/economy/UIBuildingFooter.h"
 // needs UIBuildingFooter: #include "game/economy/UIBuildingHeader.h"
 // needs UIQuest: #include "game/economy/UIQuest.h"
@@ -41,10 +41,9 @@ void GameManager::LimitFunction()
     screens.m_Header->m_Quest->setShown(hasFlag("LimitQuest"));
     // needs UIQuest: screens.m_Quest->m_ResetButton->setShown(hasFlag("LimitQuest"));
 
-    // needs UIAquaFooter: screens.m_AquaFooter->LockAquaSellFishButton(!hasFlag("LimitSellButton") &&
-    // !hasFishForLesson()); needs UIAquaFooter:
-    // screens.m_AquaFooter->m_CustomizeButton->setShown(hasFlag("LimitCustomize")); needs UIAquaFooter:
-    // screens.m_AquaHeader->LockFoodButtons(!hasFlag("LimitFood"));
+    screens.m_AquaFooter->LockAquaSellFishButton(!hasFlag("LimitSellButton") && !hasFishForLesson());
+    screens.m_AquaFooter->m_CustomizeButton->setShown(hasFlag("LimitCustomize"));
+    screens.m_AquaHeader->LockFoodButtons(!hasFlag("LimitFood"));
 
     // needs UIBuildingFooter: const UIBuildingFooter& exhibit = *screens.m_BuildingFooter;
     // needs UIBuildingFooter: for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame,

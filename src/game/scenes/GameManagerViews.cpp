@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
-// needs AquaControl: #include "game/aquarium/AquaControl.h"
-// needs GameAqua: #include "game/aquarium/GameAqua.h"
+#include "game/aquarium/AquaControl.h"
+#include "game/aquarium/GameAqua.h"
 #include "game/events/EventControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
@@ -96,7 +96,8 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
     Node* holder = nullptr;
     if (_Mode == CameraMode::Stage)
         holder = &m_Player->node();
-    // needs GameAqua: else if (_Mode == CameraMode::Aqua) holder = &m_Aqua->node();
+    else if (_Mode == CameraMode::Aqua)
+        holder = &m_Aqua->node();
     // needs BuildingControl: else if (_Mode == CameraMode::Building) holder = &m_Building->node();
     if (!holder)
         return;
@@ -124,7 +125,7 @@ void GameManager::ChangeAqua()
 {
     enterView(CameraMode::Aqua);
     m_UI->ChangeUIAqua();
-    // needs GameAqua: m_Aqua->AquaShow();
+    m_Aqua->AquaShow();
 }
 
 void GameManager::ChangeBuilding()
@@ -139,7 +140,7 @@ void GameManager::ChangeMain()
 {
     enterView(CameraMode::Stage);
     m_UI->ChangeUIStage();
-    // needs GameAqua: m_Aqua->AquaClose();
+    m_Aqua->AquaClose();
     // needs BuildingControl: m_Main->CloseBuildingMenu(0);
     // needs BuildingControl: m_Main->DestroyAllFishList();
     ChangeMainEvent();

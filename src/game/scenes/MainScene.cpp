@@ -12,10 +12,8 @@
 #include "engine/ui/UIRoot.h"
 #include "game/Hubs.h"
 #include "game/aquarium/GameAqua.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaFishList.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaFooter.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaHeader.h"
-// needs UIAquaFooter: #include "game/aquarium/UIAquaPop.h"
+#include "game/aquarium/UIAquaFooter.h"
+#include "game/aquarium/UIAquaHeader.h"
 // needs BuildingControl: #include "game/economy/BuildingControl.h"
 #include "game/economy/QuestControl.h"
 // needs UIBuildingFooter: #include "game/economy/UIBuildingFooter.h"
@@ -85,11 +83,10 @@ void MainScene::AdjustUI(float shift)
     move(*screens.m_Info, shift);
     move(*screens.m_FooterFrame, -shift);
     move(screens.m_Footer->node(), -shift);
-    // needs UIAquaFooter: move(screens.m_AquaHeader->node(), shift);
-    // needs UIAquaFooter: move(*screens.m_AquaFishList->m_ListBase, shift);
-    // needs UIAquaFooter: move(*screens.m_AquaCustomize, shift);
-    // needs UIAquaFooter: move(*screens.m_AquaCustomizeDelete, shift);
-    // needs UIAquaFooter: move(screens.m_AquaFooter->node(), -shift);
+    move(screens.m_AquaHeader->node(), shift);
+    move(*screens.m_AquaCustomize, shift);
+    move(*screens.m_AquaCustomizeDelete, shift);
+    move(screens.m_AquaFooter->node(), -shift);
     // needs UIBuildingFooter: move(screens.m_BuildingHeader->node(), shift);
     // needs UIBuildingFooter: move(screens.m_BuildingFooter->node(), -shift);
     // needs UIShop: move(*screens.m_Shop->m_Header, shift);
@@ -240,7 +237,7 @@ void MainScene::RewardCallback()
         popups().OpenPop02(false);
         start(stage.OpenBox());
     } else if (m_EventName == "UnlockIkesu") {
-        unlockTank();
+        gameManager().m_Aqua->UnlockAquaEnter();
     } else if (m_EventName == "GetDia") {
         start(stage.GetDiaFountain());
     } else if (m_EventName == "GetMoney") {
@@ -253,15 +250,4 @@ void MainScene::RewardCallback()
     gameManager().giveItem("Dia");
     gameManager().refreshMoneyLabels();
     ui().m_Header->PlayDiaget();
-}
-
-void MainScene::unlockTank()
-{
-    gameManager().m_Aqua->UnlockAquaEnter();
-    // needs UIAquaFooter: const UIAquaPop& pop = *ui().m_AquaPop;
-    // needs UIAquaFooter: for (const Ref<Node>& lock : {pop.m_AquaUnlock, pop.m_AquaLock, pop.m_AquaLockBase})
-    // lock->hide(); needs UIAquaFooter: UIAquaFooter& footer = *ui().m_AquaFooter; needs UIAquaFooter:
-    // footer.LockAquaFishListButton(false); needs UIAquaFooter: footer.LockAquaCustomizeButton(false); needs
-    // UIAquaFooter: for (const Ref<Node>& button : {footer.m_MoveFishButton, footer.m_SellButton,
-    // footer.m_FishListButton}) button->show();
 }

@@ -37,5 +37,4 @@ private:
     void playLoggedReward(const std::string& name, int& counter, const std::string& label);
     void RewardedAdClosedCallback(RewardedAdResult result);
     void RewardCallback();
-    void unlockTank();
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Input.h"
 #include "game/Hubs.h"
+#include "game/aquarium/UIAquaAccessoryControl.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -13,6 +14,14 @@ bool isDecorating()
 {
     const auto isUp = [](const Ref<Node>& panel) { return panel && panel->isVisible(); };
     return isUp(ui().m_AquaCustomize) || isUp(ui().m_AquaCustomizeDelete);
+}
+
+Node* frontAccessoryAt(Vec2 point)
+{
+    std::vector<Collider*> under = physics::overlapPoint(point);
+    std::erase_if(under, [](const Collider* collider) { return collider->tag() != "ACCESSORY"; });
+    const auto order = [](const Collider* collider) { return collider->node().get<UIAquaAccessoryControl>().order(); };
+    return under.empty() ? nullptr : &std::ranges::max(under, {}, order)->node();
 }
 
 } // namespace
@@ -51,9 +60,7 @@ void TouchController::readPhase()
 void TouchController::handleDecorations()
 {
     if (Input::get().wasPressed()) {
-        const std::vector<Collider*> under = physics::overlapPoint(m_TouchPosition);
-        const auto found = std::ranges::find(under, "ACCESSORY", &Collider::tag);
-        m_Hit2dObject = found == under.end() ? nullptr : &(*found)->node();
+        m_Hit2dObject = frontAccessoryAt(m_TouchPosition);
         if (m_Hit2dObject)
             Action::send(*m_Hit2dObject, "OnMouseDown");
     }

@@ -108,7 +108,7 @@ void UIFooter::UpdateLevel()
 
 void UIFooter::CheckFishInfo()
 {
-    // needs GameAqua: gameManager().m_Aqua->AllFishGrowingUp();
+    gameManager().m_Aqua->AllFishGrowingUp();
     int grown = 0;
     for (const std::string& id : playerData().GetAquaAllFishList()) {
         const Shared<Strings> values = playerData().GetItemValue(id);

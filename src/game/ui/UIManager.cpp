@@ -5,6 +5,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/aquarium/UIAquaFishList.h"
+#include "game/aquarium/UIAquaFood.h"
+#include "game/aquarium/UIAquaFooter.h"
+#include "game/aquarium/UIAquaHeader.h"
+#include "game/aquarium/UIAquaMove.h"
+#include "game/aquarium/UIAquaPop.h"
 #include "game/events/UIText.h"
 #include "game/fishing/UIFishing.h"
 #include "game/fishing/UIResult.h"
@@ -40,6 +46,14 @@ void UIManager::declarePanels(Fields& fields)
     FIELD(m_Pop);
 
     FIELD(m_Aqua);
+    FIELD(m_AquaHeader);
+    FIELD(m_AquaFooter);
+    FIELD(m_AquaFishList);
+    FIELD(m_AquaMove);
+    FIELD(m_AquaCustomize);
+    FIELD(m_AquaCustomizeDelete);
+    FIELD(m_AquaFood);
+    FIELD(m_AquaPop);
 
     FIELD(m_Building);
 
@@ -50,8 +64,7 @@ void UIManager::declarePanels(Fields& fields)
 
 void UIManager::Init()
 {
-    // needs UIAquaFooter: m_AquaMove->Init();
-    // needs UIAquaFooter: m_AquaFooter->Init();
+    m_AquaFooter->Init();
 
     PlayerData& player = playerData();
     m_Header->showGuideState(player.GetGuideActive());
@@ -92,8 +105,8 @@ void UIManager::UpdateCoin(int _Num)
     // needs UICapsule: show(m_Pop->m_CapsuleMoneyLabel02, m_Pop->m_CapsuleDiaLabel02);
     // needs UICapsule: show(m_Pop->m_CapsuleResultMoneyLabel, m_Pop->m_CapsuleResultDiaLabel);
 
-    // needs UIAquaFooter: show(m_AquaHeader->m_MoneyLabel, m_AquaHeader->m_DiaLabel);
-    // needs UIAquaFooter: m_AquaHeader->m_DiaLabel02->setText(diamonds);
+    show(m_AquaHeader->m_MoneyLabel, m_AquaHeader->m_DiaLabel);
+    m_AquaHeader->m_DiaLabel02->setText(diamonds);
 }
 
 void UIManager::ChangeUIStage()
@@ -111,9 +124,6 @@ void UIManager::ChangeUIAqua()
     m_Aqua->show();
     m_Building->hide();
     m_Header->CloseAreaName();
-    // needs UIAquaFooter: const auto& tank = *playerData().m_AquaState.at(gameManager().m_Aqua->m_AquaNum);
-    // needs UIAquaFooter: m_AquaFooter->m_CountLabel->setText(fmt::format("{}/{}", tank.m_GUID.size(),
-    // tank.m_FishMax));
 }
 
 void UIManager::ChangeUIBuilding()
