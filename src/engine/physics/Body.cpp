@@ -63,7 +63,9 @@ Vec2 Body::deflection(Vec2 travel)
             push = deepestPush(shapes, straight + aside);
         }
         // Wedged in a gap that is too narrow: take the stride back, or it would be squeezed through in time.
-        if (push.depth > embedded / 2 && deepestPush(shapes, straight - stride + asideBefore).depth < embedded)
+        // The same for one that loses ground, or it would shiver in a corner.
+        const bool fails = push.depth > embedded / 2 || glm::dot(stride + aside - asideBefore, stride) < 0;
+        if (fails && deepestPush(shapes, straight - stride + asideBefore).depth < embedded)
             aside = asideBefore - stride;
     }
     return aside;

@@ -185,5 +185,4 @@ private:
     bool m_CheckTimerHalf = false, m_CheckTimerFull = false; // the noon and the midnight reset have run
     Ref<Node> m_buttonOwner;                                 // what the footer's button was last offered for
     RoutineHandle m_weatherChange, m_weatherStop;
-    std::string m_house; // the one that the player is in
 };

@@ -267,8 +267,10 @@ Routine GameMain::FastTravel(std::string _Name)
 {
     eventControl().ChangeEventMode(true);
     popups().WarpEnsyutsu(true, isInterstitialDue());
-    if (m_IsInside)
-        leaveHouse(m_house);
+    for (const Ref<MapControl>& interior : m_Inside) {
+        if (interior->node().isShown())
+            leaveHouse(interior->node().get<EventObject>().m_ID);
+    }
     player().node().setPosition(GetPlayerRespawnPoint(_Name));
     co_await SetBoatOff();
 

@@ -92,7 +92,6 @@ void showWayfinding(bool shown)
 
 Routine GameMain::ChangeInside(std::string _TargetName, bool _Sound)
 {
-    m_house = _TargetName;
     setIndoors(true);
     openDoor(_Sound);
     const Ref<EventObject> door = doorOf(_TargetName);
