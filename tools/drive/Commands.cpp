@@ -5,6 +5,7 @@
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Tanks.h"
 #include "support/verbs/Walk.h"
 
 const std::string& Arguments::word(size_t index) const
@@ -54,6 +55,15 @@ const Command table[] = {
     {"cast", "from here", [](Robot& r, In) { cast(r); }},
     {"fight", "[ERROR]: of its taps, in seconds", [](Robot& r, In in) { fight(r, {in.numberOr(0, Angler().error)}); }},
     {"close-result", "", [](Robot& r, In) { closeResult(r); }},
+    {"tank", "NUMBER: show it, counting from 0", [](Robot& r, In in) { showTank(r, int(in.number(0))); }},
+    {"leave-tanks", "", [](Robot& r, In) { leaveTanks(r); }},
+    {"unlock-tank", "", [](Robot& r, In) { unlockTank(r); }},
+    {"feed", "FOOD", [](Robot& r, In in) { feedTank(r, in.word(0)); }},
+    {"sell-all", "of the tank shown", [](Robot& r, In) { sellFish(r, fishInTank()); }},
+    {"move-all", "TANK", [](Robot& r, In in) { moveFish(r, fishInTank(), int(in.number(0))); }},
+    {"make-room", "[PLACES]: in the tanks", [](Robot& r, In in) { makeRoom(r, int(in.numberOr(0, 1))); }},
+    {"decoration", "ITEM: tap its icon", [](Robot& r, In in) { tapDecoration(r, in.word(0)); }},
+    {"place", "ACCESSORY X Y", [](Robot& r, In in) { placeAccessory(r, in.word(0), point(in, 1)); }},
     {"restart", "", [](Robot& r, In) { r.restart(); }},
     {"walk", "X Y: in the world, on foot or by boat", [](Robot& r, In in) { tryWalkTo(r, point(in, 0)); }},
     {"put", "X Y: the player, without the walk", [](Robot& r, In in) { putPlayerAt(r, point(in, 0)); }},

@@ -159,7 +159,7 @@ FishControl& AquaControl::FishSpawn(const std::string& id)
     constexpr float span = GameConstant::AQUA_FISH_SIZE;
     fish.node().setScale(kept ? kept->size / species->m_SizeMax * span - span + 1 : 1);
     if (species->m_ID == gardenEel && Random::range(0, 2) == 1) // it stretches out of its burrow
-        fish.m_Body->setScale({0.48f, 2});
+        fish.m_Body->setScale({0.85f, 1.45f});
     fish.node().setLocalPosition(startingPoint(moveTypeOf(fish)));
     drawInBand(fish, Random::range(0, 2) == 0 ? farBand : nearBand);
     fish.FishChangeSilhouettes(false);

@@ -112,6 +112,8 @@ void GameAqua::AquaChange(int index)
     view().m_FishList = playerData().m_AquaState.at(index).field(&aqua::Tank::m_GUID);
     view().node().show();
     m_scenery->show();
+    m_flakes->stop();
+    m_flakes->clear();
     CreateFishList();
     UpdateFishList(true);
     showDecorations();

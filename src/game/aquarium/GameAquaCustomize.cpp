@@ -32,24 +32,6 @@ bool isAccessory(const std::string& id)
     return text::contains(id, "Accessory") && itemData().GetItemParam(id);
 }
 
-// Leaves the three lists equally long, with every entry usable.
-void dropDamagedAccessories(aqua::Tank& tank)
-{
-    const aqua::Tank saved = tank;
-    tank.m_AccessoryID.clear();
-    tank.m_AccessoryLayer.clear();
-    tank.m_AccessoryPosition.clear();
-    const size_t whole =
-        std::min({saved.m_AccessoryID.size(), saved.m_AccessoryLayer.size(), saved.m_AccessoryPosition.size()});
-    for (size_t i = 0; i < whole; ++i) {
-        if (!isAccessory(saved.m_AccessoryID[i]) || !number::tryInt(saved.m_AccessoryLayer[i]))
-            continue;
-        tank.m_AccessoryID.push_back(saved.m_AccessoryID[i]);
-        tank.m_AccessoryLayer.push_back(saved.m_AccessoryLayer[i]);
-        tank.m_AccessoryPosition.push_back(saved.m_AccessoryPosition[i]);
-    }
-}
-
 void puff(const Template& smoke, Node& tankView, Vec2 where)
 {
     Node& effect = smoke.instantiate(&tankView);
@@ -110,21 +92,25 @@ UIAquaAccessoryControl& GameAqua::makeAccessory(const std::string& id, AquaContr
                           .with("height", number::toText(size.y))
                           .instantiate(&tankView.node())
                           .get<UIAquaAccessoryControl>();
-    accessory.setLimits(size);
+    accessory.m_size = size;
     return accessory;
 }
 
 void GameAqua::restoreAccessories(int index)
 {
-    aqua::Tank& record = *playerData().m_AquaState.at(index);
+    const aqua::Tank& record = *playerData().m_AquaState.at(index);
     AquaControl& tankView = *m_AquaList.at(index);
-    dropDamagedAccessories(record);
     for (size_t i = 0; i < record.m_AccessoryID.size(); ++i) {
+        if (!isAccessory(record.m_AccessoryID[i]) || !number::tryInt(record.m_AccessoryLayer.at(i))) {
+            playerData().RemoveAquaAccessory(index, int(i));
+            continue;
+        }
         UIAquaAccessoryControl& accessory = makeAccessory(record.m_AccessoryID[i], tankView);
-        accessory.node().setLocalPosition(Vec2(record.m_AccessoryPosition[i]));
+        accessory.node().setLocalPosition(Vec2(record.m_AccessoryPosition.at(i)));
         accessory.setOrder(number::toInt(record.m_AccessoryLayer[i]));
         tankView.m_AquaAccessory.emplace_back(accessory);
     }
+    playerData().RemoveAquaAccessoryEnter(index);
 }
 
 bool GameAqua::isFullOfAccessories() const

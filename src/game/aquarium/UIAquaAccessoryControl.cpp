@@ -34,11 +34,11 @@ void UIAquaAccessoryControl::declare(Fields& fields)
     HANDLER(OnMouseDrag);
 }
 
-void UIAquaAccessoryControl::setLimits(Vec2 size)
+Rect UIAquaAccessoryControl::limits() const
 {
     const Vec2 screenShape{mainScene().m_FixWidth, 1};
-    limit_min = Vec2(GameConstant::AQUA_ACCESSORY_POSITIONMIN) * screenShape + size / 2.0f;
-    limit_max = Vec2(GameConstant::AQUA_ACCESSORY_POSITIONMAX) * screenShape - size / 2.0f;
+    return {Vec2(GameConstant::AQUA_ACCESSORY_POSITIONMIN) * screenShape + m_size / 2.0f,
+            Vec2(GameConstant::AQUA_ACCESSORY_POSITIONMAX) * screenShape - m_size / 2.0f};
 }
 
 int UIAquaAccessoryControl::order() const
@@ -68,6 +68,7 @@ void UIAquaAccessoryControl::OnMouseDrag()
     if (!ui().m_AquaCustomize->isShown())
         return;
     node().setPosition(finger() + offset);
+    const auto [limit_min, limit_max] = limits();
     const Vec2 wanted = node().localPosition();
     node().setLocalPosition(
         {keptWithin(wanted.x, limit_min.x, limit_max.x), keptWithin(wanted.y, limit_min.y, limit_max.y)});

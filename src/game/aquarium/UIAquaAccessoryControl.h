@@ -6,9 +6,9 @@
 
 class UIAquaAccessoryControl : public Component {
 public:
-    Vec2 limit_min{0}, limit_max{0}; // of its local position
+    Vec2 m_size{0};
 
-    void setLimits(Vec2 size); // so that the whole of a picture of that size stays inside the tank
+    Rect limits() const; // of its local position, so that all of it stays inside the tank
     int order() const;
     void setOrder(int order);
 

@@ -100,13 +100,13 @@ void UIAquaFooter::AquaButtonChange(int index)
 
 void UIAquaFooter::AquaMenuShow()
 {
-    m_AquaMenu->get<ClipPlayer>().playForward();
+    node().get<ClipPlayer>().playForward();
     showTwin(*m_AquaPullIcon.at(0), *m_AquaPullIcon.at(1), false);
 }
 
 void UIAquaFooter::AquaMenuClose()
 {
-    m_AquaMenu->get<ClipPlayer>().playBackward();
+    node().get<ClipPlayer>().playBackward();
     showTwin(*m_AquaPullIcon.at(0), *m_AquaPullIcon.at(1), true);
 }
 

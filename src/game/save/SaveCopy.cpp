@@ -359,9 +359,10 @@ bool SaveCopy::read(Records<PlayerData::PlayerAquaState>& tanks) const
     return tryRead(tanks, [this] {
         const auto saved = Keys{m_data, m_suffix}.readList<PlayerData::PlayerAquaState>();
         for (const auto& tank : saved) {
-            const size_t slots = tank->m_AccessoryID.size();
-            if (tank->m_AccessoryLayer.size() < slots || tank->m_AccessoryPosition.size() < slots)
-                fail("an accessory of {} has no layer or no position", tank->m_Name);
+            // An accessory that has lost its layer or its position is dropped, which is better than losing the tanks.
+            const size_t slots =
+                std::min({tank->m_AccessoryID.size(), tank->m_AccessoryLayer.size(), tank->m_AccessoryPosition.size()});
+            tank->m_AccessoryID.resize(slots);
             tank->m_AccessoryLayer.resize(slots);
             tank->m_AccessoryPosition.resize(slots);
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/Hubs.h"
 #include "game/aquarium/GameAqua.h"
+#include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaHeader.h"
 // needs BuildingControl: #include "game/economy/BuildingControl.h"
@@ -84,6 +85,8 @@ void MainScene::AdjustUI(float shift)
     move(*screens.m_FooterFrame, -shift);
     move(screens.m_Footer->node(), -shift);
     move(screens.m_AquaHeader->node(), shift);
+    Node& fishList = *screens.m_AquaFishList->m_ListBase;
+    fishList.setHeight(fishList.size().y + 2 * shift);
     move(*screens.m_AquaCustomize, shift);
     move(*screens.m_AquaCustomizeDelete, shift);
     move(screens.m_AquaFooter->node(), -shift);

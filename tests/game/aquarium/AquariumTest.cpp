@@ -1,0 +1,277 @@
+#include "data/GameUtils.h"
+#include "engine/ui/Label.h"
+#include "game/Hubs.h"
+#include "game/aquarium/AquaControl.h"
+#include "game/aquarium/GameAqua.h"
+#include "game/aquarium/KeptFish.h"
+#include "game/aquarium/UIAquaAccessoryControl.h"
+#include "game/aquarium/UIAquaFishList.h"
+#include "game/aquarium/UIAquaFooter.h"
+#include "game/scenes/GameManager.h"
+#include "game/ui/UIManager.h"
+#include "support/BegunGame.h"
+#include "support/verbs/Shell.h"
+#include "support/verbs/Tanks.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string postbox = "AccessoryMini01a", gift = "AccessoryMini01d";
+
+GameAqua& aquarium()
+{
+    return *gameManager().m_Aqua;
+}
+
+PlayerData::PlayerAquaState& tank(int index)
+{
+    return *playerData().m_AquaState.at(index);
+}
+
+Node& placed(int slot)
+{
+    return aquarium().view().m_AquaAccessory.at(slot)->node();
+}
+
+std::vector<PreparedSave::Fish> shoal(int count)
+{
+    std::vector<PreparedSave::Fish> fish;
+    for (int i = 0; i < count; ++i)
+        fish.push_back({fmt::format("Fish{:03}", 1 + i * 7)});
+    return fish;
+}
+
+TEST(Aquarium, EverythingDoneInItSurvivesARestart)
+{
+    BegunGame game({.items = {{"Food01", 2}, {postbox, 2}, {gift, 1}}, .fish = shoal(5)});
+    const Strings fish = tank(0).m_GUID;
+
+    toggleFishLock(game, fish[0]);
+    const KeptFish sold = *KeptFish::find(fish[1]);
+    sellFish(game, {fish[1]});
+    EXPECT_EQ(playerData().GetMoney(), 1000 + sold.priceAt(sold.size));
+    EXPECT_FALSE(KeptFish::find(fish[1]));
+    game.wait(2.1f);
+    EXPECT_EQ(aquarium().view().m_SpawnFishList.size(), 4u);
+
+    ASSERT_EQ(unlockTank(game), 1);
+    nameTank(game, "おさかな のいえ");
+    showTank(game, 0);
+    moveFish(game, {fish[4], fish[2]}, 1);
+    feedTank(game, "Food01");
+    EXPECT_EQ(playerData().CheckItemState("Food01"), 1);
+    EXPECT_TRUE(game.sees("=59:59"));
+
+    tapDecoration(game, "Back02");
+    placeAccessory(game, postbox, {-2, -2});
+    placeAccessory(game, gift, {2, -2});
+    placeAccessory(game, postbox, {1, 2});
+    game.tap("UIManager.OnAquaShowDeleteCustomizeAccessory");
+    tapAccessory(game, placed(1));
+    game.tap("UIManager.OnAquaEnterDeleteCustomizeAccessory");
+    game.tap("UIManager.OnAquaShowCustomizeAccessory");
+    dragAccessory(game, placed(1), {-1, 5.5f});
+    const float top = aquarium().view().m_AquaAccessory[1]->limits().max.y;
+    game.tap("Customize/Back");
+    closeDecorating(game);
+
+    const float sizeBefore = KeptFish::find(fish[3])->size;
+    game.quit();
+    game.stayAway(TimeSpan::fromDays(1));
+    game.comeBack();
+    openTanks(game);
+
+    EXPECT_GT(KeptFish::find(fish[3])->size, sizeBefore + 1);
+    EXPECT_EQ(tank(0).m_FoodEndTime, "");
+    EXPECT_TRUE(KeptFish::find(fish[0])->locked);
+    EXPECT_EQ(tank(0).m_GUID, Strings({fish[0], fish[3]}));
+    EXPECT_EQ(tank(1).m_GUID, Strings({fish[4], fish[2]}));
+    EXPECT_EQ(tank(1).m_Name, "おさかなの");
+    EXPECT_EQ(playerData().GetMaxAqua(), 3);
+    EXPECT_TRUE(game.sees("Scenery/Back02"));
+    EXPECT_EQ(tank(0).m_AccessoryID, Strings({postbox, postbox}));
+    EXPECT_EQ(playerData().CheckItemState(gift), 1);
+    EXPECT_LT(glm::distance(placed(0).localPosition(), Vec2(-2, -2)), 0.02f);
+    EXPECT_LT(glm::distance(placed(1).localPosition(), Vec2(-1, top)), 0.02f);
+    EXPECT_EQ(aquarium().view().m_AquaAccessory[1]->order(), 720);
+}
+
+TEST(Aquarium, LockedFishStayOutOfTheSelection)
+{
+    BegunGame game({.fish = shoal(3)});
+    const Strings fish = tank(0).m_GUID;
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList");
+    game.tap("UIManager.OnAquaAllSelect");
+    game.tap(fish[1] + "/Lock");
+    game.tap("Content/" + fish[1]);
+    EXPECT_EQ(ui().m_AquaFishList->m_SelectItems, Strings({fish[0], fish[2]}));
+    game.tap("UIManager.OnAquaFishSellCheck");
+    game.tap("UIManager.OnAquaFishSellEnter");
+    EXPECT_EQ(tank(0).m_GUID, Strings{fish[1]});
+    EXPECT_EQ(ui().m_AquaFooter->m_AquaCountLabel->text(), "1/20");
+}
+
+TEST(Aquarium, ATankTakesOnlyAsManyFishAsItHasRoomFor)
+{
+    BegunGame game({.fish = shoal(23), .edit = [](PlayerData& model) {
+                        model.SetAquaUnlock(1);
+                        model.AddMaxAqua(1);
+                        model.m_AquaState[0]->m_GUID.resize(18);
+                    }});
+    showTank(game, 1);
+    const Strings three = fishInTank();
+    game.tap("UIManager.OnAquaShowFishList02");
+    selectFish(game, three);
+    game.tap("UIManager.OnAquaFishMoveCheck");
+    game.wait(0.5f);
+    EXPECT_FALSE(game.canTap("Content/Aqua_1"));
+    EXPECT_FALSE(game.canTap("Content/Aqua_2"));
+
+    game.tap("Aqua_3/Lock");
+    game.tap("UIManager.OnAquaUnlockEnter");
+    watchVideo(game);
+    game.tap("Content/Aqua_3");
+    game.tap("UIManager.OnAquaFishMoveEnter");
+    game.tap("UIManager.OnAquaCloseFishList");
+    EXPECT_EQ(tank(2).m_GUID, three);
+
+    game.tap("UIManager.OnAquaMenuChange");
+    game.tap("Tanks/3");
+    moveFish(game, {three[0], three[1]}, 0);
+    EXPECT_EQ(tank(0).m_GUID.size(), 20u);
+}
+
+TEST(Aquarium, TheRobotKeepsRoomForCatches)
+{
+    BegunGame game({.fish = shoal(20)});
+    makeRoom(game, 3, [](const KeptFish& fish) { return fish.species->m_ID > "Fish120"; });
+    EXPECT_EQ(playerData().GetAquaFishLimit(), 22);
+    EXPECT_TRUE(ui().m_Main->isShown());
+}
+
+TEST(Aquarium, AboveTheLimitFishTakeTurns)
+{
+    BegunGame game({.fish = shoal(3)});
+    aquarium().view().m_FishLimit = 2;
+    openTanks(game);
+    Strings seen;
+    game.waitUntil(
+        [&] {
+            EXPECT_LE(aquarium().view().m_SpawnFishList.size(), 2u);
+            for (const Ref<FishControl>& fish : aquarium().view().m_SpawnFishList) {
+                if (!contains(seen, fish->m_GUID))
+                    seen.push_back(fish->m_GUID);
+            }
+            return seen.size() == 3;
+        },
+        "every fish to have a turn", 300);
+}
+
+TEST(Aquarium, AFishThatWasHandedOverLosesItsRowWhenTheFoodEnds)
+{
+    BegunGame game({.fish = shoal(2)});
+    feedTank(game, "Food03");
+    leaveTanks(game);
+    const std::string gone = tank(0).m_GUID[0];
+    gameManager().RemoveItem(gone, 1);
+    aquarium().AllRemoveFishList(gone);
+
+    takeABreak(game, TimeSpan::fromHours(4));
+    EXPECT_EQ(tank(0).m_FoodState, 1);
+    EXPECT_EQ(ui().m_AquaFishList->m_MainListItems.size(), 1u);
+}
+
+TEST(Aquarium, FoodThatEndsInATankNeverOpenedStillCounts)
+{
+    BegunGame game({.items = {{"Food01", 1}}, .fish = shoal(1)});
+    feedTank(game, "Food01");
+    game.comeBack();
+    const KeptFish before = *KeptFish::find(tank(0).m_GUID[0]);
+    takeABreak(game, TimeSpan::fromMinutes(61));
+    EXPECT_GE(KeptFish::find(before.guid)->size, before.size + before.sizeRange() * before.raise * 1.2f / 24);
+}
+
+TEST(Aquarium, AnAccessoryStillBehindItsSmokeCanBeCancelledButNotConfirmed)
+{
+    BegunGame game({.items = {{postbox, 1}}});
+    tapDecoration(game, postbox);
+    game.tapAt(Robot::centreOf(*ui().m_AquaFooter->m_EnterButton));
+    EXPECT_TRUE(ui().m_AquaCustomize->isShown());
+    game.tapAt(Robot::centreOf(game.waitFor("Customize/Back")));
+    game.wait(2);
+    EXPECT_FALSE(ui().m_AquaCustomize->isShown());
+    EXPECT_EQ(aquarium().view().node().childCount(), 0);
+    EXPECT_EQ(playerData().CheckItemState(postbox), 1);
+}
+
+TEST(Aquarium, AFullTankRefusesNewAccessoriesButLetsThemBeMoved)
+{
+    BegunGame game({.items = {{postbox, 5}}, .edit = [](PlayerData& model) {
+                        for (int i = 0; i < 19; ++i)
+                            model.SetAquaAccessory(0, gift, "700", {-2, 2, 0});
+                    }});
+    placeAccessory(game, postbox, {1, -2});
+    EXPECT_TRUE(game.sees(postbox + "/Lock"));
+    game.tap("List/" + postbox);
+    EXPECT_FALSE(ui().m_AquaCustomize->isShown());
+
+    game.tap("UIManager.OnAquaShowCustomizeAccessory");
+    dragAccessory(game, placed(19), {0, 1});
+    game.tap("Customize/Back");
+    EXPECT_NEAR(tank(0).m_AccessoryPosition.at(19).y, 1, 0.02f);
+
+    game.tap("UIManager.OnAquaShowDeleteCustomizeAccessory");
+    tapAccessory(game, placed(19));
+    game.tap("Customize/Back");
+    EXPECT_TRUE(placed(19).isShown());
+    EXPECT_EQ(tank(0).m_AccessoryID.size(), 20u);
+}
+
+TEST(Aquarium, DecorationsAreFreeOrCostDiamondsAndRefillHalfTheLife)
+{
+    BegunGame game({.items = {{"Dia", 10}}, .edit = [](PlayerData& model) { model.SetLife(10); }});
+    tapDecoration(game, "Back03");
+    game.tap("UIManager.OnAquaEnterCustomizeUnlock02");
+    EXPECT_EQ(playerData().CheckItemState("Dia"), -1);
+    EXPECT_NEAR(playerData().GetLife(), 60, 5);
+    tapDecoration(game, "Back03");
+    EXPECT_EQ(tank(0).m_BackID, "Back03");
+
+    tapDecoration(game, "Floor03");
+    game.tap("UIManager.OnAquaEnterCustomizeUnlock01");
+    EXPECT_EQ(playerData().CheckItemState("Floor03"), 1);
+
+    tapDecoration(game, "Back10");
+    EXPECT_FALSE(game.sees("UIManager.OnAquaEnterCustomizeUnlock02"));
+    game.tap("UIManager.OnAquaCancelCustomizeUnlock02");
+}
+
+TEST(Aquarium, ADamagedSaveLosesOnlyWhatIsDamaged)
+{
+    BegunGame game({.fish = shoal(4), .edit = [](PlayerData& model) {
+                        PlayerData::PlayerAquaState& first = *model.m_AquaState[0];
+                        model.GetItemValue(first.m_GUID[0])->at(GameUtils::FishItemValue::ID) = "Fish777";
+                        model.GetItemValue(first.m_GUID[1])->resize(5);
+                        model.GetItemValue(first.m_GUID[2])->resize(8);
+                        first.m_LastTime = first.m_FoodStartTime = first.m_FoodEndTime = "never";
+                        first.m_FoodState = 2;
+                        first.m_AccessoryID = {"AccessoryLost", postbox, gift, gift};
+                        first.m_AccessoryLayer = {"700", "701", "?", "703"};
+                        first.m_AccessoryPosition = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}};
+                    }});
+    openTanks(game);
+    game.wait(1);
+    EXPECT_EQ(ui().m_AquaFishList->m_MainListItems.size(), 2u);
+    EXPECT_EQ(aquarium().view().m_SpawnFishList.size(), 2u);
+    EXPECT_EQ(playerData().GetItemValue(tank(0).m_GUID[1])->size(), 5u);
+    EXPECT_EQ(playerData().GetItemValue(tank(0).m_GUID[2])->back(), "None");
+    EXPECT_EQ(tank(0).m_FoodState, 1);
+    EXPECT_EQ(tank(0).m_AccessoryID, Strings{postbox});
+    EXPECT_EQ(tank(0).m_AccessoryLayer, Strings{"701"});
+    EXPECT_EQ(placed(0).localPosition(), Vec2(1, 1));
+}
+
+} // namespace
