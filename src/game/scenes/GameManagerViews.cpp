@@ -67,12 +67,15 @@ void wearBoat(const CharaControl& figure, const std::string& id)
 
 void GameManager::ChangeSkin(const std::string& _ID)
 {
+    const auto skin = m_Skin->GetSkinParam(_ID);
+    if (!skin)
+        return;
     CharaControl& figure = *m_Player->m_Chara;
     if (text::contains(_ID, "Body")) {
-        wearBody(figure, m_Skin->GetSkinParam(_ID)->m_SpriteList);
+        wearBody(figure, skin->m_SpriteList);
         playerData().SetBodySkin(_ID);
     } else if (text::contains(_ID, "Rod")) {
-        wearRod(figure, m_Skin->GetSkinParam(_ID)->m_SpriteList);
+        wearRod(figure, skin->m_SpriteList);
         playerData().SetRodSkin(_ID);
     } else if (text::contains(_ID, "Boat")) {
         wearBoat(figure, _ID);

@@ -1,18 +1,48 @@
-// The world map: a full screen that can be dragged and zoomed, with the player's mark and the places to go.
-// Marks made at run time are named after what they mark.
+// The world map: a full screen that can be dragged and zoomed, with the player's mark and the places to travel to.
+// One button steps through three overlays: trees and fountains, how much of each region is caught, and fields.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/MapView.h"
 
-class UIMap : public Component {
+class Label;
+class MultiDraggable;
+class Slider;
+
+class UIMap : public MapView {
 public:
+    struct Completion {
+        float fill;
+        int percent;
+    };
+    static Completion completionOf(int caught, int total);
+
+    Ref<Node> m_MapHome, m_MapAqua;
+    std::vector<Ref<Node>> m_AreaName;  // each is named after its area, and has a child "Text"
+    std::vector<Ref<Node>> m_CompIcons; // one for each region
+    Ref<MultiDraggable> m_MultiDraggable;
+    Ref<Slider> m_Slider;
+    int m_SelectNo = 0; // the overlay
+
+    UIMap();
+
     void ShowMap();
-    void CloseMap();
-    void UpdateMapPosition(Vec2 _Position);
-    void CreateIcon(const std::string& _TargetID, const std::string& _IconID, Vec2 _Position);
-    void CreateIconQuest(const std::string& _TargetID, const std::string& _IconID, Vec2 _Position);
-    Routine DeleteIcon(std::string _ID);
+    void CloseMap() { node().hide(); }
+    void UpdateMapPosition(Vec2 _Position) { m_Mark->setLocalPosition(GetMarkPosition(_Position)); }
+    void CreateIconQuest(const std::string& _TargetID, const std::string& _IconID, Vec2 _Position); // with the giver's face
     void OnChangeButton();
 
     void declare(Fields& fields) override;
+
+private:
+    void onUpdate() override;
+
+    void fitView();
+    void showAreaNames();
+    void UpdateCompleteData();
+    void ChildScale();
+
+    Ref<Node> m_CoinDia, m_Comp, m_CompOverray, m_Yasai;
+    Ref<Node> m_ChangeButtonCoinDiaIcon, m_ChangeButtonCompIcon, m_ChangeButtonYasaiIcon;
+    Ref<Label> m_ChangeButtonText;
+    float m_SliderValuePrev = 0;
 };

@@ -1,17 +1,24 @@
 // The small map in the header, which slides along under the player's mark.
-// Marks made at run time are named after what they mark.
+// The mark is drawn pointing down, and turns with the player.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/MapView.h"
 
-class UIMiniMap : public Component {
+class Label;
+
+class UIMiniMap : public MapView {
 public:
-    void Init();
-    void UpdateMapPosition(Vec2 _Position);
+    Ref<Label> m_AreaName;
+    Ref<Node> m_HomeIcon, m_AquaIcon;
+
+    UIMiniMap();
+
+    void Init() { showHome(*m_HomeIcon, *m_AquaIcon); }
+    void UpdateMapPosition(Vec2 _Position); // each frame
     void UpdateAreaName(const std::string& _Name);
-    void CheckMapIcons();
-    void CreateIcon(const std::string& _TargetID, const std::string& _IconID, Vec2 _Position);
-    Routine DeleteIcon(std::string _ID);
 
     void declare(Fields& fields) override;
+
+private:
+    void CheckMarkDir();
 };

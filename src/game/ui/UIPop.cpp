@@ -8,6 +8,10 @@ void UIPop::declare(Fields& fields)
     declareRewards(fields);
     declareOffers(fields);
     declareFishing(fields);
+    declareSharing(fields);
+    declareCapsules(fields);
+    declareTravel(fields);
+    declareNotices(fields);
 }
 
 // Opening a popup overwrites these texts' placeholders.

@@ -105,10 +105,7 @@ public:
 
     void SharePop(bool _Active, SharePopType _SharePopType = SharePopType::NONE, Ref<Node> _Fish = {},
                   const std::string& _FishName = {}, SpriteRef _PlayerSprite = {});
-    void Share();
-    void Share(const std::string& _ShareText, Ref<Image> _TargetImage, float _x, float _y);
-    Routine ShareRecordFrame(std::string _ShareText, Ref<Image> _TargetImage, float _x, float _y);
-    Routine CameraRecordFrame(Ref<Image> _TargetImage, float _x, float _y, float _width, float _height);
+    void Share(); // the card last opened
 
     // Review requests and the friend link
     Ref<Node> m_ReviewPop1, m_ReviewPop2, m_ReviewPop3, m_LinePop;
@@ -202,6 +199,19 @@ private:
     void declareRewards(Fields& fields);
     void declareOffers(Fields& fields);
     void declareFishing(Fields& fields);
+    void declareSharing(Fields& fields);
+    void declareCapsules(Fields& fields);
+    void declareTravel(Fields& fields);
+    void declareNotices(Fields& fields);
+    void declareFishList(Fields& fields);
+
+    struct ShareCard;
+    ShareCard shareCardOf(SharePopType type) const;
+    Routine ShareRecordFrame(std::string _ShareText, Ref<Image> _TargetImage);
+    Routine CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _width, int _height);
+
+    enum class Prize { Accessory, NewSkin, OwnedSkin }; // in the order of m_CapsuleHelpLabel
+    Image& showPrize(Prize prize, const std::string& name, SpriteRef picture, int price);
 
     void dressChest(const std::string& boxId);
     void layOutBoxItems();

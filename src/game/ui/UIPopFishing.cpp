@@ -14,8 +14,7 @@ void UIPop::RetryPop(bool _Active)
     if (!_Active)
         return;
     showPicture(*m_RetryChara, playerPortrait());
-    m_RetryBoat->destroyChildren();
-    placeItemIcon(*itemData().GetItemParam(playerData().GetBoatSkin()), *m_RetryBoat).setName("Boat");
+    showPlayerBoat(*m_RetryBoat);
 }
 
 void UIPop::LifePop(bool _Active)

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Image;
+class Label;
 class OpacityGroup;
 class UIMainTutorialObject;
 
@@ -16,10 +17,14 @@ public:
     std::vector<Ref<UIMainTutorialObject>> m_MainTutorials;
     Ref<Node> m_Close, m_NextButton, m_BackButton;
     std::vector<Ref<Node>> m_SubTutorials;
+    Ref<Node> m_ClearTutorial;
+    Ref<Image> m_ClearBase;
+    Ref<OpacityGroup> m_ClearFrame;
     int m_NowPage = 0, m_MaxPage = 0, m_SelectNum = 0;
 
     void ShowMainTutorial(int _Num); // at its first page, unseen until PlayMainTutorial
     void PlayMainTutorial();
+    void showAtOnce(int book); // fully seen, and closable from its first page
     void ChangePage(int _Add);
     void CheckButton(int _Add);
     void CloseMainTutorial();
@@ -29,4 +34,9 @@ public:
     void CloseClearTutorial();
 
     void declare(Fields& fields) override;
+
+private:
+    void onCreated() override;
+
+    Ref<Label> m_pageLabel;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr size_t portraitSlot = 6, rodIconSlot = 7;
+constexpr size_t portraitSlot = 6, rodPictureSlot = 3, rodIconSlot = 7;
 
 } // namespace
 
@@ -26,6 +26,12 @@ void showTwin(Node& button, Node& twin, bool usable)
 {
     button.setShown(usable);
     twin.setShown(!usable);
+}
+
+void showOnly(const std::vector<Ref<Node>>& nodes, int index)
+{
+    for (int i = 0; i < int(nodes.size()); ++i)
+        nodes[i]->setShown(i == index);
 }
 
 void showPicture(Image& image, SpriteRef sprite)
@@ -57,12 +63,35 @@ SpriteRef portraitOf(const CharaControl& character)
     return character.m_BodySkin.at(standingFront)->sprite();
 }
 
+SpriteRef skinPortrait(const SkinData& skins, std::string_view id)
+{
+    return skinSprite(skins, id, portraitSlot);
+}
+
+SpriteRef sharePortrait(const SkinData& skins, std::string_view id)
+{
+    const SpriteRef portrait = skinPortrait(skins, id);
+    return portrait ? portrait : skinPortrait(skins, "Body041");
+}
+
 SpriteRef playerPortrait()
 {
-    return skinSprite(playerData().GetBodySkin(), portraitSlot);
+    return skinSprite(*gameManager().m_Skin, playerData().GetBodySkin(), portraitSlot);
 }
 
 SpriteRef playerRodIcon()
 {
-    return skinSprite(playerData().GetRodSkin(), rodIconSlot);
+    return skinSprite(*gameManager().m_Skin, playerData().GetRodSkin(), rodIconSlot);
+}
+
+SpriteRef playerRodPicture()
+{
+    return skinSprite(*gameManager().m_Skin, playerData().GetRodSkin(), rodPictureSlot);
+}
+
+void showPlayerBoat(Node& holder)
+{
+    holder.destroyChildren();
+    if (const auto boat = itemData().GetItemParam(playerData().GetBoatSkin()))
+        placeItemIcon(*boat, holder).setName("Boat");
 }

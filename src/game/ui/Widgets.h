@@ -6,11 +6,14 @@
 
 class CharaControl;
 class Image;
+class SkinData;
 
 // Shows the count, or hides the badge when it is 0.
 void showBadge(Node& badge, int count);
 // Shows a button, or else the twin that stands in for it while it may not be used.
 void showTwin(Node& button, Node& twin, bool usable);
+// Shows the one at that place of the list, and hides the rest.
+void showOnly(const std::vector<Ref<Node>>& nodes, int index);
 // The picture at its own size.
 void showPicture(Image& image, SpriteRef sprite);
 // An item's icon as a bare picture: a tank decoration loses the frame and count that it has in the aquarium's menu.
@@ -18,6 +21,12 @@ Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder);
 
 SpriteRef skinSprite(std::string_view skin, size_t slot); // docs/people.md lists the slots
 SpriteRef portraitOf(const CharaControl& character);
-// Of the skins that the player wears.
+// The one of that skin which stands facing us; none if the table has no such skin.
+SpriteRef skinPortrait(const SkinData& skins, std::string_view id);
+// The same, but somebody always shows: for a share card.
+SpriteRef sharePortrait(const SkinData& skins, std::string_view id);
+// Of the skins that the player wears. A saved id that the tables lack gives an empty picture.
 SpriteRef playerPortrait();
 SpriteRef playerRodIcon();
+SpriteRef playerRodPicture();
+void showPlayerBoat(Node& holder); // as its only child, "Boat"

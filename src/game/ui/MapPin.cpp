@@ -1,0 +1,35 @@
+#include "game/ui/MapPin.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "game/Hubs.h"
+#include "game/events/EventObject.h"
+#include "game/stage/GameMain.h"
+
+bool MapPin::isDiscovered() const
+{
+    return hasFlag("Check" + m_area);
+}
+
+Vec2 MapPin::locate()
+{
+    if (name().starts_with("Area"))
+        return gameMain().GetPlayerRespawnPoint(name());
+    const Node& object = *gameMain().GetBoxObject(name());
+    m_spot = GameMain::markerOfBox(object);
+    return object.position();
+}
+
+void MapPin::showIfTaken()
+{
+    if (!m_spot)
+        return;
+    Image& icon = node().get<Image>("Icon");
+    icon.setGrey(m_spot->m_CheckEvent);
+    icon.setAlpha(m_spot->m_CheckEvent ? 0.6f : 1);
+}
+
+void MapPin::declare(Fields& fields)
+{
+    fields.add("area", m_area);
+}

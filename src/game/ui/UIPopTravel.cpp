@@ -1,0 +1,104 @@
+// The question before fast travel, and the voyage.
+#include "game/ui/UIPop.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Label.h"
+#include "game/Hubs.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/events/UIText.h"
+#include "game/fishing/FishingControl.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMap.h"
+#include "game/ui/UIWarpEnsyutsu.h"
+#include "game/ui/Widgets.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+struct Destination {
+    std::string name;
+    UIPop::WarpPlaceType type;
+};
+
+Destination destinationOf(const std::string& icon)
+{
+    using enum UIPop::WarpPlaceType;
+    if (icon == "MapHome")
+        return {"自分の家", HOUSE};
+    if (icon == "MapAqua")
+        return {"水族館", AQUA};
+    return {gameMain().GetArea(icon)->m_EventName, SHOP};
+}
+
+// The two longest names are set smaller.
+std::string signText(const std::string& icon, const std::string& name)
+{
+    if (icon == "Area21")
+        return "<size=21>" + name + "</size>";
+    return icon == "AreaEX5" ? "<size=25>" + name + "</size>" : name;
+}
+
+bool isPlayerBusy()
+{
+    return eventControl().m_IsEvent || ui().m_Text->node().isShown() || !gameMain().m_Fishing->isIdle();
+}
+
+} // namespace
+
+void UIPop::WarpPopOpen(Node& _Self)
+{
+    playSound("enter");
+    m_WarpObject = _Self;
+    m_WarpPop->show();
+
+    const Destination place = destinationOf(_Self.name());
+    m_PlaceText->setText(signText(_Self.name(), place.name));
+    showOnly(m_PlaceIcons, int(place.type));
+    m_WarpText->setText("<color=#1899D6>" + place.name + "</color>まで\n移動しますか？");
+}
+
+void UIPop::WarpPopClose()
+{
+    playSound("cancel");
+    m_WarpPop->hide();
+}
+
+void UIPop::Warp()
+{
+    playSound("enter");
+    HouchiPop(false);
+    m_WarpPop->hide();
+    if (ui().m_Aqua->isShown() || ui().m_Building->isShown())
+        gameManager().ChangeMain();
+    ui().OnCheckFastTravel(*m_WarpObject);
+}
+
+// The idle notice opens whenever the player comes back to the app, even over a scene or a battle.
+void UIPop::WarpAqua()
+{
+    playSound("enter");
+    HouchiPop(false);
+    if (!isPlayerBusy())
+        WarpPopOpen(*ui().m_Map->m_MapAqua);
+}
+
+void UIPop::WarpEnsyutsu(bool _Active, bool _CM)
+{
+    if (_Active)
+        m_WarpEnsyutsu->_Start(_CM);
+    else
+        m_WarpEnsyutsu->_Stop();
+}
+
+void UIPop::declareTravel(Fields& fields)
+{
+    OPTIONAL_FIELD(m_WarpPop);
+    OPTIONAL_FIELD(m_PlaceIcons);
+    OPTIONAL_FIELD(m_PlaceText);
+    OPTIONAL_FIELD(m_WarpText);
+    OPTIONAL_FIELD(m_WarpEnsyutsu);
+    HANDLER(WarpPopOpen); HANDLER(WarpPopClose); HANDLER(Warp);
+}
