@@ -32,6 +32,7 @@ void TitleScene::declare(Fields& fields)
     FIELD(RvPush);
     HANDLER(OnStartButton);
     HANDLER(OnPrivacy);
+    declarePopups(fields);
 }
 
 void TitleScene::onStarted()

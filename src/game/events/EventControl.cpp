@@ -27,9 +27,7 @@ namespace {
 void markMaps(const std::string& id, const std::string& kind)
 {
     const Vec2 spot = prop(id + "Icon").position();
-    if (ui().m_Map) // until UIMiniMap
         ui().m_Header->m_MiniMap->CreateIcon(id, "Mini" + kind, spot);
-    if (ui().m_Map) // until UIMiniMap
         ui().m_Map->CreateIcon(id, "Map" + kind, spot);
 }
 
@@ -171,9 +169,7 @@ void EventControl::SetTargetMapIcon(const std::string& _EventID)
 
 Routine EventControl::DeleteEventMapIcon(std::string _EventID)
 {
-    if (ui().m_Map) // until UIMiniMap
         start(ui().m_Header->m_MiniMap->DeleteIcon(_EventID));
-    if (ui().m_Map) // until UIMiniMap
         start(ui().m_Map->DeleteIcon(_EventID));
     co_await nextFrame();
 }

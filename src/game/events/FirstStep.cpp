@@ -30,7 +30,6 @@ void arrangeFirstMorning()
     markFish("Fish900", false);
     gameManager().SetPlayerPosition(prop("GameStart").position());
     gameMain().GetInside("MyHouse")->show();
-    if (ui().m_Map) // until UIMiniMap
         ui().m_Header->m_MiniMap->node().hide();
 }
 

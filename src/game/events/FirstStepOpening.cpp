@@ -104,7 +104,6 @@ Routine wakeUp()
     playerData().SetStartDate();
     eventOn();
     co_await putSlidesAway();
-    if (ui().m_Map) // until UIMiniMap
         ui().m_Header->m_MiniMap->node().hide();
     co_await seconds(1);
     playMusicOfArea();

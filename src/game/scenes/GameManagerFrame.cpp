@@ -14,7 +14,7 @@
 #include "game/stage/TouchController.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
-// needs UIProfile: #include "game/ui/UIProfile.h"
+#include "game/ui/UIProfile.h"
 #include "platform/Keyboard.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -34,7 +34,7 @@ void GameManager::onUpdate()
     m_Main->MainUpdate();
     m_Aqua->AquaUpdate();
     m_UI->UIUpdate();
-    // needs UIProfile: if (m_UI->m_Profile->node().isVisible()) m_UI->m_Profile->UpdateProfile();
+    if (m_UI->m_Profile->node().isVisible()) m_UI->m_Profile->UpdateProfile();
     m_Player->PlayerUpdate();
 }
 
@@ -109,5 +109,5 @@ void GameManager::EnterName()
     if (name.empty())
         return;
     m_UI->m_Intro->m_NameLabel->setText(name);
-    // needs UIProfile: m_UI->m_Profile->m_NameLabel->setText(name);
+    m_UI->m_Profile->m_NameLabel->setText(name);
 }

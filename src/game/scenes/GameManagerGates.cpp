@@ -10,7 +10,7 @@
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
-// needs UIProfile: #include "game/ui/UIProfile.h"
+#include "game/ui/UIProfile.h"
 
 namespace {
 
@@ -48,9 +48,10 @@ void GameManager::LimitFunction()
     // needs UIBuildingFooter: const UIBuildingFooter& exhibit = *screens.m_BuildingFooter;
     // needs UIBuildingFooter: for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame,
     // exhibit.m_AddFishButton, exhibit.m_AddMoneyButton, exhibit.m_AddMoneyButtonOff})
-    // part->setShown(hasFlag("LimitBuilding")); needs UIProfile:
-    // screens.m_Profile->m_Book->setShown(hasFlag("LimitBuilding")); needs UIProfile:
-    // screens.m_Profile->m_BookLock->setShown(!hasFlag("LimitBuilding"));
+    // part->setShown(hasFlag("LimitBuilding"));
+
+    screens.m_Profile->m_Book->setShown(hasFlag("LimitBuilding"));
+    screens.m_Profile->m_BookLimit->setShown(!hasFlag("LimitBuilding"));
 
     if (!hasFlag("LimitCustomize")) {
         closeShop("TicketShop_01", false);

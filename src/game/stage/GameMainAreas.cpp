@@ -14,7 +14,7 @@
 #include "game/stage/PlayerControl.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
-// needs UIMiniMap: #include "game/ui/UIMiniMap.h"
+#include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
 #include "services/ads/AdManager.h"
 
@@ -128,8 +128,8 @@ void GameMain::ChangeArea(std::string _AreaID, Ref<EventObject> _AreaEvent, bool
     UIHeader& header = *ui().m_Header;
     if (_AreaName)
         header.ShowAreaName(_AreaEvent->m_EventName);
-    // needs UIMiniMap: header.m_MiniMap->UpdateAreaName(_AreaEvent->m_EventName);
-    // needs UIMiniMap: header.m_MiniMap->CheckMapIcons();
+    header.m_MiniMap->UpdateAreaName(_AreaEvent->m_EventName);
+    header.m_MiniMap->CheckMapIcons();
 
     ChangeAreaEvent(_AreaID);
     start(ChangeAreaEffect(_AreaID));

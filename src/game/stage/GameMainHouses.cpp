@@ -12,7 +12,7 @@
 #include "game/ui/UIFade.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
-// needs UIMiniMap: #include "game/ui/UIMiniMap.h"
+#include "game/ui/UIMiniMap.h"
 #include "shell/SoundManager.h"
 
 using enum CharaControl::MoveState;
@@ -82,7 +82,7 @@ EventObject& doorOf(std::string_view house)
 void showWayfinding(bool shown)
 {
     const UIHeader& header = *ui().m_Header;
-    // needs UIMiniMap: header.m_MiniMap->node().setShown(shown);
+    header.m_MiniMap->node().setShown(shown);
     for (const Ref<Node>& button : header.m_GuideButton)
         button->get<Control>().setInteractable(shown);
     gameManager().m_Marker->node().setShown(shown);

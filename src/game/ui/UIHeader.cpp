@@ -11,6 +11,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/UIMiniMap.h"
 #include "shell/SoundManager.h"
 
 #include <fmt/format.h>
@@ -162,6 +163,7 @@ void UIHeader::declare(Fields& fields)
     FIELD(m_MainQuestLabel);
     FIELD(m_GuideButtonBase);
     FIELD(m_GuideButton);
+    FIELD(m_MiniMap);
     FIELD(m_GetDia);
     FIELD(m_Effect);
     FIELD(m_Bait);

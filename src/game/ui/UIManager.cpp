@@ -15,10 +15,17 @@
 #include "game/fishing/UIFishing.h"
 #include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
+#include "game/stage/PlayerControl.h"
 #include "game/ui/UIFade.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
+#include "game/ui/UIItem.h"
+#include "game/ui/UIMap.h"
+#include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
+#include "game/ui/UIProfile.h"
+#include "game/ui/UISetting.h"
+#include "game/ui/UITutorial.h"
 #include "game/ui/UIShutter.h"
 #include "shell/SoundManager.h"
 
@@ -44,6 +51,11 @@ void UIManager::declarePanels(Fields& fields)
 
     FIELD(m_Text);
     FIELD(m_Pop);
+    FIELD(m_Item);
+    FIELD(m_Map);
+    FIELD(m_Setting);
+    FIELD(m_Profile);
+    FIELD(m_Tutorial);
 
     FIELD(m_Aqua);
     FIELD(m_AquaHeader);
@@ -74,18 +86,18 @@ void UIManager::Init()
     m_Footer->UpdateLevel();
     m_Header->Init();
     m_Footer->Init();
-    // needs UIMiniMap: m_Header->m_MiniMap->Init();
+    m_Header->m_MiniMap->Init();
 
     SoundManager::Instance().volumeBGM.vol = player.GetBGMVolume();
     SoundManager::Instance().volumeSE.vol = player.GetSEVolume();
-    // needs UISetting: m_Setting->Init();
-    // needs UISetting: m_Setting->m_BGM->setValue(player.GetBGMVolume());
-    // needs UISetting: m_Setting->m_SE->setValue(player.GetSEVolume());
+    m_Setting->Init();
+    m_Setting->m_BGM->setValue(player.GetBGMVolume());
+    m_Setting->m_SE->setValue(player.GetSEVolume());
 }
 
 void UIManager::UIUpdate()
 {
-    // needs UIMiniMap: m_Header->m_MiniMap->UpdateMapPosition(player().node().position());
+    m_Header->m_MiniMap->UpdateMapPosition(player().node().position());
     m_Footer->showCastHint();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/Hubs.h"
+#include "game/fishing/FishControl.h"
 #include "game/fishing/FishingControl.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/UIItem.h"
@@ -39,7 +40,8 @@ void UIManager::OnCloseItem()
 void UIManager::OnShowQuick()
 {
     playSound("enter");
-    if (gameMain().m_Fishing->HOOKED == "Fish805") {
+    const Ref<FishControl> hooked = gameMain().m_Fishing->m_FishTarget;
+    if (hooked && hooked->m_FishParams->m_ID == "Fish805") {
         m_Pop->m_LastBossItemCancelPop->show();
         return;
     }

@@ -12,6 +12,7 @@ void UIPop::declare(Fields& fields)
     declareCapsules(fields);
     declareTravel(fields);
     declareNotices(fields);
+    declareFishList(fields);
 }
 
 // Opening a popup overwrites these texts' placeholders.

@@ -1,6 +1,7 @@
 // The certificate at the end of the story, and the developers' play log.
 #include "game/ui/UIPop.h"
 
+#include "base/DateTime.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Particles.h"
 #include "engine/scene/Fields.h"

@@ -14,6 +14,12 @@ namespace {
 
 constexpr size_t portraitSlot = 6, rodPictureSlot = 3, rodIconSlot = 7;
 
+SpriteRef spriteOf(const SkinData& skins, std::string_view id, size_t slot)
+{
+    const auto skin = skins.GetSkinParam(id);
+    return skin ? skin->m_SpriteList.at(slot) : SpriteRef();
+}
+
 } // namespace
 
 void showBadge(Node& badge, int count)
@@ -54,7 +60,7 @@ Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder)
 
 SpriteRef skinSprite(std::string_view skin, size_t slot)
 {
-    return gameManager().m_Skin->GetSkinParam(skin)->m_SpriteList.at(slot);
+    return spriteOf(*gameManager().m_Skin, skin, slot);
 }
 
 SpriteRef portraitOf(const CharaControl& character)
@@ -65,7 +71,7 @@ SpriteRef portraitOf(const CharaControl& character)
 
 SpriteRef skinPortrait(const SkinData& skins, std::string_view id)
 {
-    return skinSprite(skins, id, portraitSlot);
+    return spriteOf(skins, id, portraitSlot);
 }
 
 SpriteRef sharePortrait(const SkinData& skins, std::string_view id)
@@ -76,17 +82,17 @@ SpriteRef sharePortrait(const SkinData& skins, std::string_view id)
 
 SpriteRef playerPortrait()
 {
-    return skinSprite(*gameManager().m_Skin, playerData().GetBodySkin(), portraitSlot);
+    return skinSprite(playerData().GetBodySkin(), portraitSlot);
 }
 
 SpriteRef playerRodIcon()
 {
-    return skinSprite(*gameManager().m_Skin, playerData().GetRodSkin(), rodIconSlot);
+    return skinSprite(playerData().GetRodSkin(), rodIconSlot);
 }
 
 SpriteRef playerRodPicture()
 {
-    return skinSprite(*gameManager().m_Skin, playerData().GetRodSkin(), rodPictureSlot);
+    return skinSprite(playerData().GetRodSkin(), rodPictureSlot);
 }
 
 void showPlayerBoat(Node& holder)

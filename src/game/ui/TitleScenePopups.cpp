@@ -1,0 +1,58 @@
+// The title's share card and friend link, which are the game scene's popups in a small edition.
+#include "shell/TitleScene.h"
+
+#include "data/store/MySQL.h"
+#include "engine/scene/Fields.h"
+#include "game/ui/UIPop.h"
+#include "game/ui/Widgets.h"
+#include "services/SysUtil.h"
+#include "shell/MainEngine.h"
+#include "shell/SoundManager.h"
+
+// The save is not loaded here, so the player's look comes straight from the store.
+void TitleScene::OnOpenSharePop()
+{
+    playSound("enter");
+    const std::string skin = MainEngine::Instance().so->get<std::string>("m_SystemState.m_BodySkin").value_or("");
+    m_Pop->SharePop(true, UIPop::SharePopType::TITLE, {}, {}, sharePortrait(*m_SkinData, skin));
+}
+
+void TitleScene::OnCloseSharePop()
+{
+    playSound("cancel");
+    m_Pop->SharePop(false);
+}
+
+void TitleScene::OnEnterShare()
+{
+    m_Pop->Share();
+}
+
+void TitleScene::OnOpenLinePop()
+{
+    playSound("enter");
+    m_Pop->LinePop(true);
+}
+
+void TitleScene::OnCloseLinePop()
+{
+    playSound("cancel");
+    m_Pop->LinePop(false);
+}
+
+void TitleScene::OnEnterLine()
+{
+    SysUtil::OpenLineFriend();
+}
+
+void TitleScene::declarePopups(Fields& fields)
+{
+    FIELD(m_Pop);
+    FIELD(m_SkinData);
+    HANDLER(OnOpenSharePop);
+    HANDLER(OnCloseSharePop);
+    HANDLER(OnEnterShare);
+    HANDLER(OnOpenLinePop);
+    HANDLER(OnCloseLinePop);
+    HANDLER(OnEnterLine);
+}
