@@ -27,8 +27,8 @@ namespace {
 void markMaps(const std::string& id, const std::string& kind)
 {
     const Vec2 spot = prop(id + "Icon").position();
-        ui().m_Header->m_MiniMap->CreateIcon(id, "Mini" + kind, spot);
-        ui().m_Map->CreateIcon(id, "Map" + kind, spot);
+    ui().m_Header->m_MiniMap->CreateIcon(id, "Mini" + kind, spot);
+    ui().m_Map->CreateIcon(id, "Map" + kind, spot);
 }
 
 } // namespace
@@ -169,8 +169,8 @@ void EventControl::SetTargetMapIcon(const std::string& _EventID)
 
 Routine EventControl::DeleteEventMapIcon(std::string _EventID)
 {
-        start(ui().m_Header->m_MiniMap->DeleteIcon(_EventID));
-        start(ui().m_Map->DeleteIcon(_EventID));
+    start(ui().m_Header->m_MiniMap->DeleteIcon(_EventID));
+    start(ui().m_Map->DeleteIcon(_EventID));
     co_await nextFrame();
 }
 

@@ -30,7 +30,7 @@ void arrangeFirstMorning()
     markFish("Fish900", false);
     gameManager().SetPlayerPosition(prop("GameStart").position());
     gameMain().GetInside("MyHouse")->show();
-        ui().m_Header->m_MiniMap->node().hide();
+    ui().m_Header->m_MiniMap->node().hide();
 }
 
 void arrangeStage()

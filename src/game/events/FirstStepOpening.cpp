@@ -104,7 +104,7 @@ Routine wakeUp()
     playerData().SetStartDate();
     eventOn();
     co_await putSlidesAway();
-        ui().m_Header->m_MiniMap->node().hide();
+    ui().m_Header->m_MiniMap->node().hide();
     co_await seconds(1);
     playMusicOfArea();
     show("Pig001-1");

@@ -34,7 +34,8 @@ void GameManager::onUpdate()
     m_Main->MainUpdate();
     m_Aqua->AquaUpdate();
     m_UI->UIUpdate();
-    if (m_UI->m_Profile->node().isVisible()) m_UI->m_Profile->UpdateProfile();
+    if (m_UI->m_Profile->node().isVisible())
+        m_UI->m_Profile->UpdateProfile();
     m_Player->PlayerUpdate();
 }
 

@@ -9,7 +9,7 @@ class EventObject;
 class MapPin : public Component {
 public:
     bool isDiscovered() const;
-    Vec2 locate();        // in the world
+    Vec2 locate();      // in the world
     void showIfTaken(); // greys its "Icon" until the spot has something to give again
 
     void declare(Fields& fields) override;

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr float pinchSpeed = 0.002f;                   // of zoom, for each unit that the fingers spread
+constexpr float pinchSpeed = 0.002f;                      // of zoom, for each unit that the fingers spread
 constexpr float slideGensoku = 0.9f, pinchGensoku = 0.9f; // what a frame leaves of each speed
-constexpr float spring = 0.1f;                         // the share of a gap that a frame closes
-constexpr float overshoot = 100;                       // how far past the view an edge can be pulled
+constexpr float spring = 0.1f;                            // the share of a gap that a frame closes
+constexpr float overshoot = 100;                          // how far past the view an edge can be pulled
 constexpr float leastStep = 0.5f;
 
 Vec2 pointOf(const Touch& finger)

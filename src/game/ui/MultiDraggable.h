@@ -1,5 +1,6 @@
-// Moves a large picture with one finger and zooms it with two: it glides on, and springs back from edges and zoom limits.
-// A touch that begins on the layer "UI" is left to the controls. Lengths are stage units from the screen's bottom left.
+// Moves a large picture with one finger and zooms it with two: it glides on, and springs back from edges and zoom
+// limits. A touch that begins on the layer "UI" is left to the controls. Lengths are stage units from the screen's
+// bottom left.
 #pragma once
 
 #include "engine/scene/Component.h"

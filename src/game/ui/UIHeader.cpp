@@ -10,8 +10,8 @@
 #include "game/events/GuideMarker.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
-#include "game/ui/Widgets.h"
 #include "game/ui/UIMiniMap.h"
+#include "game/ui/Widgets.h"
 #include "shell/SoundManager.h"
 
 #include <fmt/format.h>

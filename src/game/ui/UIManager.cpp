@@ -25,8 +25,8 @@
 #include "game/ui/UIPop.h"
 #include "game/ui/UIProfile.h"
 #include "game/ui/UISetting.h"
-#include "game/ui/UITutorial.h"
 #include "game/ui/UIShutter.h"
+#include "game/ui/UITutorial.h"
 #include "shell/SoundManager.h"
 
 namespace {

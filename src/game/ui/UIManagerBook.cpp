@@ -23,8 +23,9 @@ struct Sequel {
 Sequel sequelOfRegistration()
 {
     constexpr std::pair<const char*, const char*> chapters[] = {{"MainStoryRyu005a", "MainStoryRyu005aa"},
-        {"MainStoryManbou004c", "MainStoryManbou005aa"}, {"MainStoryShark003a", "MainStoryShark004aa"},
-        {"MainStoryPen002a", "MainStoryPen003ff"}};
+                                                                {"MainStoryManbou004c", "MainStoryManbou005aa"},
+                                                                {"MainStoryShark003a", "MainStoryShark004aa"},
+                                                                {"MainStoryPen002a", "MainStoryPen003ff"}};
     for (const auto& [flag, event] : chapters) {
         if (hasFlag(flag))
             return {event};
@@ -74,16 +75,16 @@ void UIManager::OnCloseBookFish()
     m_Book->m_CompleteFish->hide();
     m_Book->CloseBookFish();
     if (!celebrating)
-    return;
-    
+        return;
+
     putAway(*m_Book);
     const Sequel sequel = sequelOfRegistration();
     if (sequel.inTown)
-    gameManager().ChangeMain();
+        gameManager().ChangeMain();
     if (sequel.event)
-    eventControl().CheckEvent(sequel.event);
+        eventControl().CheckEvent(sequel.event);
     else
-    m_Building->show();
+        m_Building->show();
 }
 
 void UIManager::OnNextBook()

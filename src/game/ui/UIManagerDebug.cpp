@@ -37,14 +37,16 @@ void UIManager::DebugUI()
     playSound("enter");
     m_Active = !m_Active;
     const UIHeader& header = *m_Header;
-    for (const Ref<Node>& part : {header.m_BookButton, header.m_ProfileButton, header.m_SettingButton, header.m_Quest, header.m_MainQuest})
-    part->setShown(m_Active);
+    for (const Ref<Node>& part :
+         {header.m_BookButton, header.m_ProfileButton, header.m_SettingButton, header.m_Quest, header.m_MainQuest})
+        part->setShown(m_Active);
 }
 
 void UIManager::DebugSkin()
 {
     playSound("enter");
-    constexpr std::array m_SkinName{"Body001", "Body027", "Body041", "Body046", "Body085", "Body086", "Body106", "Body121"};
+    constexpr std::array m_SkinName{"Body001", "Body027", "Body041", "Body046",
+                                    "Body085", "Body086", "Body106", "Body121"};
     gameManager().ChangeSkin(m_SkinName.at(m_SkinNum));
     m_SkinNum = (m_SkinNum + 1) % int(m_SkinName.size());
 }

@@ -43,12 +43,12 @@ void UIManager::OnCloseMainTutorial()
     m_Tutorial->CloseMainTutorial();
     const std::string running = eventControl().m_NowEvent;
     if (running == "TutorialEvent001z") { // the first battle stood still for its book
-    m_Fishing->m_Pointer->get<ClipPlayer>().play();
-    m_Fishing->m_Tap->setInteractable(true);
+        m_Fishing->m_Pointer->get<ClipPlayer>().play();
+        m_Fishing->m_Tap->setInteractable(true);
     }
     for (const auto& [opener, next] : followUps) {
-    if (running == opener)
-    eventControl().CheckEvent(next);
+        if (running == opener)
+            eventControl().CheckEvent(next);
     }
 }
 

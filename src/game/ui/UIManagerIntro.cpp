@@ -39,7 +39,7 @@ void UIManager::OnShowIntroCreate(bool _Animation)
 {
     m_Intro->m_Frame->show();
     if (_Animation)
-    m_Intro->m_Frame->get<ClipPlayer>().restart();
+        m_Intro->m_Frame->get<ClipPlayer>().restart();
 }
 
 void UIManager::OnCloseIntroCreate()
@@ -51,9 +51,9 @@ void UIManager::OnChangeIntroChara()
 {
     playSound("enter");
     if (const std::optional<int> look = chosenLook(*m_Intro)) {
-    const int next = (*look + 1) % int(m_Intro->m_CharaImage.size());
-    showOnly(m_Intro->m_CharaImage, next);
-    showOnly(m_Intro->m_EnterCharaImage, next);
+        const int next = (*look + 1) % int(m_Intro->m_CharaImage.size());
+        showOnly(m_Intro->m_CharaImage, next);
+        showOnly(m_Intro->m_EnterCharaImage, next);
     }
 }
 
@@ -67,7 +67,8 @@ void UIManager::OnShowIntroCreateEnter()
 {
     playSound("enter");
     m_Intro->m_CreateEnter->show();
-    m_Intro->m_EnterNameLabel->setText("<color=#1899D6>" + m_Intro->m_NameLabel->text() + "</color>さん\nこれでいいですか？");
+    m_Intro->m_EnterNameLabel->setText("<color=#1899D6>" + m_Intro->m_NameLabel->text()
+                                       + "</color>さん\nこれでいいですか？");
 }
 
 void UIManager::OnCloseIntroCreateEnter()
@@ -81,7 +82,7 @@ void UIManager::OnEnterIntroCreate()
     playSound("enter");
     m_Intro->m_CreateEnter->hide();
     if (const std::optional<int> look = chosenLook(*m_Intro))
-    gameManager().ChangeSkin(fmt::format("Body{:03}", *look + 1));
+        gameManager().ChangeSkin(fmt::format("Body{:03}", *look + 1));
     playerData().SetPlayerName(m_Intro->m_NameLabel->text());
     eventControl().CheckEvent("IntroEvent001b");
 }

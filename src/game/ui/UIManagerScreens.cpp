@@ -55,9 +55,9 @@ void UIManager::OnCheckFastTravel(Node& _Icon)
     const bool home = _Icon.name() == "MapHome" || _Icon.name() == "MapAqua";
     start(stage.FastTravel(home ? "Area01" : _Icon.name()));
     if (m_Quest->m_Detail->isShown()) {
-    stage.m_Quest->CloseDetail();
-    stage.m_Quest->CloseQuest();
-    m_Header->CheckQuestInfo();
+        stage.m_Quest->CloseDetail();
+        stage.m_Quest->CloseQuest();
+        m_Header->CheckQuestInfo();
     }
 }
 
@@ -117,12 +117,12 @@ void UIManager::OnShowSettingTutorial(Node& _Topic)
 {
     playSound("enter");
     if (_Topic.name() == "Tutorial01") {
-    m_Intro->node().show();
-    eventControl().CheckEvent("IntroEvent001b");
+        m_Intro->node().show();
+        eventControl().CheckEvent("IntroEvent001b");
     }
     for (const auto& [topic, book] : topicBooks) {
-    if (_Topic.name() == topic)
-    m_Tutorial->showAtOnce(book);
+        if (_Topic.name() == topic)
+            m_Tutorial->showAtOnce(book);
     }
 }
 

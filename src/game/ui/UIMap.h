@@ -28,7 +28,8 @@ public:
     void ShowMap();
     void CloseMap() { node().hide(); }
     void UpdateMapPosition(Vec2 _Position) { m_Mark->setLocalPosition(GetMarkPosition(_Position)); }
-    void CreateIconQuest(const std::string& _TargetID, const std::string& _IconID, Vec2 _Position); // with the giver's face
+    void CreateIconQuest(const std::string& _TargetID, const std::string& _IconID,
+                         Vec2 _Position); // with the giver's face
     void OnChangeButton();
 
     void declare(Fields& fields) override;

@@ -53,7 +53,8 @@ Image& UIPop::showPrize(Prize prize, const std::string& name, SpriteRef picture,
     m_CapsuleResult->show();
     m_CapsuleResultNameFrame->setSize({prize == Prize::Accessory ? 478 : 360, 41});
     showTwin(*m_CapsuleResultLabel2->node().parent(), *m_CapsuleResultLabel->node().parent(), owned);
-    (owned ? m_CapsuleResultLabel2 : m_CapsuleResultLabel)->setText(text::replace(m_CapsuleResultText, "@Capsule", name));
+    (owned ? m_CapsuleResultLabel2 : m_CapsuleResultLabel)
+        ->setText(text::replace(m_CapsuleResultText, "@Capsule", name));
     showOnly(m_CapsuleHelpLabel, int(prize));
     showOnly(m_CapsuleResultIconFrame, -1);
     m_TicketIcon->setShown(owned);

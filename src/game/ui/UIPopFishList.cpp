@@ -47,13 +47,15 @@ void UIPop::SetAddFishListObject(const std::string& _GUID, Shared<FishData::Fish
 
     Label& detail = _PriceMode ? *row.m_PriceNow : *row.m_SizeNow;
     detail.node().show();
-    detail.setText(_PriceMode ? number::toText(_FishParam->m_Sell / 10) + GameConstant::UI_TEXT_HOUR : sizeText(_Value));
+    detail.setText(_PriceMode ? number::toText(_FishParam->m_Sell / 10) + GameConstant::UI_TEXT_HOUR
+                              : sizeText(_Value));
 
     const bool locked = GameUtils::GetFishItemLock(_Value);
     row.m_Lock->setOn(locked);
     showTwin(*row.m_LockSign, *row.m_Check, locked);
 
-    row.node().get<ScrollEventTrigger>().m_EventPointerClick.listen(row, [&row] { ui().OnFishDeliveryMenuSelect(row); });
+    row.node().get<ScrollEventTrigger>().m_EventPointerClick.listen(row,
+                                                                    [&row] { ui().OnFishDeliveryMenuSelect(row); });
     row.m_Lock->onChange.listen(row, [&row, _Value] { ui().OnFishDeliveryMenuLockChange(row, _Value); });
     m_SimpleListItems.emplace_back(row.node());
 }

@@ -48,5 +48,6 @@ void UIPop::declareNotices(Fields& fields)
     OPTIONAL_FIELD(m_EndingPartyShower);
     OPTIONAL_FIELD(m_RecoveryPop);
     OPTIONAL_FIELD(m_LogPop);
-    HANDLER(EndingPop); HANDLER(LogPop);
+    HANDLER(EndingPop);
+    HANDLER(LogPop);
 }

@@ -133,8 +133,9 @@ void UIPop::ReviewPop2(bool _Active)
 {
     m_ReviewPop2->setShown(_Active);
     if (_Active)
-        m_ReviewPop2ReviewText->setText(playerData().GetPlayerName()
-                                        + "さん！\nよろしければ<color=#1899D6>レビュー</color>を\nしていただけないでしょうか？");
+        m_ReviewPop2ReviewText->setText(
+            playerData().GetPlayerName()
+            + "さん！\nよろしければ<color=#1899D6>レビュー</color>を\nしていただけないでしょうか？");
 }
 
 void UIPop::declareSharing(Fields& fields)

@@ -100,5 +100,7 @@ void UIPop::declareTravel(Fields& fields)
     OPTIONAL_FIELD(m_PlaceText);
     OPTIONAL_FIELD(m_WarpText);
     OPTIONAL_FIELD(m_WarpEnsyutsu);
-    HANDLER(WarpPopOpen); HANDLER(WarpPopClose); HANDLER(Warp);
+    HANDLER(WarpPopOpen);
+    HANDLER(WarpPopClose);
+    HANDLER(Warp);
 }
