@@ -11,6 +11,7 @@
 #include "game/aquarium/UIAquaHeader.h"
 #include "game/aquarium/UIAquaMove.h"
 #include "game/aquarium/UIAquaPop.h"
+#include "game/events/UIIntro.h"
 #include "game/events/UIText.h"
 #include "game/fishing/UIFishing.h"
 #include "game/fishing/UIResult.h"
@@ -55,6 +56,7 @@ void UIManager::declarePanels(Fields& fields)
     FIELD(m_Map);
     FIELD(m_Setting);
     FIELD(m_Profile);
+    FIELD(m_Intro);
     FIELD(m_Tutorial);
 
     FIELD(m_Aqua);
