@@ -60,7 +60,8 @@ void battle(Robot& robot, const std::string& fish)
 
 void mendBridge(Robot& robot)
 {
-    const int price = GameUtils::GetUnlockEventPrice(gameMain().GetUnlockObject(bridge).at(0)->get<EventObject>().m_Value);
+    const int price =
+        GameUtils::GetUnlockEventPrice(gameMain().GetUnlockObject(bridge).at(0)->get<EventObject>().m_Value);
     if (playerData().GetMoney() >= price) {
         buyUnlock(robot, bridge);
     } else if (playerData().GetAquaAllFishList().empty()) {
