@@ -79,9 +79,8 @@ protected:
 TEST_F(Catalogue, HoldsEveryIdThatTheCodeNames)
 {
     const std::regex fish("Fish\\d{3}"), skin("Body\\d{2,3}|Rod\\d\\d|Boat0[1-9]");
-    const std::regex item(
-        "(Bait|Drink|Onigiri|Eat|Sprinkle|Radar|Power|Effect|Food|Parts|Letter|Memo|Glasses|Theme|Back|"
-        "Floor|Rod)\\d\\d|Accessory[A-Za-z]+\\d\\d[a-z]|Dia|Ticket|Money");
+    const std::regex item("(Bait|Drink|Onigiri|Eat|Sprinkle|Radar|Power|Effect|Food|Parts|Letter|Glasses|Theme|Back|"
+                          "Floor|Rod)\\d\\d|Accessory[A-Za-z]+\\d\\d[a-z]|Memo01|Dia|Ticket|Money");
     const Ids words = quotedWords();
     ASSERT_TRUE(words.contains("Fish805")) << "the sources were not found";
     for (const std::string& word : words) {

@@ -5,6 +5,8 @@
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/tween/Tween.h"
+#include "game/aquarium/AquaControl.h"
+#include "game/aquarium/GameAqua.h"
 #include "game/events/EventControl.h"
 #include "game/events/GuideMarker.h"
 #include "game/events/TextControl.h"
@@ -179,6 +181,14 @@ Routine closeText()
 {
     return conversation().CloseText();
 }
+
+void dropText()
+{
+    window().ResetText();
+    window().ResetWindowAnimation();
+    meanwhile(closeText());
+}
+
 void ask(const std::string& first, const std::string& second)
 {
     eventControl().SelectEvent(first, second);
@@ -236,6 +246,14 @@ void fadeBlack()
 {
     ui().m_Fade->ChangeColor(Color::black());
 }
+
+Routine raiseCurtain(std::string track)
+{
+    co_await fadeOut();
+    music(track);
+    co_await zoomIn();
+}
+
 Routine zoomIn()
 {
     return conversation().ZoomIn(true);
@@ -337,6 +355,13 @@ void face(std::string_view who, Facing direction)
 {
     chara(who).WalkDirection(direction);
 }
+
+void pairFaces(Facing direction)
+{
+    face("Player", direction);
+    face("Pig", direction);
+}
+
 void warpTo(std::string_view who, std::string_view side)
 {
     eventControl().CharaWarp(marker(who), side);
@@ -422,6 +447,12 @@ Routine pose(std::string who, float time, bool tap)
     return eventControl().CharaAction(marker(who), time, tap);
 }
 
+Routine pairRolls()
+{
+    meanwhile(roll("Player"));
+    co_await roll("Pig");
+}
+
 Routine cheer(Strings with)
 {
     for (const std::string& who : with)
@@ -474,6 +505,13 @@ void guideTo(const std::string& id)
 {
     eventControl().SetMapMarker(id);
 }
+
+void leadTo(const std::string& id)
+{
+    mapIcon(id);
+    guideTo(id);
+}
+
 void stopGuide()
 {
     guide().StopMarker();
@@ -524,6 +562,8 @@ void takeFishAway(std::string_view fishId)
             continue;
         take(guid);
         data.RemoveAquaState(guid);
+        gameManager().m_Aqua->DestroyFishList(guid);
+        gameManager().m_Aqua->view().RemoveFishList(guid);
     }
 }
 

@@ -62,6 +62,7 @@ void nextLine();             // the speaker's next talk number, from its first l
 void changeTalk(int number); // the same with a given number
 void nextText();             // as a tap does
 Routine closeText();
+void dropText(); // wipes the window at once, and closes it without waiting
 void ask(const std::string& first, const std::string& second = {});
 void closeChoice();
 void answered(); // closeChoice, then nextLine
@@ -76,6 +77,7 @@ Routine fadeOut(float time = 1);
 Routine blink(float time = 1, float hold = 0); // covers, holds, uncovers
 void fadeWhite();                              // the colour of the fades to come
 void fadeBlack();
+Routine raiseCurtain(std::string track = "bgm_event01"); // uncovers, starts that music and zooms in
 Routine zoomIn();
 Routine zoomOut();
 void resetZoom();                                                          // at once
@@ -110,6 +112,7 @@ void hide(const auto&... who)
 void icon(std::string_view who, Icon mode);
 void place(std::string_view who, Vec2 root);
 void face(std::string_view who, Facing direction);
+void pairFaces(Facing direction);                         // the player and the follower
 void warpTo(std::string_view who, std::string_view side); // the player, to its "Top", "Bottom", "Left" or "Right"
 Routine walk(std::string who, Vec2 to, float speed, std::string side); // in an L
 Routine walkStraight(std::string who, Vec2 to, float speed);
@@ -130,6 +133,7 @@ Routine hop(std::string who, int times = 1, float height = 0.25f); // a jump wit
 Routine roll(std::string who, int turns = 2, float span = 0.05f, bool tap = true);
 Routine roll03(std::string who, int turns, float span, bool tap = true); // from and to the present facing
 Routine pose(std::string who, float time = 2, bool tap = true);
+Routine pairRolls();         // the player and the follower
 Routine cheer(Strings with); // these and the player spin, then pose to the fanfare
 
 // Props: the stage's event objects
@@ -151,8 +155,9 @@ void mapIcon(const std::string& id);
 void targetIcon(const std::string& id);
 void removeMapIcon(const std::string& id);
 void guideTo(const std::string& id);
-void stopGuide();  // the line goes, its goal is kept
-void clearGuide(); // both go
+void leadTo(const std::string& id); // mapIcon and guideTo
+void stopGuide();                   // the line goes, its goal is kept
+void clearGuide();                  // both go
 
 // Fish
 void markFish(const std::string& fishId, bool marked = true);
