@@ -82,6 +82,7 @@ public:
 
     // Areas (GameMainAreas.cpp), weather (GameMainWeather.cpp) and houses (GameMainHouses.cpp)
     void ChangeArea(std::string _AreaID, Ref<EventObject> _AreaEvent, bool _AreaName, bool Sound, bool Save);
+    void beginTideScene(); // if the fog has been crossed and Shio is still waiting
     void ChangeAreaFish();
     void CheckQuestActive(std::string_view _AreaID);
     Routine FastTravel(std::string _Name);

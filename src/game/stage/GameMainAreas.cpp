@@ -180,12 +180,7 @@ void GameMain::ChangeAreaEvent(std::string_view _AreaID)
             setCast({"Fugu02"}, false);
         meetWanderer(4);
     } else if (_AreaID == "Area28" || _AreaID == "Area30") {
-        if (!hasFlag("BoatEvent004Complete") || !hasFlag("CheckShioEvent02")
-            || hasAnyFlag({"CheckShioEvent03a", "CheckShioEvent03b", "CheckShioEvent03c", "CheckShioEvent03"}))
-            return;
-        playerData().AddEventFlag("CheckShioEvent03a");
-        setCast({"Kurofuku06a", "Kurofuku06b", "Shio04"}, false);
-        beckon("Shio04b", "MainStoryShark07a");
+        beginTideScene();
     } else if (_AreaID == "AreaEX5") {
         fireIf(!hasAnyFlag({"MainStoryManbou001", "MainStoryManbou002", "MainStoryManbou003", "MainStoryManbou004a",
                             "MainStoryManbou004b", "MainStoryManbou004c", "MainStoryManbou005",
@@ -195,6 +190,16 @@ void GameMain::ChangeAreaEvent(std::string_view _AreaID)
         if (!hasFlag("CheckArea26"))
             setCast({"Breeder01", "Fugu01"}, false);
     }
+}
+
+void GameMain::beginTideScene()
+{
+    if (!hasFlag("BoatEvent004Complete") || !hasFlag("CheckShioEvent02")
+        || hasAnyFlag({"CheckShioEvent03a", "CheckShioEvent03b", "CheckShioEvent03c", "CheckShioEvent03"}))
+        return;
+    playerData().AddEventFlag("CheckShioEvent03a");
+    setCast({"Kurofuku06a", "Kurofuku06b", "Shio04"}, false);
+    beckon("Shio04b", "MainStoryShark07a");
 }
 
 void GameMain::ChangeAreaFish()

@@ -1,8 +1,10 @@
 #include "game/story/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "game/story/BoatEvent.h"
+#include "game/story/BossEvent.h"
 
 void registerStoryComponents(Registry& registry)
 {
-    registry.add<>();
+    registry.add<BoatEvent, BossEvent>();
 }

@@ -1,0 +1,34 @@
+// One of the four boats that the workshop builds, numbered from 1, and the names that follow from its number.
+// Each opens the sea passage of the same number.
+#pragma once
+
+#include "base/Text.h"
+
+struct BoatStage {
+    static constexpr int count = 4;
+
+    int number;
+
+    std::string stem() const { return fmt::format("BoatEvent{:03}", number); }
+    std::string text(std::string_view suffix) const { return fmt::format("BoatEvent{:02}{}", number, suffix); }
+    std::string boat() const { return fmt::format("Boat{:02}", number + 1); }
+    std::string sign() const { return fmt::format("BoatShop_{:02}", number); }
+    std::string nearBlock() const { return fmt::format("AreaBlock{:03}a", number); }
+    std::string farBlock() const { return fmt::format("AreaBlock{:03}b", number); }
+    std::string passageIcon() const { return text(number == count ? "c" : "a"); }
+    int talk(int slot) const { return 10 * (number - 1) + slot; } // each stage has ten talks of each builder
+    Strings parts() const;                                        // in the order in which Pod gives his hints
+
+    // Its flags, in order. The first boat has no warning at sea, so its numbers run one lower.
+    std::string warned() const { return flag(1); }
+    std::string called() const { return flag(2); }
+    std::string gathering() const { return flag(3); }
+    std::string launched() const { return flag(4); }
+    std::string complete() const { return stem() + "Complete"; }
+
+    bool isBuilt() const;
+    int partsMissing() const; // not handed over yet
+
+private:
+    std::string flag(int step) const { return fmt::format("{}-{}", stem(), number == 1 ? step - 1 : step); }
+};
