@@ -20,19 +20,20 @@ public:
     Ref<Button> m_MoneyGetButton;
     Ref<Node> m_BuildingMenu; // the hall, with the show tank's AquaControl
 
+    static BuildingControl& aquarium();
     Shared<PlayerData::PlayerBuildingState> record() const;
-    int rank() const; // as it is shown: 1 to 7, also before the building stands
-    static std::string rankName(int rank);
+    int rank() const;                     // 0 before the building stands, then 1 to 7
+    static std::string rankName(int rank); // rank 0 goes by the first one's
 
     void UpdateBuildingCoin();
     void UpdateBuilding();
     void collect();
+    void dressHall();
 
     void declare(Fields& fields) override;
 
 private:
-    void setStored(int coins);
-    void showStore();
+    Strings& markerValues() const;
 
     float m_MoneyTemp = 0; // the part of a coin that is carried to the next second
 };

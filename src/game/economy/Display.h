@@ -11,10 +11,12 @@ namespace display {
 Node& putIcon(Node& holder, const Template& icon);
 void showOnly(const std::vector<Ref<Node>>& nodes, int index); // none, for an index outside the list
 void showOnlyChild(Node& parent, std::string_view name);
-void showEither(Node& on, Node& off, bool isOn);
+
+// Dresses an "angler-preview".
+void dressAngler(Node& preview, const std::string& body, const std::string& rod, const std::string& boat);
 
 SpriteRef portraitOf(const Node& character);
-SpriteRef skinPicture(const std::string& skinId, int slot);
+SpriteRef bodyPortrait(const std::string& skinId);
 std::string placeOfGroup(std::string_view groupId); // where a spawn group's fish are found, in words
 std::string registeredSpecies();                    // "12種類"
 

@@ -4,12 +4,9 @@
 
 #include "engine/scene/Component.h"
 
-class EventObject;
-
 class HarvestControl : public Component {
 public:
-    std::vector<Ref<Node>> m_HarvestObjects; // each has a Sprite, and stands half sunk behind its parent's Mask
-    Ref<EventObject> m_Event;
+    std::vector<Ref<Node>> m_HarvestObjects; // each has a Sprite
 
     void InitHarvest();
     void AlreadyHarvest();
@@ -18,12 +15,7 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    struct Planting {
-        Ref<Node> bed;
-        Vec2 position{0};
-    };
-
     void onCreated() override;
 
-    std::vector<Planting> m_HarvestPositions;
+    std::vector<Vec2> m_HarvestPositions;
 };

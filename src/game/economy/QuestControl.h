@@ -2,7 +2,6 @@
 // A quest is offered, accepted, handed in to its giver and claimed on the board, where another then takes its place.
 #pragma once
 
-#include "base/DateTime.h"
 #include "data/player/PlayerData.h"
 #include "game/economy/QuestData.h"
 
@@ -10,7 +9,6 @@ class QuestControl : public Component {
 public:
     using Quest = Shared<PlayerData::PlayerQuestState>;
 
-    std::vector<Ref<Node>> m_QuestNPCList; // the givers whose quest is accepted or handed in
     std::string m_RewordTarget;            // the quest whose reward is being claimed
 
     // Drawing (QuestControl.cpp)
@@ -45,12 +43,13 @@ private:
     void drawQuests(int count, Row row, std::string_view notFrom = {});
     void SettingQuest(const QuestData::QuestParam& definition, const std::string& giver, Row row);
     void addRow(Quest quest, Row row);
-    void engageGiver(const PlayerData::PlayerQuestState& quest);
+    static void engageGiver(const PlayerData::PlayerQuestState& quest);
     static void releaseGiver(const PlayerData::PlayerQuestState& quest);
     void removeMapIcons(const std::string& giver);
-    void forgetAllQuests();
+    static void forgetAllQuests();
 
     Routine DeleteQuest(Quest quest);
     Routine CheckQuestChara();
+    void showProgress(const PlayerData::PlayerQuestState& quest);
     void grantReward(const Strings& values);
 };

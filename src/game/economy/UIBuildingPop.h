@@ -35,5 +35,7 @@ public:
     void declare(Fields& fields) override;
 
 private:
+    void onLockChanged(UIAquaFishObject& row);
+    void select(UIAquaFishObject& row, bool selected);
     void AddFishListActive(const std::string& _FishID, bool _Active);
 };

@@ -30,9 +30,8 @@ public:
     Ref<Image> m_CountIcon;
     Ref<Label> m_ItemNameLabel, m_ItemTextLabel, m_ItemCountLabel, m_BuyCountLabel, m_ItemPriceLabel;
 
-    Ref<Node> m_ShopEquipment, m_EquipmentIcon, m_BoatIcon, m_EquipmentLevel, m_EquipmentNoLevel, m_EquipmentFish;
+    Ref<Node> m_ShopEquipment, m_EquipmentIcon, m_Preview, m_EquipmentLevel, m_EquipmentNoLevel, m_EquipmentFish;
     Ref<Node> m_EquipmentHelp01, m_EquipmentHelp02, m_BuyEnter, m_BuyEnterOff, m_EmptyLabel;
-    Ref<Image> m_CharaIcon, m_RodIcon;
     Ref<Label> m_EquipmentNameLabel, m_EquipmentTextLabel, m_EquipmentPriceLabel;
     Ref<Label> m_LevelNowLabel, m_LevelAfterLabel, m_IkesuNowLabel, m_IkesuAfterLabel;
 
@@ -53,6 +52,7 @@ public:
     void destroyShopList();
     void SetShopFrame(const std::string& _ID);
     void UpDateItemState(); // after a purchase: every row's count and button, and the plates
+    void UpdateItemEmpty(); // after a rod or boat
 
     // UIShopPanes.cpp
     void SetShopItem(const std::string& _ItemID);
@@ -69,6 +69,7 @@ private:
     void onCreated() override;
     void declarePanes(Fields& fields);
     void addRow(const ItemData::ItemParam& item);
+    void showPrice(Node& holder, const ItemData::ItemParam& item) const;
     void SetShopCurrency();
     const ItemData::ItemParam& offer(const std::string& itemId);
     void showResultExp(int level, float share);

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class Image;
 class Label;
 
 class UISkin : public Component {
@@ -14,13 +13,13 @@ public:
     Ref<Node> m_Skin;
     // The tabs. Each holds the slots "Button1" to "Button10", with the children "Icon", "Name" and "Select".
     Ref<Node> m_Chara, m_Rod, m_Boat;
-    Ref<Image> m_CharaIcon, m_RodIcon, m_BoatIcon;
+    Ref<Node> m_Preview;
     std::vector<Ref<Node>> m_PageButton; // back, next
     Ref<Label> m_PageLabel;
 
     void ShowSkin();
     void CloseSkin() { m_Skin->hide(); }
-    void UpdateList(std::string_view _Category); // "Chara", "Rod" or "Boat"
+    void UpdateList(std::string_view _Category); // turns to the tab "Chara", "Rod" or "Boat"
     void CheckPage(int _Add);
     void ChangeChara(Node& _Button) { pick(Chara, _Button); }
     void ChangeRod(Node& _Button) { pick(Rod, _Button); }
