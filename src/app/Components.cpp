@@ -3,6 +3,7 @@
 #include "data/Components.h"
 #include "engine/Components.h"
 #include "game/aquarium/Components.h"
+#include "game/economy/Components.h"
 #include "game/events/Components.h"
 #include "game/fishing/Components.h"
 #include "game/save/Components.h"
@@ -25,6 +26,7 @@ void registerAllComponents(Registry& registry)
     registerScreenComponents(registry);
     registerFishingComponents(registry);
     registerAquariumComponents(registry);
+    registerEconomyComponents(registry);
     registerEventComponents(registry);
     registerStoryComponents(registry);
 }

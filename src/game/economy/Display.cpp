@@ -3,12 +3,10 @@
 #include "base/Number.h"
 #include "data/GameConstant.h"
 #include "data/master/AreaData.h"
-#include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
-#include "game/scenes/GameManager.h"
 #include "game/stage/CharaControl.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/Widgets.h"
@@ -17,8 +15,8 @@ namespace display {
 namespace {
 
 // The slots of a skin's sprites (docs/people.md).
-constexpr int Portrait = 6, FishingLeft = 14;
-constexpr int Rod = 0, Line = 4, Float = 5;
+constexpr size_t Portrait = 6, FishingLeft = 14;
+constexpr size_t Rod = 0, Line = 4, Float = 5;
 
 constexpr size_t AreaIdLength = 6;
 // Story fish have groups of their own, which lie in the sea of these areas.
@@ -26,11 +24,6 @@ constexpr std::pair<std::string_view, std::string_view> storySeas[]{
     {"Boss01", "Area07"}, {"Boss02", "Area11"}, {"Boss03", "Area18"},
     {"Boss04", "Area21"}, {"Boss05", "Area26"}, {"Tutorial01", "Area01"},
 };
-
-SpriteRef skinPicture(const std::string& skinId, int slot)
-{
-    return gameManager().m_Skin->GetSkinParam(skinId)->m_SpriteList.at(slot);
-}
 
 } // namespace
 
@@ -61,10 +54,10 @@ void dressAngler(Node& preview, const std::string& body, const std::string& rod,
         preview.findBelow(part)->get<Image>().setSprite(std::move(sprite));
     };
     dress("Boat", SpriteRef("boat/" + boat + "_Left"));
-    dress("Body", skinPicture(body, FishingLeft));
-    dress("Rod", skinPicture(rod, Rod));
-    dress("Line", skinPicture(rod, Line));
-    dress("Float", skinPicture(rod, Float));
+    dress("Body", skinSprite(body, FishingLeft));
+    dress("Rod", skinSprite(rod, Rod));
+    dress("Line", skinSprite(rod, Line));
+    dress("Float", skinSprite(rod, Float));
 }
 
 SpriteRef portraitOf(const Node& character)
@@ -74,7 +67,7 @@ SpriteRef portraitOf(const Node& character)
 
 SpriteRef bodyPortrait(const std::string& skinId)
 {
-    return skinPicture(skinId, Portrait);
+    return skinSprite(skinId, Portrait);
 }
 
 std::string placeOfGroup(std::string_view groupId)

@@ -49,7 +49,6 @@ public:
     Routine ShowBookFish(std::string _FishID, bool _Animation, bool _Map);
     void ChangeBookFish(int _Num);
     void CloseBookFish();
-    void dismiss(); // the celebration, the detail page and the book
 
     static std::string GetFishArea(const std::string& _FishID);
     static int pageOf(std::string_view fishId); // from 1

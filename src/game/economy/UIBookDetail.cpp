@@ -130,13 +130,6 @@ void UIBook::CloseBookFish()
     m_State->hide();
 }
 
-void UIBook::dismiss()
-{
-    m_CompleteFish->hide();
-    CloseBookFish();
-    CloseBook();
-}
-
 std::string UIBook::GetFishArea(const std::string& _FishID)
 {
     const Shared<AreaData::AreaParam> group = AreaData::m_Instance->GetAreaFish(_FishID);

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr float RowIconSize = 48;
+
 std::string speciesOf(const UIAquaFishObject& row)
 {
     return GameUtils::GetFishItemID(*playerData().GetItemValue(row.name()));
@@ -84,7 +86,8 @@ void UIBuildingPop::SetAddFishListObject(const std::string& _GUID, const FishDat
 {
     UIAquaFishObject& row = m_SimpleListObject.instantiate(m_Content.get()).get<UIAquaFishObject>();
     row.node().setName(_GUID);
-    display::putIcon(*row.m_Icon, _FishParam.m_Icon);
+    _FishParam.m_Icon.instantiate(row.m_Icon.get()).child("Mask/Image").setWidth(RowIconSize);
+    row.m_PriceNow->node().show();
     row.m_FishName->setText(_FishParam.m_Name);
     row.m_PriceNow->setText(number::toText(_FishParam.m_Sell / 10) + GameConstant::UI_TEXT_HOUR);
     showLock(row, GameUtils::GetFishItemLock(_Value));
@@ -115,7 +118,7 @@ void UIBuildingPop::toggleRow(UIAquaFishObject& row)
 void UIBuildingPop::select(UIAquaFishObject& row, bool selected)
 {
     row.m_Select->setShown(selected);
-    row.m_FishName->setColor(selected ? GameConstant::FISHING_LIFE_RED : GameConstant::FISHING_LIFE_DEFAULTBLUE);
+    row.setNameColor(selected ? GameConstant::FISHING_LIFE_RED : GameConstant::FISHING_LIFE_DEFAULTBLUE);
     AddFishListActive(speciesOf(row), !selected);
     AddFishButtonActive(CheckListSelect() > 0);
 }

@@ -6,7 +6,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/Hubs.h"
+#include "game/economy/Display.h"
 #include "game/economy/UIShopListObject.h"
+#include "game/stage/GameMain.h"
 
 namespace {
 
@@ -46,8 +48,7 @@ void UIShop::declare(Fields& fields)
     FIELD(m_ShopListObject);
     FIELD(m_Dressings);
     FIELD(m_Plates);
-    FIELD(m_ShopMoneyLabel);
-    FIELD(m_ShopDiaLabel);
+    FIELD(m_Keeper);
     declarePanes(fields);
 }
 
@@ -100,6 +101,8 @@ void UIShop::SetShopFrame(const std::string& _ID)
 {
     for (const Ref<Node>& dressing : m_Dressings)
         dressing->setShown(text::contains(_ID, dressing->name()));
+    const Ref<Node> keeper = text::contains(_ID, "VendingMachine") ? nullptr : gameMain().GetCharaObject(_ID);
+    m_Keeper->setSprite(keeper ? display::portraitOf(*keeper) : SpriteRef());
 }
 
 void UIShop::UpDateItemState()

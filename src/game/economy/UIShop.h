@@ -18,7 +18,7 @@ public:
     std::vector<Ref<UIShopListObject>> m_ShopListItems;
     std::vector<Ref<Node>> m_Dressings; // each is named after the kind of shop that shows it
     std::vector<Ref<Node>> m_Plates;    // each is named after the currency that it counts, and has a "Label"
-    Ref<Label> m_ShopMoneyLabel, m_ShopDiaLabel;
+    Ref<Image> m_Keeper;
 
     // What is on offer
     std::string m_shopId;

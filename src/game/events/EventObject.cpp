@@ -9,7 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
-// needs ShopControl: #include "game/economy/ShopControl.h"
+#include "game/economy/ShopControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 
@@ -86,7 +86,7 @@ void EventObject::OnEventEnter()
 {
     if (m_Type == EventType::NPC)
         gameMain().ShowText();
-    // needs ShopControl: else if (m_Type == EventType::Shop) gameMain().m_Shop->ShopShow(m_ID);
+    else if (m_Type == EventType::Shop) gameMain().m_Shop->ShopShow(m_ID);
     else if (m_Type == EventType::Building)
         gameMain().BuildingShow();
 }

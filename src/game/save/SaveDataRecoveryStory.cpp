@@ -178,8 +178,6 @@ void grantStartingItems()
 
 bool SaveDataRecovery::SaveQuestRecovery()
 {
-    if (!gameMain().m_Quest) // until QuestControl
-        return false;        // until QuestControl
     GameMain& stage = gameMain();
     for (const char* area : {"Area01", "Area02", "Area03"})
         stage.CheckQuestActive(area);

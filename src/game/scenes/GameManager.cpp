@@ -46,7 +46,7 @@ void GameManager::declare(Fields& fields)
     FIELD(m_LightCamera);
     FIELD(m_Main);
     FIELD(m_Aqua);
-    // needs BuildingControl: FIELD(m_Building);
+    FIELD(m_Building);
     FIELD(m_Player);
     FIELD(m_Move);
     FIELD(m_Touch);

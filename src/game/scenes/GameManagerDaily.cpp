@@ -1,6 +1,6 @@
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
-// needs HarvestControl: #include "game/economy/HarvestControl.h"
+#include "game/economy/HarvestControl.h"
 #include "game/events/EventObject.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
@@ -43,7 +43,7 @@ void renew(EventObject& marker, Kind kind)
     if (kind == Kind::Box) {
         marker.node().show();
     } else if (kind == Kind::Field) {
-        // needs HarvestControl: marker.node().parent()->get<HarvestControl>().InitHarvest();
+        marker.node().parent()->get<HarvestControl>().InitHarvest();
     } else if (kind == Kind::Spring) {
         GameMain::showYield(marker.node(), true);
         if (wasUsed)
@@ -58,7 +58,7 @@ void showAsUsed(Node& marker, Kind kind)
     if (kind == Kind::Box) {
         marker.hide();
     } else if (kind == Kind::Field) {
-        // needs HarvestControl: marker.parent()->get<HarvestControl>().AlreadyHarvest();
+        marker.parent()->get<HarvestControl>().AlreadyHarvest();
     } else if (kind == Kind::Spring) {
         GameMain::showYield(marker, false);
     }

@@ -2,9 +2,9 @@
 #include "game/Hubs.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaHeader.h"
-// needs UIBuildingFooter: #include "game/economy/UIBuildingFooter.h"
-// needs UIBuildingFooter: #include "game/economy/UIBuildingHeader.h"
-// needs UIQuest: #include "game/economy/UIQuest.h"
+#include "game/economy/UIBuildingFooter.h"
+#include "game/economy/UIBuildingHeader.h"
+#include "game/economy/UIQuest.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/UIFooter.h"
@@ -39,16 +39,16 @@ void GameManager::LimitFunction()
     screens.m_Header->m_BookButton->setShown(hasFlag("LimitBook"));
     screens.m_Header->m_ProfileButton->setShown(hasFlag("LimitProfile"));
     screens.m_Header->m_Quest->setShown(hasFlag("LimitQuest"));
-    // needs UIQuest: screens.m_Quest->m_ResetButton->setShown(hasFlag("LimitQuest"));
+    screens.m_Quest->m_Reset->setShown(hasFlag("LimitQuest"));
 
     screens.m_AquaFooter->LockAquaSellFishButton(!hasFlag("LimitSellButton") && !hasFishForLesson());
     screens.m_AquaFooter->m_CustomizeButton->setShown(hasFlag("LimitCustomize"));
     screens.m_AquaHeader->LockFoodButtons(!hasFlag("LimitFood"));
 
-    // needs UIBuildingFooter: const UIBuildingFooter& exhibit = *screens.m_BuildingFooter;
-    // needs UIBuildingFooter: for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame,
-    // exhibit.m_AddFishButton, exhibit.m_AddMoneyButton, exhibit.m_AddMoneyButtonOff})
-    // part->setShown(hasFlag("LimitBuilding"));
+    const UIBuildingFooter& exhibit = *screens.m_BuildingFooter;
+    for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame,
+    exhibit.m_AddFishButton, exhibit.m_AddMoneyButton, exhibit.m_AddMoneyButtonOff})
+    part->setShown(hasFlag("LimitBuilding"));
 
     screens.m_Profile->m_Book->setShown(hasFlag("LimitBuilding"));
     screens.m_Profile->m_BookLimit->setShown(!hasFlag("LimitBuilding"));

@@ -101,7 +101,7 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
         holder = &m_Player->node();
     else if (_Mode == CameraMode::Aqua)
         holder = &m_Aqua->node();
-    // needs BuildingControl: else if (_Mode == CameraMode::Building) holder = &m_Building->node();
+    else if (_Mode == CameraMode::Building) holder = &m_Building->node();
     if (!holder)
         return;
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);
@@ -144,8 +144,8 @@ void GameManager::ChangeMain()
     enterView(CameraMode::Stage);
     m_UI->ChangeUIStage();
     m_Aqua->AquaClose();
-    // needs BuildingControl: m_Main->CloseBuildingMenu(0);
-    // needs BuildingControl: m_Main->DestroyAllFishList();
+    m_Main->CloseBuildingMenu(0);
+    m_Main->DestroyAllFishList();
     ChangeMainEvent();
 }
 

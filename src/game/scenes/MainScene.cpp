@@ -15,12 +15,10 @@
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaHeader.h"
-// needs BuildingControl: #include "game/economy/BuildingControl.h"
+#include "game/economy/BuildingControl.h"
 #include "game/economy/QuestControl.h"
-// needs UIBuildingFooter: #include "game/economy/UIBuildingFooter.h"
-// needs UIBuildingFooter: #include "game/economy/UIBuildingHeader.h"
-// needs UICapsule: #include "game/economy/UICapsule.h"
-// needs UIShop: #include "game/economy/UIShop.h"
+#include "game/economy/UIBuildingFooter.h"
+#include "game/economy/UIBuildingHeader.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/UIText.h"
@@ -90,16 +88,13 @@ void MainScene::AdjustUI(float shift)
     move(*screens.m_AquaCustomize, shift);
     move(*screens.m_AquaCustomizeDelete, shift);
     move(screens.m_AquaFooter->node(), -shift);
-    // needs UIBuildingFooter: move(screens.m_BuildingHeader->node(), shift);
-    // needs UIBuildingFooter: move(screens.m_BuildingFooter->node(), -shift);
-    // needs UIShop: move(*screens.m_Shop->m_Header, shift);
-    // needs UICapsule: move(*screens.m_Capsule->m_Header, shift);
+    move(screens.m_BuildingHeader->node(), shift);
+    move(screens.m_BuildingFooter->node(), -shift);
 }
 
 void MainScene::HouchiBonus()
 {
-    // needs BuildingControl: for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) { if
-    // (building->node().isVisible()) building->UpdateBuilding(); }
+    for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) { if (building->node().isShown()) building->UpdateBuilding(); }
     if (playerData().m_BuildingState.at(0)->m_MoneyLevel <= 0)
         return;
     const Shared<PlayerData::PlayerBuildingState> record = playerData().GetBuildingState(aquarium);
@@ -109,7 +104,7 @@ void MainScene::HouchiBonus()
     const int64_t earned = record->m_Money * (away / TimeSpan::Second) / 3600;
     const int stored = int(std::min<int64_t>(record->m_Limit, earned + record->m_LastMoney));
     playerData().SetBuildingLastMoney(aquarium, stored);
-    // needs BuildingControl: gameMain().m_PlayerBuildingList.at(0)->UpdateBuilding();
+    gameMain().m_PlayerBuildingList.at(0)->UpdateBuilding();
     if (away >= longAbsence && stored >= record->m_Limit / 2) {
         popups().HouchiPop(true);
         ui().m_Footer->CheckFishInfo();
@@ -121,8 +116,7 @@ void MainScene::_active()
     SceneTemplate::_active();
     if (!isPlayable())
         return;
-    // needs BuildingControl:
-    // gameMain().m_PlayerBuildingList.at(0)->node().get<EventObject>().m_Value.at(GameUtils::BuildingEventValue::Time).clear();
+    gameMain().m_PlayerBuildingList.at(0)->node().get<EventObject>().m_Value.at(GameUtils::BuildingEventValue::Time).clear();
     gameMain().m_Fishing->InitLife();
     gameMain().CheckUpdate();
     ui().m_Header->CheckQuestInfo();

@@ -6,10 +6,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
-// needs AquaControl: #include "game/aquarium/AquaControl.h"
-// needs BuildingControl: #include "game/economy/BuildingControl.h"
-// needs QuestControl: #include "game/economy/QuestControl.h"
-// needs ShopControl: #include "game/economy/ShopControl.h"
+#include "game/aquarium/AquaControl.h"
+#include "game/economy/BuildingControl.h"
+#include "game/economy/QuestControl.h"
+#include "game/economy/ShopControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/TextControl.h"
 #include "game/fishing/EffectControl.h"
@@ -36,8 +36,8 @@ void GameMain::declare(Fields& fields)
 {
     FIELD(m_Text);
     FIELD(m_Fishing);
-    // needs ShopControl: FIELD(m_Shop);
-    // needs QuestControl: FIELD(m_Quest);
+    FIELD(m_Shop);
+    FIELD(m_Quest);
     FIELD(m_Effect);
     FIELD(m_Outside);
     FIELD(m_Inside);
@@ -52,7 +52,7 @@ void GameMain::declare(Fields& fields)
     FIELD(m_UnLockList);
     FIELD(m_UnLockTileList);
     OPTIONAL_FIELD(m_HouseObject);
-    // needs BuildingControl: FIELD(m_PlayerBuildingList);
+    FIELD(m_PlayerBuildingList);
 }
 
 void GameMain::InitStage()
@@ -70,7 +70,7 @@ void GameMain::Init()
     InitFishSpawner();
     m_Fishing->m_SpawnPause = false;
     m_Fishing->InitLife();
-    // needs QuestControl: if (hasFlag("LimitQuest")) m_Quest->Init();
+    if (hasFlag("LimitQuest")) m_Quest->Init();
     CheckUnloked();
     m_Effect->Init();
     m_Fishing->Init();
@@ -116,11 +116,11 @@ void GameMain::updateBuildings()
     m_UpdateBuildingCoinKeikaTime += Time::delta;
     if (m_UpdateBuildingCoinKeikaTime > 1 - Time::delta / 2) {
         m_UpdateBuildingCoinKeikaTime = 0;
-        // needs BuildingControl: for (const Ref<BuildingControl>& building : m_PlayerBuildingList) { if
-        // (building->node().isVisible()) building->UpdateBuildingCoin(); }
+        for (const Ref<BuildingControl>& building : m_PlayerBuildingList) { if (building->node().isShown()) // it earns wherever the player is
+ building->UpdateBuildingCoin(); }
     }
-    // needs BuildingControl: if (const Ref<Node>& exhibit = m_PlayerBuildingList.at(0)->m_BuildingMenu;
-    // exhibit->isShown()) exhibit->get<AquaControl>().LifeCycle();
+    if (const Ref<Node>& exhibit = m_PlayerBuildingList.at(0)->m_BuildingMenu;
+    exhibit->isShown()) exhibit->get<AquaControl>().LifeCycle();
 }
 
 // The resets fall in the last second before noon and before midnight.
@@ -185,7 +185,15 @@ void GameMain::CheckUpdate()
 
 void GameMain::RandomSelectAcc()
 {
+    for (const auto& [shop, choices] : dailyAccessoryShops)
+        drawDailyPick(shop);
+}
+
+void GameMain::drawDailyPick(const std::string& pool)
+{
     for (const auto& [shop, choices] : dailyAccessoryShops) {
+        if (shop != pool)
+            continue;
         const Strings& goods = ShopData::m_Instance->GetShopParam(shop)->m_ItemIDList;
         Platform::get().preferences().setString(shop, goods.at(Random::range(0, choices)));
     }

@@ -56,6 +56,7 @@ public:
     static constexpr std::pair<const char*, int> dailyAccessoryShops[] = {
         {"FancyShop_91", 8}, {"FancyShop_92", 9}, {"FancyShop_93", 8}};
     void RandomSelectAcc();
+    void drawDailyPick(const std::string& pool);
 
     // Lookups by exact name (GameMainLookups.cpp). What is not found is an empty Ref.
     Ref<EventObject> GetArea(std::string_view _ID) const;

@@ -2,7 +2,7 @@
 #include "data/master/Pro.h"
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
-// needs UIBook: #include "game/economy/UIBook.h"
+#include "game/economy/UIBook.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishingControl.h"
@@ -279,8 +279,8 @@ Routine GameMain::FastTravel(std::string _Name)
     player().node().setPosition(GetPlayerRespawnPoint(_Name));
     co_await SetBoatOff();
 
-    // needs UIBook: ui().m_Book->CloseBookFish();
-    // needs UIBook: ui().m_Book->CloseBook();
+    ui().m_Book->CloseBookFish();
+    ui().m_Book->CloseBook();
     player().m_Pig->m_PauseMove = false;
     ChangeArea(_Name, GetArea(_Name), true, true, true);
     co_await seconds(2);

@@ -1,8 +1,8 @@
 #include "data/player/PlayerData.h"
 #include "engine/physics/Collider.h"
 #include "game/Hubs.h"
-// needs HarvestControl: #include "game/economy/HarvestControl.h"
-// needs ShopControl: #include "game/economy/ShopControl.h"
+#include "game/economy/HarvestControl.h"
+#include "game/economy/ShopControl.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/TextControl.h"
@@ -95,12 +95,12 @@ bool GameMain::examineFixture(const std::string& id)
     } else if (is("MapBoard")) {
         ui().OnShowMap();
     } else if (is("VendingMachine")) {
-        // needs ShopControl: m_Shop->ShopShow(id);
+        m_Shop->ShopShow(id);
     } else if (is("Ninjin") || is("Kabu")) {
         m_RewardTarget = m_CheckTarget;
-        // needs HarvestControl: const bool ripe =
-        // m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown(); needs HarvestControl:
-        // start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
+        const bool ripe =
+        m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown();
+start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
     } else {
         return false;
     }

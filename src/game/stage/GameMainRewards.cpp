@@ -3,8 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Particles.h"
 #include "game/Hubs.h"
-// needs BoxData: #include "game/economy/BoxData.h"
-// needs HarvestControl: #include "game/economy/HarvestControl.h"
+#include "game/economy/BoxData.h"
+#include "game/economy/HarvestControl.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/UIText.h"
@@ -90,9 +90,9 @@ Records<ItemData::ItemParam> GameMain::takeBoxReward(const EventObject& box)
     }
     Strings ids{reward};
     if (reward == "Random01" || reward == "Random02") {
-        // needs BoxData: const int level = playerData().GetLv();
-        // needs BoxData: ids = reward == "Random01" ? BoxData::m_Instance->GetNormal(level) :
-        // BoxData::m_Instance->GetRare(level);
+        const int level = playerData().GetLv();
+        ids = reward == "Random01" ? BoxData::m_Instance->GetNormal(level) :
+        BoxData::m_Instance->GetRare(level);
         count = 1;
     }
     Records<ItemData::ItemParam> items;
@@ -110,10 +110,9 @@ Routine GameMain::GetHarvest()
     field->m_Counter = DateTime::now().toText();
     ui().m_Text->CloseSelect();
     eventControl().ChangeEventMode(true);
-    // needs HarvestControl: co_await
-    // field->node().parent()->get<HarvestControl>().StartHarvest(GameUtils::GetBoxEventItem(field->m_Value),
-    // GameUtils::GetBoxEventCount(field->m_Value));
-    co_await nextFrame(); // until HarvestControl
+    co_await
+    field->node().parent()->get<HarvestControl>().StartHarvest(GameUtils::GetBoxEventItem(field->m_Value),
+    GameUtils::GetBoxEventCount(field->m_Value));
     eventControl().ChangeEventMode(false);
     saveData().SaveAllState(true);
 }

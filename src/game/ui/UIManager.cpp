@@ -13,6 +13,14 @@
 #include "game/aquarium/UIAquaPop.h"
 #include "game/events/UIIntro.h"
 #include "game/events/UIText.h"
+#include "game/economy/UIBook.h"
+#include "game/economy/UIBuildingFooter.h"
+#include "game/economy/UIBuildingHeader.h"
+#include "game/economy/UIBuildingPop.h"
+#include "game/economy/UICapsule.h"
+#include "game/economy/UIQuest.h"
+#include "game/economy/UIShop.h"
+#include "game/economy/UISkin.h"
 #include "game/fishing/UIFishing.h"
 #include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
@@ -70,6 +78,15 @@ void UIManager::declarePanels(Fields& fields)
     FIELD(m_AquaPop);
 
     FIELD(m_Building);
+    FIELD(m_BuildingHeader);
+    FIELD(m_BuildingFooter);
+    FIELD(m_BuildingPop);
+
+    FIELD(m_Shop);
+    FIELD(m_Capsule);
+    FIELD(m_Quest);
+    FIELD(m_Skin);
+    FIELD(m_Book);
 
     FIELD(m_MidFade);
     FIELD(m_Fade);
@@ -112,12 +129,11 @@ void UIManager::UpdateCoin(int _Num)
         diamondLabel->setText(diamonds);
     };
     show(m_Header->m_MoneyLabel, m_Header->m_DiaLabel);
-    // needs UIShop: show(m_Shop->m_MoneyLabel, m_Shop->m_DiaLabel);
-    // needs UIBuildingFooter: show(m_BuildingHeader->m_MoneyLabel, m_BuildingHeader->m_DiaLabel);
-    // needs UICapsule: show(m_Capsule->m_MoneyLabel, m_Capsule->m_DiaLabel);
-    // needs UICapsule: show(m_Pop->m_CapsuleMoneyLabel01, m_Pop->m_CapsuleDiaLabel01);
-    // needs UICapsule: show(m_Pop->m_CapsuleMoneyLabel02, m_Pop->m_CapsuleDiaLabel02);
-    // needs UICapsule: show(m_Pop->m_CapsuleResultMoneyLabel, m_Pop->m_CapsuleResultDiaLabel);
+    show(m_BuildingHeader->m_MoneyLabel, m_BuildingHeader->m_DiaLabel);
+    show(m_Capsule->m_MoneyLabel, m_Capsule->m_DiaLabel);
+    show(m_Pop->m_CapsuleMoneyLabel01, m_Pop->m_CapsuleDiaLabel01);
+    show(m_Pop->m_CapsuleMoneyLabel02, m_Pop->m_CapsuleDiaLabel02);
+    show(m_Pop->m_CapsuleResultMoneyLabel, m_Pop->m_CapsuleResultDiaLabel);
 
     show(m_AquaHeader->m_MoneyLabel, m_AquaHeader->m_DiaLabel);
     m_AquaHeader->m_DiaLabel02->setText(diamonds);
