@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 // needs AquaControl: #include "game/aquarium/AquaControl.h"
+#include "game/aquarium/AquaControl.h"
 #include "game/Hubs.h"
 #include "game/aquarium/GameAqua.h"
 #include "game/events/EventControl.h"
