@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "support/BegunGame.h"
+#include "support/verbs/Economy.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
@@ -79,6 +80,14 @@ const Command table[] = {
     {"speak-to", "CHARACTER: walk up and read", [](Robot& r, In in) { speakTo(r, in.word(0)); }},
     {"next", "one line", [](Robot& r, In) { readLine(r); }},
     {"choose", "ANSWER", [](Robot& r, In in) { choose(r, in.all()); }},
+    {"quests", "open the board", [](Robot& r, In) { openQuestBoard(r); }},
+    {"hand-in", "QUEST: to its giver", [](Robot& r, In in) { handInQuest(r, in.word(0)); }},
+    {"shop", "SHOP: walk up and open it", [](Robot& r, In in) { openShop(r, in.word(0)); }},
+    {"buy", "ITEM: in the open shop", [](Robot& r, In in) { buy(r, in.word(0)); }},
+    {"capsule", "LINEUP: draw one", [](Robot& r, In in) { openCapsuleMachine(r, in.word(0)), drawCapsules(r, 1); }},
+    {"exhibit", "enter the aquarium building", [](Robot& r, In) { enterExhibit(r); }},
+    {"donate", "all that the exhibit takes", [](Robot& r, In) { donateFish(r); }},
+    {"rank-up", "in the exhibit", [](Robot& r, In) { rankUp(r); }},
     {"checkpoint", "NAME: keep this save for --from",
      [](Robot& r, In in) { r.saveCheckpoint(in.word(0)), r.launch(); }},
 };

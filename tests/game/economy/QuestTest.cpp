@@ -1,0 +1,157 @@
+#include "game/Hubs.h"
+#include "game/economy/QuestControl.h"
+#include "game/economy/ShopRules.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/stage/GameMain.h"
+#include "support/BegunGame.h"
+#include "support/verbs/Economy.h"
+#include "support/verbs/Read.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Record = PlayerData::PlayerQuestState;
+using Step = PlayerData::QuestStep;
+
+Record quest(std::string id, std::string definition, std::string giver, std::string values, Step step = Step::None)
+{
+    return {id, definition, giver, "", text::words(values), "2024/03/30 12:00:00", step};
+}
+
+const Record byNumber = quest("number", "Supper", "Mob001", "Fish001 2 Money 500 4 1");
+const Record byBigSize = quest("big", "BigOne", "Mob002", "Fish002 12 Dia 7 4 1");
+const Record bySmallSize = quest("small", "LittleOne", "Mob004", "Fish001 999 Effect02 1 4 1");
+const Record byItem = quest("item", "Lunch", "Mob005", "Onigiri01 2 Bait02 1 4 1");
+
+PreparedSave withQuests(std::vector<Record> quests, PreparedSave save = {})
+{
+    save.edit = [quests](PlayerData& player) {
+        for (const Record& record : quests)
+            player.AddQuestState(Shared<Record>::make(record));
+    };
+    return save;
+}
+
+Strings questIds()
+{
+    return idsWhere(playerData().m_QuestState, [](const Record&) { return true; });
+}
+
+std::set<std::string> givers()
+{
+    std::set<std::string> names;
+    for (const Shared<Record>& record : playerData().m_QuestState)
+        names.insert(record->m_CharaID);
+    return names;
+}
+
+std::string talkOf(const std::string& giver)
+{
+    return eventControl().GetCharaEvent(giver).m_Value.at(0);
+}
+
+void finish(Robot& robot, const std::string& id)
+{
+    openQuestBoard(robot);
+    acceptQuest(robot, id);
+    closeQuestBoard(robot);
+    handInQuest(robot, id);
+    claimQuest(robot, id);
+}
+
+} // namespace
+
+TEST(Quests, FishAreHandedInByNumberAndBySize)
+{
+    BegunGame game(withQuests({byNumber, byBigSize, bySmallSize},
+                              {.fish = {{"Fish001"}, {"Fish001"}, {"Fish001"}, {"Fish002", 999}, {"Fish002"}},
+                               .nowEvent = "MainStoryPen003b1"})); // a request that was turned down must not take them
+    finish(game, "number");
+    EXPECT_EQ(playerData().GetMoney(), 1500);
+    EXPECT_EQ(playerData().GetExp(), 4);
+    EXPECT_EQ(talkOf("Mob001"), "1");
+    EXPECT_FALSE(givers().contains("Mob001"));
+    finish(game, "big");
+    finish(game, "small");
+    EXPECT_EQ(playerData().m_EffectState.size(), 1u);
+    EXPECT_EQ(shop::held("Effect02"), 0);
+
+    const Strings replacements = questIds();
+    game.kill();
+    game.comeBack();
+    EXPECT_EQ(questIds(), replacements);
+    EXPECT_EQ(givers().size(), 3u);
+    EXPECT_EQ(playerData().GetMoney(), 1500);
+    EXPECT_EQ(shop::held("Dia"), 7);
+    EXPECT_EQ(playerData().GetAquaAllFishList().size(), 1u);
+}
+
+TEST(Quests, ItemsAreHandedInAfterARestart)
+{
+    BegunGame game(withQuests({byItem, byNumber, byBigSize}, {.items = {{"Onigiri01", 3}}, .fish = {{"Fish001"}}}));
+    openQuestBoard(game);
+    for (const std::string id : {"item", "number"}) {
+        game.tap("UIManager.OnShowQuestDetail(" + id + ")");
+        game.wait(0.5f);
+        keepsake(game, "quest-detail");
+        game.tap("Detail/Frame/Buttons/Accept");
+    }
+    closeQuestBoard(game);
+    game.comeBack();
+    openQuestBoard(game);
+    EXPECT_TRUE(game.sees("=2/2") && game.sees("=1/2"));
+    closeQuestBoard(game);
+    handInQuest(game, "item");
+    claimQuest(game, "item");
+    EXPECT_EQ(shop::held("Onigiri01"), 1);
+    EXPECT_EQ(shop::held("Bait02"), 1);
+}
+
+TEST(Quests, AVideoRenewsAllOfThem)
+{
+    BegunGame game;
+    const Strings before = questIds();
+    ASSERT_EQ(givers().size(), 3u);
+    const std::string giver = playerData().m_QuestState.at(0)->m_CharaID;
+    openQuestBoard(game);
+    acceptQuest(game, before[0]);
+    EXPECT_EQ(talkOf(giver), "11");
+    resetQuests(game);
+    EXPECT_EQ(talkOf(giver), "1");
+    EXPECT_EQ(givers().size(), 3u);
+    EXPECT_EQ(std::ranges::find_first_of(before, questIds()), before.end());
+    EXPECT_EQ(game.findAll("Rows/*").size(), 3u);
+    closeQuestBoard(game);
+}
+
+TEST(Quests, ADamagedSetIsReplacedAndItsGiversAreReleased)
+{
+    BegunGame game(withQuests({byNumber, byBigSize, byItem}));
+    openQuestBoard(game);
+    acceptQuest(game, "number");
+    closeQuestBoard(game);
+    playerData().m_QuestState.at(0)->m_Value.resize(5);
+    playerData().m_QuestState.at(1)->m_CharaID = "Nobody";
+    playerData().SetPlayerQuestStep("big");
+    game.comeBack();
+    EXPECT_EQ(talkOf("Mob001"), "1");
+    EXPECT_EQ(givers().size(), 3u);
+    EXPECT_FALSE(contains(questIds(), "number"));
+}
+
+TEST(Quests, TheBoardPartsTwoQuestsOfOneGiver)
+{
+    Record twin = byBigSize;
+    twin.m_CharaID = byNumber.m_CharaID;
+    BegunGame game(withQuests({byNumber, twin, byItem}));
+    gameMain().m_Quest->m_RewordTarget = "gone";
+    gameMain().m_Quest->ReCreateQuest();
+    openQuestBoard(game);
+    EXPECT_FALSE(contains(questIds(), "big"));
+    EXPECT_EQ(givers().size(), 3u);
+    EXPECT_EQ(game.findAll("Rows/*").size(), 3u);
+}
