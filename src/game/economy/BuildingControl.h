@@ -22,7 +22,7 @@ public:
 
     static BuildingControl& aquarium();
     Shared<PlayerData::PlayerBuildingState> record() const;
-    int rank() const;                     // 0 before the building stands, then 1 to 7
+    int rank() const;                      // 0 before the building stands, then 1 to 7
     static std::string rankName(int rank); // rank 0 goes by the first one's
 
     void UpdateBuildingCoin();

@@ -108,4 +108,3 @@ void GameMain::CloseCapsuleLineUp02()
 {
     ui().m_Capsule->AccessoryLineUp(false);
 }
-

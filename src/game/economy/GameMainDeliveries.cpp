@@ -90,8 +90,8 @@ void openFishList(int limit, const std::function<bool(const Strings&)>& wanted)
     for (const std::string& guid : playerData().GetAquaAllFishList()) {
         const Strings& values = *playerData().GetItemValue(guid);
         if (wanted(values))
-            pop.SetAddFishListObject(guid, fishData().GetFishParam(GameUtils::GetFishItemID(values)), values, RowIconSize,
-                                     false);
+            pop.SetAddFishListObject(guid, fishData().GetFishParam(GameUtils::GetFishItemID(values)), values,
+                                     RowIconSize, false);
     }
 }
 

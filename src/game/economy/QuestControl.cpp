@@ -106,7 +106,8 @@ Strings QuestControl::freeGivers() const
         const std::string& name = character->name();
         if (name == TutorialGiver || hasQuest(name) || !QuestData::m_Instance->GetQuestParamChara(name))
             continue;
-        if (const EventObject& marker = markerOf(*character); marker.m_QuestActive && marker.m_Value.size() > ThanksTalk)
+        if (const EventObject& marker = markerOf(*character);
+            marker.m_QuestActive && marker.m_Value.size() > ThanksTalk)
             givers.push_back(name);
     }
     return givers;
@@ -144,8 +145,8 @@ void QuestControl::addRow(Quest quest, Row row)
 {
     if (row == Row::None)
         return;
-    ui().m_Quest->CreateQuestObject(quest->m_ID, *QuestData::m_Instance->GetQuestParam(quest->m_QuestID), quest->m_Value,
-                                    display::portraitOf(*gameMain().GetCharaObject(quest->m_CharaID)),
+    ui().m_Quest->CreateQuestObject(quest->m_ID, *QuestData::m_Instance->GetQuestParam(quest->m_QuestID),
+                                    quest->m_Value, display::portraitOf(*gameMain().GetCharaObject(quest->m_CharaID)),
                                     row == Row::Animated);
 }
 

@@ -9,7 +9,7 @@ class QuestControl : public Component {
 public:
     using Quest = Shared<PlayerData::PlayerQuestState>;
 
-    std::string m_RewordTarget;            // the quest whose reward is being claimed
+    std::string m_RewordTarget; // the quest whose reward is being claimed
 
     // Drawing (QuestControl.cpp)
     void Init();

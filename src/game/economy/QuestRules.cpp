@@ -33,7 +33,10 @@ constexpr ItemGrade itemGrades[]{
 };
 
 constexpr std::pair<std::string_view, Range> fishAmounts[]{
-    {"Random", {1, 99}}, {"RandomLow", {1, 2}}, {"RandomMid", {5, 19}}, {"RandomHigh", {41, 99}},
+    {"Random", {1, 99}},
+    {"RandomLow", {1, 2}},
+    {"RandomMid", {5, 19}},
+    {"RandomHigh", {41, 99}},
 };
 
 size_t gradeOf(int value, const int (&limits)[4])

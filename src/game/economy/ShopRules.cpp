@@ -16,7 +16,8 @@ constexpr BoatMaterial boatMaterials[]{
     {"Parts09", "Boat04", "MainStoryShark09", "ZovraShop_06"},
 };
 constexpr std::string_view dishes[]{"Eat05", "Eat06", "Eat07"};
-constexpr std::string_view ingredients[]{"Eat08", "Eat09", "Eat03", "Eat01", "Eat04", "Eat02"}; // a dish's values 1 to 6
+constexpr std::string_view ingredients[]{"Eat08", "Eat09", "Eat03",
+                                         "Eat01", "Eat04", "Eat02"}; // a dish's values 1 to 6
 constexpr std::string_view novelties[]{"Rod05", "Rod14", "Rod15", "Rod18"};
 constexpr std::string_view dailyPicks[]{"FancyShop_91", "FancyShop_92", "FancyShop_93"};
 
@@ -95,7 +96,8 @@ int stockCount(const std::string& itemId)
     if (isRadarForSale(itemId))
         return held(text::replace(itemId, "Power", "Radar"));
     const int count = held(itemId);
-    return count > 0 && text::contains(itemId, "Accessory") ? count + playerData().CheckAllAquaAccessory(itemId) : count;
+    return count > 0 && text::contains(itemId, "Accessory") ? count + playerData().CheckAllAquaAccessory(itemId)
+                                                            : count;
 }
 
 Offer offerOf(const Item& item, std::string_view shopId)

@@ -14,8 +14,8 @@ namespace {
 // An entry's number is its species' row in the fish table. The legend has the last, and is a secret until it appears.
 int lastEntry()
 {
-    return hasAnyFlag({"MainStoryLastBoss001", "MainStoryLastBoss001a", "MainStoryLastBoss002",
-                       "MainStoryLastBossComplete"})
+    return hasAnyFlag(
+               {"MainStoryLastBoss001", "MainStoryLastBoss001a", "MainStoryLastBoss002", "MainStoryLastBossComplete"})
         ? 303
         : 302;
 }

@@ -35,7 +35,8 @@ void showLock(UIAquaFishObject& row, bool locked)
 
 void nameBuilding(Label& label)
 {
-    label.setText(text::replace(label.text(), GameConstant::UI_NAME_REPLACE, BuildingControl::aquarium().record()->m_Name));
+    label.setText(
+        text::replace(label.text(), GameConstant::UI_NAME_REPLACE, BuildingControl::aquarium().record()->m_Name));
 }
 
 void showHouse(Node& pictures, int rank)

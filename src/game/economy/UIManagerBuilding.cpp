@@ -44,7 +44,8 @@ void UIManager::OnBuildingClose()
 
 void UIManager::OnBuildingMenuClose()
 {
-    playSound("cancel"); gameManager().ChangeMain();
+    playSound("cancel");
+    gameManager().ChangeMain();
 }
 
 void UIManager::OnAddFishOpen()
@@ -64,7 +65,9 @@ void UIManager::OnAddFishClose()
 
 void UIManager::OnAddFishEnter()
 {
-    playSound("enter"); start(gameMain().AddFishEnter()); OnAddFishClose();
+    playSound("enter");
+    start(gameMain().AddFishEnter());
+    OnAddFishClose();
 }
 
 void UIManager::OnAddFishListSelect(UIAquaFishObject& _Self)
@@ -74,26 +77,31 @@ void UIManager::OnAddFishListSelect(UIAquaFishObject& _Self)
 
 void UIManager::OnAddMoneyOpen()
 {
-    playSound("enter"); m_BuildingPop->showRankUpOffer();
+    playSound("enter");
+    m_BuildingPop->showRankUpOffer();
 }
 
 void UIManager::OnAddMoneyClose()
 {
-    playSound("cancel"); m_BuildingPop->m_AddMoney->hide();
+    playSound("cancel");
+    m_BuildingPop->m_AddMoney->hide();
 }
 
 void UIManager::OnAddMoneyEnter()
 {
-    playSound("shop"); m_BuildingPop->m_AddMoney->hide(); start(gameMain().AddMoneyEnter());
+    playSound("shop");
+    m_BuildingPop->m_AddMoney->hide();
+    start(gameMain().AddMoneyEnter());
 }
 
 void UIManager::OnAddEnterClose()
 {
-    playSound("enter"); m_BuildingPop->m_AddEnter->hide();
+    playSound("enter");
+    m_BuildingPop->m_AddEnter->hide();
 }
 
 void UIManager::OnGetCoin()
 {
-    playSound("shop"); start(gameMain().GetCoin());
+    playSound("shop");
+    start(gameMain().GetCoin());
 }
-

@@ -80,17 +80,21 @@ void UIManager::OnItemLookShow(const std::string& _ItemID)
 
 void UIManager::OnItemCountPlus()
 {
-    playSound("enter"); shopkeeper().ItemCount(1);
+    playSound("enter");
+    shopkeeper().ItemCount(1);
 }
 
 void UIManager::OnItemCountMinus()
 {
-    playSound("enter"); shopkeeper().ItemCount(-1);
+    playSound("enter");
+    shopkeeper().ItemCount(-1);
 }
 
 void UIManager::OnItemBuyEnter()
 {
-    confirm(*m_Shop->m_ShopItem); shopkeeper().ItemBuyEnter(); m_Header->CheckQuestInfo();
+    confirm(*m_Shop->m_ShopItem);
+    shopkeeper().ItemBuyEnter();
+    m_Header->CheckQuestInfo();
 }
 
 void UIManager::OnItemBuyCancel()
@@ -100,7 +104,8 @@ void UIManager::OnItemBuyCancel()
 
 void UIManager::OnShopFoodBuyEnter()
 {
-    confirm(*m_Shop->m_ShopFood); shopkeeper().ItemFoodEnter();
+    confirm(*m_Shop->m_ShopFood);
+    shopkeeper().ItemFoodEnter();
 }
 
 void UIManager::OnShopFoodBuyCancel()
@@ -110,7 +115,8 @@ void UIManager::OnShopFoodBuyCancel()
 
 void UIManager::OnItemCustomizeBuyEnter()
 {
-    confirm(*m_Shop->m_ShopCustomize); shopkeeper().ItemCustomizeEnter();
+    confirm(*m_Shop->m_ShopCustomize);
+    shopkeeper().ItemCustomizeEnter();
 }
 
 void UIManager::OnItemCustomizeBuyCancel()
@@ -120,7 +126,8 @@ void UIManager::OnItemCustomizeBuyCancel()
 
 void UIManager::OnShopTicketBuyEnter()
 {
-    confirm(*m_Shop->m_ShopTicket); shopkeeper().ItemTicketEnter();
+    confirm(*m_Shop->m_ShopTicket);
+    shopkeeper().ItemTicketEnter();
 }
 
 void UIManager::OnShopTicketBuyCancel()
@@ -130,7 +137,8 @@ void UIManager::OnShopTicketBuyCancel()
 
 void UIManager::OnItemLookEnter()
 {
-    confirm(*m_Shop->m_ShopEquipment); shopkeeper().ItemLookEnter();
+    confirm(*m_Shop->m_ShopEquipment);
+    shopkeeper().ItemLookEnter();
 }
 
 void UIManager::OnItemLookCancel()
@@ -140,12 +148,15 @@ void UIManager::OnItemLookCancel()
 
 void UIManager::OnItemEquipEnter()
 {
-    gameManager().ChangeSkin(shopkeeper().m_EquipItem); OnItemEquipCancel();
+    gameManager().ChangeSkin(shopkeeper().m_EquipItem);
+    OnItemEquipCancel();
 }
 
 void UIManager::OnItemEquipCancel()
 {
-    playSound("enter"); m_Shop->m_EquipmentResult->hide(); shopkeeper().m_EquipItem.clear();
+    playSound("enter");
+    m_Shop->m_EquipmentResult->hide();
+    shopkeeper().m_EquipItem.clear();
 }
 
 void UIManager::OnShopClose()
@@ -160,41 +171,52 @@ void UIManager::OnShopClose()
 
 void UIManager::OnCloseBoxResult()
 {
-    playSound("cancel"); m_Pop->ItemGetPop(false, gameMain().m_CheckTarget ? gameMain().m_CheckTarget->name() : "");
+    playSound("cancel");
+    m_Pop->ItemGetPop(false, gameMain().m_CheckTarget ? gameMain().m_CheckTarget->name() : "");
 }
 
 void UIManager::OnCloseCapsuleMenu()
 {
-    playSound("cancel"); gameMain().CloseCapsuleMenu();
+    playSound("cancel");
+    gameMain().CloseCapsuleMenu();
 }
 
 void UIManager::OnEnterCapsule()
 {
-    playSound("shop"); start(gameMain().EnterCapsule());
+    playSound("shop");
+    start(gameMain().EnterCapsule());
 }
 
 void UIManager::OnCloseCapsuleResult()
 {
-    playSound("cancel"); gameMain().CloseCapsuleResult();
+    playSound("cancel");
+    gameMain().CloseCapsuleResult();
 }
 
 void UIManager::OnShowCapsuleLineUp01()
 {
-    playSound("enter"); gameMain().ShowCapsuleLineUp01(); m_Pop->ShowCapsulePop01(false);
+    playSound("enter");
+    gameMain().ShowCapsuleLineUp01();
+    m_Pop->ShowCapsulePop01(false);
 }
 
 void UIManager::OnShowCapsuleLineUp02()
 {
-    playSound("enter"); gameMain().ShowCapsuleLineUp02(); m_Pop->ShowCapsulePop02(false);
+    playSound("enter");
+    gameMain().ShowCapsuleLineUp02();
+    m_Pop->ShowCapsulePop02(false);
 }
 
 void UIManager::OnCloseCapsuleLineUp01()
 {
-    playSound("cancel"); gameMain().CloseCapsuleLineUp01(); m_Pop->ShowCapsulePop01(true);
+    playSound("cancel");
+    gameMain().CloseCapsuleLineUp01();
+    m_Pop->ShowCapsulePop01(true);
 }
 
 void UIManager::OnCloseCapsuleLineUp02()
 {
-    playSound("cancel"); gameMain().CloseCapsuleLineUp02(); m_Pop->ShowCapsulePop02(true);
+    playSound("cancel");
+    gameMain().CloseCapsuleLineUp02();
+    m_Pop->ShowCapsulePop02(true);
 }
-

@@ -26,10 +26,10 @@ constexpr auto RowClip = "UI_MissionShow";
 constexpr float RowPitch = 160;
 
 constexpr std::pair<std::string_view, std::string_view> itemSources[]{
-    {"Onigiri", "つり食堂,宝箱"},      {"Drink", "つり食堂,自販機,宝箱"},
-    {"Bait", "つりショップ,宝箱"},     {"Sprinkle", "つりショップ,宝箱"},
-    {"Eat01", "うずかぜ村,宝箱"},      {"Eat03", "もーもー牧場,宝箱"},
-    {"Eat08", "畑,宝箱"},              {"Eat09", "畑,宝箱"},
+    {"Onigiri", "つり食堂,宝箱"},  {"Drink", "つり食堂,自販機,宝箱"},
+    {"Bait", "つりショップ,宝箱"}, {"Sprinkle", "つりショップ,宝箱"},
+    {"Eat01", "うずかぜ村,宝箱"},  {"Eat03", "もーもー牧場,宝箱"},
+    {"Eat08", "畑,宝箱"},          {"Eat09", "畑,宝箱"},
 };
 
 // The fish or item that a quest asks for.

@@ -81,8 +81,9 @@ void UIShop::showPrice(Node& holder, const shop::Item& item) const
 {
     const bool cooked = shop::paneFor(item, m_shopId) == shop::Pane::Dish;
     holder.destroyChildren();
-    for (const auto& [id, amount] :
-         cooked ? shop::recipeOf(item) : std::vector<shop::Ingredient>{{shop::currencyOf(item, m_shopId), item.m_Buy}}) {
+    for (const auto& [id, amount] : cooked
+             ? shop::recipeOf(item)
+             : std::vector<shop::Ingredient>{{shop::currencyOf(item, m_shopId), item.m_Buy}}) {
         Template(cooked ? "shop-ingredient" : "shop-price")
             .with("sprite", itemData().GetItemParam(id)->m_Sprite.name())
             .with("amount", number::grouped(amount))

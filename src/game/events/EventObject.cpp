@@ -86,7 +86,8 @@ void EventObject::OnEventEnter()
 {
     if (m_Type == EventType::NPC)
         gameMain().ShowText();
-    else if (m_Type == EventType::Shop) gameMain().m_Shop->ShopShow(m_ID);
+    else if (m_Type == EventType::Shop)
+        gameMain().m_Shop->ShopShow(m_ID);
     else if (m_Type == EventType::Building)
         gameMain().BuildingShow();
 }

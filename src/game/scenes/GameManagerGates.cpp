@@ -46,9 +46,9 @@ void GameManager::LimitFunction()
     screens.m_AquaHeader->LockFoodButtons(!hasFlag("LimitFood"));
 
     const UIBuildingFooter& exhibit = *screens.m_BuildingFooter;
-    for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame,
-    exhibit.m_AddFishButton, exhibit.m_AddMoneyButton, exhibit.m_AddMoneyButtonOff})
-    part->setShown(hasFlag("LimitBuilding"));
+    for (const Ref<Node>& part : {screens.m_BuildingHeader->m_StateFrame, exhibit.m_AddFishButton,
+                                  exhibit.m_AddMoneyButton, exhibit.m_AddMoneyButtonOff})
+        part->setShown(hasFlag("LimitBuilding"));
 
     screens.m_Profile->m_Book->setShown(hasFlag("LimitBuilding"));
     screens.m_Profile->m_BookLimit->setShown(!hasFlag("LimitBuilding"));

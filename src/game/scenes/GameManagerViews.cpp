@@ -101,7 +101,8 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
         holder = &m_Player->node();
     else if (_Mode == CameraMode::Aqua)
         holder = &m_Aqua->node();
-    else if (_Mode == CameraMode::Building) holder = &m_Building->node();
+    else if (_Mode == CameraMode::Building)
+        holder = &m_Building->node();
     if (!holder)
         return;
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);

@@ -94,7 +94,10 @@ void MainScene::AdjustUI(float shift)
 
 void MainScene::HouchiBonus()
 {
-    for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) { if (building->node().isShown()) building->UpdateBuilding(); }
+    for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) {
+        if (building->node().isShown())
+            building->UpdateBuilding();
+    }
     if (playerData().m_BuildingState.at(0)->m_MoneyLevel <= 0)
         return;
     const Shared<PlayerData::PlayerBuildingState> record = playerData().GetBuildingState(aquarium);
@@ -116,7 +119,12 @@ void MainScene::_active()
     SceneTemplate::_active();
     if (!isPlayable())
         return;
-    gameMain().m_PlayerBuildingList.at(0)->node().get<EventObject>().m_Value.at(GameUtils::BuildingEventValue::Time).clear();
+    gameMain()
+        .m_PlayerBuildingList.at(0)
+        ->node()
+        .get<EventObject>()
+        .m_Value.at(GameUtils::BuildingEventValue::Time)
+        .clear();
     gameMain().m_Fishing->InitLife();
     gameMain().CheckUpdate();
     ui().m_Header->CheckQuestInfo();

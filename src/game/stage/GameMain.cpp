@@ -70,7 +70,8 @@ void GameMain::Init()
     InitFishSpawner();
     m_Fishing->m_SpawnPause = false;
     m_Fishing->InitLife();
-    if (hasFlag("LimitQuest")) m_Quest->Init();
+    if (hasFlag("LimitQuest"))
+        m_Quest->Init();
     CheckUnloked();
     m_Effect->Init();
     m_Fishing->Init();
@@ -116,11 +117,13 @@ void GameMain::updateBuildings()
     m_UpdateBuildingCoinKeikaTime += Time::delta;
     if (m_UpdateBuildingCoinKeikaTime > 1 - Time::delta / 2) {
         m_UpdateBuildingCoinKeikaTime = 0;
-        for (const Ref<BuildingControl>& building : m_PlayerBuildingList) { if (building->node().isShown()) // it earns wherever the player is
- building->UpdateBuildingCoin(); }
+        for (const Ref<BuildingControl>& building : m_PlayerBuildingList) {
+            if (building->node().isShown()) // it earns wherever the player is
+                building->UpdateBuildingCoin();
+        }
     }
-    if (const Ref<Node>& exhibit = m_PlayerBuildingList.at(0)->m_BuildingMenu;
-    exhibit->isShown()) exhibit->get<AquaControl>().LifeCycle();
+    if (const Ref<Node>& exhibit = m_PlayerBuildingList.at(0)->m_BuildingMenu; exhibit->isShown())
+        exhibit->get<AquaControl>().LifeCycle();
 }
 
 // The resets fall in the last second before noon and before midnight.

@@ -98,9 +98,8 @@ bool GameMain::examineFixture(const std::string& id)
         m_Shop->ShopShow(id);
     } else if (is("Ninjin") || is("Kabu")) {
         m_RewardTarget = m_CheckTarget;
-        const bool ripe =
-        m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown();
-start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
+        const bool ripe = m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown();
+        start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
     } else {
         return false;
     }

@@ -91,8 +91,7 @@ Records<ItemData::ItemParam> GameMain::takeBoxReward(const EventObject& box)
     Strings ids{reward};
     if (reward == "Random01" || reward == "Random02") {
         const int level = playerData().GetLv();
-        ids = reward == "Random01" ? BoxData::m_Instance->GetNormal(level) :
-        BoxData::m_Instance->GetRare(level);
+        ids = reward == "Random01" ? BoxData::m_Instance->GetNormal(level) : BoxData::m_Instance->GetRare(level);
         count = 1;
     }
     Records<ItemData::ItemParam> items;
@@ -110,9 +109,8 @@ Routine GameMain::GetHarvest()
     field->m_Counter = DateTime::now().toText();
     ui().m_Text->CloseSelect();
     eventControl().ChangeEventMode(true);
-    co_await
-    field->node().parent()->get<HarvestControl>().StartHarvest(GameUtils::GetBoxEventItem(field->m_Value),
-    GameUtils::GetBoxEventCount(field->m_Value));
+    co_await field->node().parent()->get<HarvestControl>().StartHarvest(GameUtils::GetBoxEventItem(field->m_Value),
+                                                                        GameUtils::GetBoxEventCount(field->m_Value));
     eventControl().ChangeEventMode(false);
     saveData().SaveAllState(true);
 }

@@ -100,6 +100,9 @@ void UIManager::declareScreenHandlers(Fields& fields)
 
 void UIManager::declareEconomyHandlers(Fields& fields)
 {
+    HANDLER(OnItemBuyShow);
+    HANDLER(OnShopCustomizeLookShow);
+    HANDLER(OnItemLookShow);
     HANDLER(OnItemBuyEnter);
     HANDLER(OnItemBuyCancel);
     HANDLER(OnItemCountPlus);
@@ -136,6 +139,9 @@ void UIManager::declareEconomyHandlers(Fields& fields)
     HANDLER(OnGetCoin);
     HANDLER(OnShowQuest);
     HANDLER(OnCloseQuest);
+    HANDLER(OnShowQuestDetail);
+    HANDLER(OnEnterQuest);
+    HANDLER(OnShowReword);
     HANDLER(OnCloseQuestDetail);
     HANDLER(OnShowQuestDetailMap);
     HANDLER(OnEnterQuestDetail);

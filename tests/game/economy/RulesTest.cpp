@@ -37,7 +37,8 @@ TEST(QuestRules, FishQuestsPayByNumberOrBySize)
     EXPECT_EQ(quest::fishCoins(Type::SizeMin, fish, 40), 603);
     EXPECT_EQ(quest::fishExp(Type::Deli, fish, 3), 54);
     EXPECT_EQ(quest::fishExp(Type::SizeMax, fish, 40), 30);
-    EXPECT_EQ(manyDraws([&] { return quest::drawFishDiamonds(Type::SizeMax, fish, 40); }), (std::set{40, 80, 120, 160}));
+    EXPECT_EQ(manyDraws([&] { return quest::drawFishDiamonds(Type::SizeMax, fish, 40); }),
+              (std::set{40, 80, 120, 160}));
     EXPECT_EQ(manyDraws([&] { return quest::drawFishAmount(Type::SizeMax, "Random", fish); }), (std::set{38, 39, 40}));
     EXPECT_EQ(manyDraws([&] { return quest::drawFishAmount(Type::Deli, "RandomLow", fish); }), (std::set{1, 2}));
     EXPECT_EQ(quest::drawFishAmount(Type::SizeMax, "30", fish), 30);

@@ -62,7 +62,8 @@ TEST(Shops, TheTownSellsForCoinsAndTickets)
     game.comeBack();
     EXPECT_EQ(playerData().GetMoney(), 1000 - 150 - 3 * 30 - 2 * 40 - 50);
     EXPECT_EQ(held("Ticket"), 30 - priceOf(prize));
-    EXPECT_EQ((std::vector{held("Bait01"), held("Onigiri01"), held(prize), held("Drink01")}), (std::vector{3, 2, 1, 1}));
+    EXPECT_EQ((std::vector{held("Bait01"), held("Onigiri01"), held(prize), held("Drink01")}),
+              (std::vector{3, 2, 1, 1}));
     EXPECT_EQ(playerData().GetLv(), 3);
     EXPECT_EQ(playerData().GetRodSkin(), "Rod02");
 }
@@ -147,7 +148,7 @@ TEST(Boxes, TheHighestRollWinsAndRadarsWaitForTheirLesson)
     EXPECT_EQ(BoxData::SelectItemIDs(box, 14), Strings(14, "Power02"));
 
     BoxData& boxes = *BoxData::m_Instance;
-    for (int i = 0; BoxData::BoxParam& each : boxes.m_BoxItemParams)
+    for (int i = 0; BoxData::BoxParam & each : boxes.m_BoxItemParams)
         each.m_BoxItem = {{std::to_string(i++), 1}};
     EXPECT_EQ((Strings{boxes.GetNormal(20)[0], boxes.GetNormal(21)[0], boxes.GetRare(81)[0], boxes.GetQuest01(70)[0],
                        boxes.GetQuest01(71)[0]}),

@@ -32,7 +32,8 @@ void waitPastAds(Robot& robot, const std::function<bool()>& condition, const std
 void waitForBoard(Robot& robot)
 {
     waitPastAds(
-        robot, [&] { return robot.canTap("UIManager.OnCloseQuest") && !ui().m_Quest->m_ButtonLock; }, "the quest board");
+        robot, [&] { return robot.canTap("UIManager.OnCloseQuest") && !ui().m_Quest->m_ButtonLock; },
+        "the quest board");
 }
 
 void tapInList(Robot& robot, Node& row)
@@ -47,9 +48,10 @@ Node& nearestMarker(Robot& robot, const std::function<bool(const EventObject&)>&
     std::erase_if(markers, [&](const EventObject* marker) { return !wanted(*marker); });
     if (markers.empty())
         robot.fail("there is no such machine");
-    return std::ranges::min(markers, {}, [](const EventObject* marker) {
-               return length(marker->node().position() - player().node().position());
-           })->node();
+    return std::ranges::min(
+               markers, {},
+               [](const EventObject* marker) { return length(marker->node().position() - player().node().position()); })
+        ->node();
 }
 
 const char* confirmationOf(shop::Pane pane)
@@ -99,8 +101,9 @@ void handInQuest(Robot& robot, const std::string& quest)
     else
         handOverItem(robot);
     readOn(robot);
-    robot.waitUntil([&] { return robot.canTap("UIManager.OnCloseQuestLevelUp") || robot.canTap("UIManager.OnCloseQuestGetPop"); },
-                    "the quest's thanks");
+    robot.waitUntil(
+        [&] { return robot.canTap("UIManager.OnCloseQuestLevelUp") || robot.canTap("UIManager.OnCloseQuestGetPop"); },
+        "the quest's thanks");
     if (robot.canTap("UIManager.OnCloseQuestLevelUp"))
         robot.tap("UIManager.OnCloseQuestLevelUp");
     robot.tap("UIManager.OnCloseQuestGetPop");
