@@ -40,6 +40,11 @@ void restoreQuest()
     show(giver);
     quests().CreateQuest(tutorialQuest);
     quests().ReCreateQuest();
+    const PlayerData::QuestStep step = playerData().GetPlayerQuestStateCharaID(giver)->m_Step;
+    if (step == PlayerData::QuestStep::None)
+        setTalk(giver, 1);
+    else if (step == PlayerData::QuestStep::Clear)
+        setTalk(giver, nextQuestTalk);
 }
 
 void openBoatyard(bool open)
@@ -221,8 +226,6 @@ void TutorialQuest::Init()
         restoreGoal(report);
         icon(giver, Icon::Event);
         restoreQuest();
-        if (playerData().GetPlayerQuestStateCharaID(giver)->m_Step == PlayerData::QuestStep::Clear)
-            setTalk(giver, nextQuestTalk);
     }
     if (!hasFlag("QuestTutorialComplete"))
         openBoatyard(false);
