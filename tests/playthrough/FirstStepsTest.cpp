@@ -43,6 +43,7 @@ void playOpening(Robot& robot)
     readOn(robot);
     turnSlide(robot);
     readOn(robot);
+    robot.wait(0.6f);
     keepsake(robot, "awake");
     if (playerData().GetPlayerName() != "なぎさ" || playerData().GetBodySkin() != "Body002")
         robot.fail("the player has not got the name and the look that were chosen");

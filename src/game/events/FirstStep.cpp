@@ -30,6 +30,7 @@ void arrangeFirstMorning()
     markFish("Fish900", false);
     gameManager().SetPlayerPosition(prop("GameStart").position());
     gameMain().GetInside("MyHouse")->show();
+    showProp("WalkingHint");
     ui().m_Header->m_MiniMap->node().hide();
 }
 

@@ -61,6 +61,7 @@ void sendFishing()
     if (hasFlag("TutorialEvent001"))
         return;
     closeHint(fishingHint);
+    hideProp("WalkingHint");
     areaMusic("bgm_area01");
     markFish("Fish900");
     removeMapIcon("TutorialEvent000");

@@ -47,9 +47,11 @@ bool bookAwaits(const Robot& robot)
 
 bool otherScreenAwaits(const Robot& robot)
 {
-    return !ui().m_Tutorial->m_MainTutorial->isVisible()
-        && std::ranges::any_of(ui().node().findAll<Button>(),
-                               [&](Button* button) { return robot.canTap(button->node()); });
+    const auto isOffered = [&](Button* button) {
+        const Node& node = button->node();
+        return !node.isInside(window().node()) && robot.canTap(node);
+    };
+    return !ui().m_Tutorial->m_MainTutorial->isVisible() && std::ranges::any_of(ui().node().findAll<Button>(), isOffered);
 }
 
 void lookAtLine(Robot& robot)
