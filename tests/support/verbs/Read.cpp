@@ -51,7 +51,8 @@ bool otherScreenAwaits(const Robot& robot)
         const Node& node = button->node();
         return !node.isInside(window().node()) && robot.canTap(node);
     };
-    return !ui().m_Tutorial->m_MainTutorial->isVisible() && std::ranges::any_of(ui().node().findAll<Button>(), isOffered);
+    return !ui().m_Tutorial->m_MainTutorial->isVisible()
+        && std::ranges::any_of(ui().node().findAll<Button>(), isOffered);
 }
 
 void lookAtLine(Robot& robot)
