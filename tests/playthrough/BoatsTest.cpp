@@ -7,6 +7,7 @@
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Journey.h"
 #include "support/verbs/Read.h"
+#include "support/verbs/Tanks.h"
 #include "support/verbs/Walk.h"
 
 namespace {
