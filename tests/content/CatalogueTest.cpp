@@ -8,8 +8,12 @@
 #include "data/master/SkinData.h"
 #include "data/master/TextTable.h"
 #include "engine/assets/Assets.h"
+#include "game/events/EventObject.h"
 #include "game/fishing/Components.h"
 #include "game/fishing/FishControl.h"
+#include "game/fishing/FishSpawner.h"
+#include "game/fishing/FishingControl.h"
+#include "support/BegunGame.h"
 #include "support/EngineTest.h"
 
 #include <regex>
@@ -146,4 +150,38 @@ TEST_F(Catalogue, EverySkinRodBoatAndAccessoryHasASource)
 
     for (const char* built : {"Boat02", "Boat03", "Boat04", "Boat05"})
         EXPECT_FALSE(offered.contains(built)) << built << " opens a sea passage, so only the story may give it";
+}
+
+TEST(CatalogueInTheWorld, EverySpeciesHasASpawnerEveryShopAKeeperAndEveryLineUpAMachine)
+{
+    const BegunGame game;
+    Ids swimming, inTheStory;
+    const auto note = [](Ids& ids, const AreaData::AreaParam& group) {
+        for (const AreaData::AreaFish& entry : group.m_AreaFishes)
+            ids.insert(entry.m_FishID);
+    };
+    for (const FishSpawner* spawner : FishingControl::stageSpawners()) {
+        ASSERT_TRUE(spawner->m_AreaParam) << spawner->name();
+        note(spawner->name().starts_with("Area") ? swimming : inTheStory, *spawner->m_AreaParam);
+        if (spawner->m_DeepSpawnMax > 0)
+            note(swimming, *AreaData::m_Instance->GetAreaParam("AreaDeep"));
+    }
+    for (int number = 1; number <= 297; ++number)
+        EXPECT_TRUE(swimming.contains(fmt::format("Fish{:03}", number))) << number;
+    for (const char* id :
+         {"Fish210", "Fish800", "Fish801", "Fish802", "Fish803", "Fish805", "Fish900", "Fish901", "Fish902"})
+        EXPECT_TRUE(inTheStory.contains(id)) << id;
+
+    Ids markers, lineUps;
+    for (const EventObject* marker : Engine::get().sceneRoot().findAll<EventObject>(Node::Search::All)) {
+        markers.insert(marker->m_ID);
+        if (marker->m_ID.starts_with("CapsuleMachine"))
+            lineUps.insert(marker->m_Value.at(0));
+    }
+    for (const auto& shop : ShopData::m_Instance->m_ShopParams) {
+        const bool isPool = shop->m_ID.starts_with("FancyShop_9"); // of the day's picks
+        EXPECT_TRUE(isPool || markers.contains(shop->m_ID)) << shop->m_ID;
+    }
+    for (const auto& lineUp : CapsuleData::m_Instance->m_CapsuleParams)
+        EXPECT_TRUE(lineUps.contains(lineUp->m_ID)) << lineUp->m_ID;
 }

@@ -169,3 +169,19 @@ TEST(Battle, ABossKeepsItsWoundsUntilItIsCaught)
     hookFish(game, "Fish036");
     EXPECT_EQ(fishingCore().m_FishHP, 2000) << "without a record it has its table's HP";
 }
+
+TEST(Battle, TheLastBossFeelsOnlyTheLineAndHasNoResultScreen)
+{
+    Cove game({.level = 150});
+    game.stock("Fish805", -1, 2000);
+    playerData().SetBossFishLife("Fish805", 400);
+    hookFish(game, "Fish805");
+    EXPECT_TRUE(game.sees("=???"));
+    tapGaugeAt(game, 25);
+    EXPECT_EQ(fishingCore().m_FishHP, 400);
+
+    EXPECT_EQ(fight(game, Cove::flawless), BattleEnd::Caught);
+    game.wait(1.5f); // its landing runs on after its actor is gone
+    EXPECT_FALSE(ui().m_Result->node().isShown());
+    EXPECT_EQ(playerData().CheckFishState("Fish805"), 1);
+}

@@ -1,24 +1,19 @@
 // Life, and each kind of fishing item.
 #include "Cove.h"
 
-#include "data/GameUtils.h"
 #include "game/ui/UIHeader.h"
 #include "support/verbs/Shell.h"
-#include "support/verbs/Walk.h"
 
 namespace {
 
 void use(Robot& robot, const std::string& itemId)
 {
-    const auto item = itemData().GetItemParam(itemId);
-    FishingControl& core = fishingCore();
-    const float strength = GameUtils::GetItemEffectNum(item->m_Value);
-    core.start(itemId.starts_with("Drink")         ? core.UseDrink(strength, item)
-                   : itemId.starts_with("Onigiri") ? core.UseOnigiri(int(strength), item)
-                   : itemId.starts_with("Eat")     ? core.UseEat(int(strength), item)
-                   : itemId.starts_with("Bait")    ? core.UseBait(strength, item)
-                   : itemId.starts_with("Radar")   ? core.UseRader(strength, item)
-                                                   : core.UseSprinkle(strength, item));
+    const bool inBattle = fishingCore().m_IsFishing;
+    robot.tap(inBattle ? "UIManager.OnShowQuick" : "UIManager.OnShowItem");
+    if (!inBattle)
+        robot.tap(itemId.starts_with("Eat") ? "=たべもの" : "=つり道具");
+    robot.tap(itemId + "/Use");
+    robot.tap("UIManager.OnEnterItem");
     robot.wait(3.5f);
 }
 
