@@ -97,6 +97,7 @@ TEST_P(DamagedSave, EndsInAPlayableGame)
         game.comeBack(); // declined, so it is offered again
         EXPECT_EQ(backupOf(game), backup);
         game.tap(restoreButton);
+        reachTitle(game);
         enterGame(game);
         EXPECT_EQ(playerData().CheckItemState("Dia"), 7 + 150);
     }
