@@ -14,6 +14,7 @@
 namespace {
 
 constexpr auto bridge = "UnlockBridge002-1";
+constexpr Vec2 poolShore{-20.5f, 6.4f};
 
 void createPlayer(Robot& robot)
 {
@@ -92,7 +93,7 @@ void takeNextStep(Robot& robot)
         walkInto(robot, *gameMain().GetEventObject("TutorialBridgeEvent01"));
     else if (hasFlag("TutorialEvent004"))
         mendBridge(robot);
-    else
+    else if (tryWalkTo(robot, poolShore))
         battle(robot, "Fish902");
     readOn(robot);
 }
