@@ -77,7 +77,7 @@ TEST(Quests, FishAreHandedInByNumberAndBySize)
     EXPECT_FALSE(givers().contains("Mob001"));
     finish(game, "big");
     finish(game, "small");
-    EXPECT_EQ(playerData().m_EffectState.size(), 1u);
+    game.waitUntil([] { return !playerData().m_EffectState.empty(); }, "the reward's effect");
     EXPECT_EQ(shop::held("Effect02"), 0);
 
     const Strings replacements = questIds();

@@ -126,6 +126,7 @@ TEST(Shops, AHarvestIsCookedAndGrowsBackTheNextDay)
 
     game.comeBack();
     EXPECT_FALSE(gameMain().GetBoxObject("Ninjin05")->child("Crop0").isShown());
+    putPlayerAt(game, gameMain().GetCharaObject("CookShop_01")->position() - Vec2(0, 2));
     openShop(game, "CookShop_01");
     EXPECT_FALSE(game.sees("Eat06/Buy"));
     buy(game, "Eat05");
@@ -184,4 +185,21 @@ TEST(Capsules, BothMachinesPayOutAndASecondSkinBecomesATicket)
     EXPECT_EQ(held("Dia"), 5);
     ASSERT_FALSE(playerData().GetAllItemID("Accessory").empty());
     EXPECT_TRUE(hasFlag(playerData().GetAllItemID("Accessory")[0]));
+}
+
+TEST(Boxes, AChestHandsOutWhatItDraws)
+{
+    BegunGame game;
+    const auto total = [] {
+        int count = 0;
+        for (const auto& item : playerData().m_ItemState)
+            count += item->m_Count;
+        return count;
+    };
+    const int before = total();
+    walkInto(game, *gameMain().GetBoxObject("Box01"));
+    game.tap("UIManager.OnOpenPopEnter01");
+    game.tap("UIManager.OnCloseBoxResult");
+    EXPECT_GE(total(), before + 5);
+    EXPECT_LE(total(), before + 14);
 }

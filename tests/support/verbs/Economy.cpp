@@ -125,6 +125,7 @@ void resetQuests(Robot& robot)
     robot.tap("UIManager.OnQuestReloadShow");
     tapAndKeep(robot, "UIManager.OnQuestReloadEnter", "quest-reset");
     watchVideo(robot);
+    robot.waitUntil([] { return ui().m_Quest->m_ButtonLock; }, "the new quests");
     waitForBoard(robot);
 }
 
