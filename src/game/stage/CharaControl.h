@@ -67,8 +67,7 @@ public:
     void SelectBoatDirection(MoveState state, bool animate);
     void BoatAnimation(MoveState state);
     void BoatAnimationStop();
-    Routine BoatRideOn(); // these two hop; the caller keeps m_IsBoat and m_IsRiding
-    Routine BoatRideOff();
+    Routine BoatRideOff(); // a hop; the caller keeps m_IsBoat and m_IsRiding
     void BoatRideOnNoAnim();
     void BoatRideOffNoAnim();
     void FishingAnimationStart();
@@ -108,8 +107,7 @@ private:
     void stillWaves();
     void board();
     void leaveBoat();
-    Routine hop(float distance, float landingWait);
-    static Vec2 hopOffset(MoveState facing, float distance);
+    Routine hop();
     void attachBoat();
     Animator& angler() const;
 

@@ -91,49 +91,29 @@ void CharaControl::BoatRideOffNoAnim()
     leaveBoat();
 }
 
-Routine CharaControl::BoatRideOn()
-{
-    constexpr float distance = 1.1f;
-    board();
-    if (isFacing(m_Direction)) {
-        m_BoatRideAnime->setTrigger(triggerOf(m_Direction));
-        m_BoatRideAnime->node().setPosition(node().position() + hopOffset(m_Direction, distance));
-        co_await hop(distance, 0.35f);
-    }
-    attachBoat();
-    m_BoatRideAnime->resetTriggers();
-    m_BoatRideAnime->setTrigger(GameConstant::ANIME_MOVE_WAIT);
-}
-
 Routine CharaControl::BoatRideOff()
 {
     stillWaves();
     m_BoatRideAnime->setTrigger(GameConstant::ANIME_RIDEOUT_ALL);
     if (isFacing(m_Direction))
-        co_await hop(1, 0.3f);
+        co_await hop();
     leaveBoat();
     attachBoat();
 }
 
-// A sideways hop lands a little lower than it began.
-Vec2 CharaControl::hopOffset(MoveState facing, float distance)
-{
-    const Vec2 way = heading(facing);
-    return way * distance - Vec2(0, way.x == 0 ? 0 : 0.2f);
-}
-
 // The boat stays where it is meanwhile.
-Routine CharaControl::hop(float distance, float landingWait)
+Routine CharaControl::hop()
 {
     m_BoatRideAnime->node().setParent(root().parent());
     const Vec2 from = root().position();
-    const Vec2 to = from + hopOffset(m_Direction, distance);
+    const Vec2 way = heading(m_Direction);
+    const Vec2 to = from + way - Vec2(0, way.x == 0 ? 0 : 0.2f); // a sideways hop lands a little lower
     if (to.x != from.x)
         tween::moveX(root(), to.x, 0.45f);
     tween::moveY(root(), from.y + (m_Direction == Up ? -0.2f : 0.2f), 0.15f);
     co_await seconds(0.15f);
     tween::moveY(root(), to.y, 0.3f);
-    co_await seconds(landingWait);
+    co_await seconds(0.3f);
 }
 
 void CharaControl::attachBoat()

@@ -100,12 +100,6 @@ void FollowerControl::WarpFollowerNoAnim()
     node().setPosition(SelectMovePosition(m_FollowTarget->m_Direction));
 }
 
-Routine FollowerControl::HideFollower()
-{
-    co_await fadeTo(0);
-    HideFollowerNoAnim();
-}
-
 void FollowerControl::HideFollowerNoAnim()
 {
     setOpacity(0);

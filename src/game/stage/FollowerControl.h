@@ -15,7 +15,6 @@ public:
     Routine WarpFollower(CharaControl::MoveState facing, bool animate);
     void WarpFollowerNoAnim(); // only moves it
 
-    Routine HideFollower();
     void HideFollowerNoAnim();
     void ShowFollowerNoAnim();
 

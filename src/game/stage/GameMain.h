@@ -95,7 +95,6 @@ public:
     // Unlocks, which act on m_UnlockTarget, and the boat (GameMainUnlocks.cpp)
     Routine UnlockAreaAnimation(bool _Save, bool _UseMoney);
     void UnlockArea(bool _Save, bool _UseMoney);
-    Routine SetBoatRide();
     Routine SetBoatOff();
 
     // Rewards, which act on m_RewardTarget (GameMainRewards.cpp)

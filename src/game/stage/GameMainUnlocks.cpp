@@ -36,7 +36,7 @@ void SetUnlockPrice(EventObject& marker, const std::string& price)
     marker.m_Icon->get<Label>().setText(price);
 }
 
-// While the player hops on or off the boat.
+// While the player hops off the boat.
 void setRiding(bool riding)
 {
     player().m_Chara->m_IsRiding = player().m_Move->m_IsPause = riding;
@@ -140,19 +140,6 @@ void GameMain::UnlockArea(bool _Save, bool _UseMoney)
     playerData().AddEventFlag(name);
     if (_Save)
         saveData().SaveAllState();
-}
-
-Routine GameMain::SetBoatRide()
-{
-    const Ref<CharaControl> figure = player().m_Chara;
-    setRiding(true);
-    figure->WalkDirection(figure->m_Direction);
-    co_await seconds(0.01f);
-    co_await figure->BoatRideOn();
-    co_await seconds(0.01f);
-    figure->BoatDirection(figure->m_Direction, false);
-    figure->m_IsBoat = true;
-    setRiding(false);
 }
 
 Routine GameMain::SetBoatOff()

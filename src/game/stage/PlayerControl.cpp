@@ -126,12 +126,6 @@ bool PlayerControl::CheckCastPointObject(std::string_view name, float radius) co
                                [&](const Collider* collider) { return collider->name() == name; });
 }
 
-bool PlayerControl::CheckCastPointOnlyTag(std::string_view tag, float radius) const
-{
-    const std::vector<Collider*> found = physics::overlapCircle(m_CastPoint->position(), radius);
-    return found.size() == 1 && found.front()->tag() == tag;
-}
-
 std::vector<Ref<Node>> PlayerControl::GetFrontObjects() const
 {
     std::vector<Ref<Node>> found;

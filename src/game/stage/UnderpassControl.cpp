@@ -29,15 +29,6 @@ void UnderpassControl::StartCreate()
     m_CreateCount = 0;
 }
 
-void UnderpassControl::StopCreate()
-{
-    stopAllRoutines();
-    for (const Ref<Node>& visitor : std::exchange(m_ObjectList, {}))
-        visitor->destroy();
-    m_IsPause = true;
-    m_CreateCount = 0;
-}
-
 void UnderpassControl::SelectCreateCharacter(std::string_view name, int side)
 {
     for (const auto* models : {&m_CharacterList, &m_NPCList}) {
@@ -67,7 +58,6 @@ Routine UnderpassControl::crossAtRandom()
 Routine UnderpassControl::cross(Ref<Node> model, int side)
 {
     const Ref<Node> visitor = model->clone(&node());
-    m_ObjectList.push_back(visitor);
     visitor->setPosition(m_StartPoint.at(side));
     visitor->show();
 
@@ -79,7 +69,6 @@ Routine UnderpassControl::cross(Ref<Node> model, int side)
     figure.m_WalkAnime->node().get<BoxCollider>().setEnabled(false);
 
     co_await figure.NPCSelectMove(m_EndPoint.at(side), walkingSpeed, true);
-    removeFirst(m_ObjectList, visitor);
     visitor->destroy();
     co_await nextFrame();
 }

@@ -7,7 +7,6 @@
 class UnderpassControl : public Component {
 public:
     void StartCreate();
-    void StopCreate();
     void SelectCreateCharacter(std::string_view name, int side); // whether it is open or not
 
     void declare(Fields& fields) override;
@@ -21,5 +20,4 @@ private:
     std::vector<Vec2> m_StartPoint, m_EndPoint;        // in the world, by side
     int m_CreateMax = 3, m_CreateCount = 0;
     bool m_IsPause = true;
-    std::vector<Ref<Node>> m_ObjectList;
 };
