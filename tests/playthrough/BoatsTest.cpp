@@ -4,6 +4,7 @@
 #include "Leg.h"
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
+#include "support/verbs/Economy.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Journey.h"
 #include "support/verbs/Read.h"
@@ -29,6 +30,10 @@ void fightBoss(Robot& robot, const Way& way)
         closeResult(robot);
     robot.wait(0.5f);
     readOn(robot, way.answers);
+    if (hasFlag("BossEvent001Complete")) { // at home, the boss goes on show
+        leaveExhibit(robot);
+        readOn(robot, way.answers);
+    }
 }
 
 Leg firstBossLeg(Way way)
@@ -41,18 +46,19 @@ Leg firstBossLeg(Way way)
     };
     return {.isDone = [] { return hasFlag("BossEvent001Complete"); },
             .advance = advance,
-            .standIn =
-                PreparedSave{.moreFlags = {"BoatEvent001-1"}, .coins = 270, .level = 4, .items = {{"Parts03", 1}}}};
+            .standIn = PreparedSave{
+                .moreFlags = {"BoatEvent001-1", "CheckPig"}, .coins = 270, .level = 4, .items = {{"Parts03", 1}}}};
 }
 
 PreparedSave afterPenguin()
 {
-    const Strings flags = text::words(
-        "BoatEvent001Complete BoatEvent002Complete BoatEvent003Complete BossEvent001Complete LimitRadar "
-        "TutorialBuildingEventComplete MainStoryRyuComplete MainStoryManbouComplete MainStorySharkComplete "
-        "MainStorySharkYojoComplete MainStoryPenComplete CheckShioEvent01 CheckShioEvent02 CheckTetra CheckPod "
-        "CheckArea04 CheckArea10 CheckArea15 CheckAreaEX5 CheckArea20 CheckArea21 CheckArea26 "
-        "UnlockArea004 UnlockArea015 UnlockArea021 UnlockArea023 UnlockArea027");
+    const Strings flags =
+        text::words("BoatEvent001Complete BoatEvent002Complete BoatEvent003Complete BossEvent001Complete LimitRadar "
+                    "TutorialBuildingEventComplete MainStoryRyuComplete MainStoryManbouComplete MainStorySharkComplete "
+                    "MainStorySharkYojoComplete MainStoryPenComplete CheckShioEvent01 CheckShioEvent02 CheckPig "
+                    "CheckTetra CheckPod "
+                    "CheckArea04 CheckArea10 CheckArea15 CheckAreaEX5 CheckArea20 CheckArea21 CheckArea26 "
+                    "UnlockArea004 UnlockArea015 UnlockArea021 UnlockArea023 UnlockArea027");
     return {.moreFlags = flags, .coins = 30000, .level = 105, .items = {{"Parts12", 1}, {"Parts14", 1}}};
 }
 

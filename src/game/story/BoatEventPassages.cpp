@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto seaMusic = "bgm_area07";
 constexpr float spinSpan = 0.1f, sailingSpeed = 3;
+constexpr Vec2 whirlpoolsPassed{-8.7f, 33.25f};
 
 struct FogSide {
     std::string_view area, anchor, music;
@@ -82,7 +83,7 @@ Routine reassurePig()
 Routine runWhirlpools()
 {
     co_await begin();
-    co_await sailNorthTo({-8.7f, 33.25f});
+    co_await sailNorthTo(whirlpoolsPassed);
     co_await seconds(1);
     co_await spinBoat(2);
     playSound("result_exlarge");
@@ -168,7 +169,7 @@ Routine EventControl::AreaBlockEvent001()
 
 Routine EventControl::AreaBlockEvent001b()
 {
-    co_await boardNewBoat({1});
+    co_await boardNewBoat({1}, Vec2(whirlpoolsPassed.x, actor("Player").position().y));
     eventOff();
     co_await say("AreaBlock001a");
 }
