@@ -156,7 +156,7 @@ Routine GameMain::AddMoneyEnter()
 {
     BuildingControl& aquarium = BuildingControl::aquarium();
     const int rank = aquarium.rank();
-    player().node().setPosition(BeforeTheHouse);
+    gameManager().SetPlayerPosition(BeforeTheHouse);
     watchHouse(true);
     advanceHouseFlag();
     ui().m_Text->node().hide();

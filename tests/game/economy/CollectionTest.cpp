@@ -1,4 +1,3 @@
-#include "data/GameUtils.h"
 #include "game/Hubs.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/UIBook.h"
@@ -7,6 +6,7 @@
 #include "support/BegunGame.h"
 #include "support/verbs/Economy.h"
 #include "support/verbs/Read.h"
+#include "support/verbs/Walk.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,7 @@ TEST(Exhibit, RisesThroughEveryRank)
     leaveExhibit(game);
     game.wait(0.5f);
     keepsake(game, "outside");
+    walkTo(game, {2, 2}); // the player has not been walled in
     game.comeBack();
     EXPECT_EQ(aquarium().m_LimitLevel, 7);
     EXPECT_EQ(aquarium().m_Limit, 20000);

@@ -197,8 +197,7 @@ TEST(Boxes, AChestHandsOutWhatItDraws)
         return count;
     };
     const int before = total();
-    walkInto(game, *gameMain().GetBoxObject("Box01"));
-    game.tap("UIManager.OnOpenPopEnter01");
+    examine(game, *gameMain().GetBoxObject("Box01"));
     game.tap("UIManager.OnCloseBoxResult");
     EXPECT_GE(total(), before + 5);
     EXPECT_LE(total(), before + 14);
