@@ -87,7 +87,10 @@ protected:
     WorldTest()
     {
         registerAllComponents(registry());
-        load(R"(<include file="world/world.xml"/>)");
+        // The aquarium building refers to its hall and till, which lie outside the world.
+        load(R"(<include file="world/world.xml"/>
+                <node id="exhibit"/>
+                <node id="till"><Button/><gauge name="Gauge"/><text name="Stored"/><text name="Limit"/><node name="Full"/></node>)");
         at("World/Unlocks").hide();
         m_open.emplace([](Vec2 point) { return !physics::isBlocked(point, PlayerRadius); });
     }
