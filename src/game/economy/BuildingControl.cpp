@@ -25,6 +25,7 @@ constexpr float LeastVisibleShare = 0.1f;
 void BuildingControl::declare(Fields& fields)
 {
     FIELD(m_ID);
+    FIELD(m_Event);
     FIELD(m_BuildingUI);
     FIELD(m_MoneyLabel);
     FIELD(m_MaxLabel);
@@ -54,9 +55,9 @@ std::string BuildingControl::rankName(int rank)
     return GameConstant::BUILDING_RANK_NAME.at(std::clamp(rank, 1, TopRank) - 1);
 }
 
-Strings& BuildingControl::markerValues() const
+bool BuildingControl::stands() const
 {
-    return node().get<EventObject>().m_Value;
+    return m_Event->node().isShown();
 }
 
 // The limit is tested first, so one second's coins may pass it.
@@ -76,7 +77,7 @@ void BuildingControl::UpdateBuildingCoin()
 void BuildingControl::UpdateBuilding()
 {
     const int stored = record()->m_LastMoney, limit = record()->m_Limit;
-    Strings& values = markerValues();
+    Strings& values = m_Event->m_Value;
     values.at(Value::Money) = number::toText(stored);
     if (values.at(Value::Time).empty())
         values[Value::Time] = DateTime::now().toText();
@@ -94,7 +95,7 @@ void BuildingControl::collect()
     playerData().AddMoney(record()->m_LastMoney);
     gameManager().refreshMoneyLabels();
     playerData().SetBuildingLastMoney(m_ID, 0);
-    markerValues().at(Value::Time).clear();
+    m_Event->m_Value.at(Value::Time).clear();
     m_MoneyMax->hide();
     UpdateBuilding();
 }

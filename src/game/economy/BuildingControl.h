@@ -1,10 +1,11 @@
 // The aquarium building's till. It fills once a second from the hourly income, up to a limit that grows with the rank.
-// The marker on the same node mirrors the stored coins.
+// The marker at its door mirrors the stored coins.
 #pragma once
 
 #include "data/player/PlayerData.h"
 
 class Button;
+class EventObject;
 class Label;
 class Slider;
 
@@ -13,6 +14,7 @@ public:
     static constexpr int TopRank = 7;
 
     std::string m_ID;
+    Ref<EventObject> m_Event;
     Ref<Node> m_BuildingUI; // the till's display
     Ref<Label> m_MoneyLabel, m_MaxLabel;
     Ref<Slider> m_MoneyGauge;
@@ -22,6 +24,7 @@ public:
 
     static BuildingControl& aquarium();
     Shared<PlayerData::PlayerBuildingState> record() const;
+    bool stands() const;                   // it earns from then on, wherever the player is
     int rank() const;                      // 0 before the building stands, then 1 to 7
     static std::string rankName(int rank); // rank 0 goes by the first one's
 
@@ -33,7 +36,5 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    Strings& markerValues() const;
-
     float m_MoneyTemp = 0; // the part of a coin that is carried to the next second
 };

@@ -95,7 +95,7 @@ void MainScene::AdjustUI(float shift)
 void MainScene::HouchiBonus()
 {
     for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) {
-        if (building->node().isShown())
+        if (building->stands())
             building->UpdateBuilding();
     }
     if (playerData().m_BuildingState.at(0)->m_MoneyLevel <= 0)
@@ -119,12 +119,7 @@ void MainScene::_active()
     SceneTemplate::_active();
     if (!isPlayable())
         return;
-    gameMain()
-        .m_PlayerBuildingList.at(0)
-        ->node()
-        .get<EventObject>()
-        .m_Value.at(GameUtils::BuildingEventValue::Time)
-        .clear();
+    gameMain().m_PlayerBuildingList.at(0)->m_Event->m_Value.at(GameUtils::BuildingEventValue::Time).clear();
     gameMain().m_Fishing->InitLife();
     gameMain().CheckUpdate();
     ui().m_Header->CheckQuestInfo();

@@ -118,7 +118,7 @@ void GameMain::updateBuildings()
     if (m_UpdateBuildingCoinKeikaTime > 1 - Time::delta / 2) {
         m_UpdateBuildingCoinKeikaTime = 0;
         for (const Ref<BuildingControl>& building : m_PlayerBuildingList) {
-            if (building->node().isShown()) // it earns wherever the player is
+            if (building->stands())
                 building->UpdateBuildingCoin();
         }
     }

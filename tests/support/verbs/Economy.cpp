@@ -192,7 +192,7 @@ void drawCapsules(Robot& robot, int count)
 
 void enterExhibit(Robot& robot)
 {
-    walkInto(robot, BuildingControl::aquarium().node());
+    walkInto(robot, BuildingControl::aquarium().m_Event->node());
     if (!ui().m_Building->isVisible())
         robot.tap("UIManager.OnBuildingOpen");
     robot.waitFor("UIManager.OnBuildingMenuClose");
