@@ -1,8 +1,10 @@
+#include "data/master/TextData.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestControl.h"
 #include "game/economy/ShopRules.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
+#include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Economy.h"
@@ -154,4 +156,29 @@ TEST(Quests, TheBoardPartsTwoQuestsOfOneGiver)
     EXPECT_FALSE(contains(questIds(), "big"));
     EXPECT_EQ(givers().size(), 3u);
     EXPECT_EQ(game.findAll("Rows/*").size(), 3u);
+}
+
+TEST(Quests, EveryGiverAsksForWhatTheirDefinitionWants)
+{
+    BegunGame game;
+    const auto fires = [](const std::string& talk, std::string_view command) {
+        return std::ranges::any_of(*gameManager().m_Text->GetTexts(talk),
+                                   [&](const TextData::TextState& line) { return line.m_EventText == command; });
+    };
+    int checked = 0;
+    for (const Ref<Node>& character : gameMain().m_CharaList) {
+        const auto definition = QuestData::m_Instance->GetQuestParamChara(character->name());
+        if (!definition)
+            continue;
+        const Strings& talks = character->get<EventObject>("Chara/Event").m_Value;
+        if (talks.size() < 13)
+            continue;
+        SCOPED_TRACE(character->name());
+        const bool items = definition->m_Type == QuestData::QuestType::DeliItem;
+        EXPECT_TRUE(fires(talks[11], items ? "ShowItemListPop" : "ShowListPop"));
+        EXPECT_TRUE(fires(talks[12], "CompleteQuest"));
+        EXPECT_TRUE(!items || itemData().GetItemParam(definition->m_Value.at(0))->m_Buy > 0);
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
 }
