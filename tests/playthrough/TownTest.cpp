@@ -3,7 +3,9 @@
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestControl.h"
+#include "game/economy/UIQuest.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPop.h"
 #include "support/verbs/Earn.h"
 #include "support/verbs/Economy.h"
@@ -38,7 +40,7 @@ void helpUncle(Robot& robot)
     if (!hasFlag("ItemTutorial001")) {
         speakTo(robot, "Fugu01a");
     } else if (playerData().GetAquaFishList(puffer).empty()) {
-        speakTo(robot, "Fugu01a");
+        makeRoom(robot);
         catchFish(robot, puffer);
     } else {
         speakTo(robot, "Fugu01a", {"わたさない"});
@@ -67,7 +69,7 @@ void declineReview(Robot& robot)
 void readBoard(Robot& robot)
 {
     examine(robot, robot.waitFor("QuestBoard"));
-    robot.waitFor("UIManager.OnCloseQuest");
+    robot.waitUntil([&] { return robot.canTap("UIManager.OnCloseQuest") && !ui().m_Quest->m_ButtonLock; }, "the board");
 }
 
 // After a restart in the middle of the reward, this is whichever quest has taken the first one's place.

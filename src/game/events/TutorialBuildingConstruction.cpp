@@ -95,6 +95,7 @@ Routine build()
     warpTo(architect, "Right");
     house().child("LevelUp").hide();
     house().child("Underpass").show();
+    openTunnel();
     co_await fadeOut();
     co_await cheer({architect, "Pig"});
     music("bgm_event01");
@@ -211,7 +212,6 @@ Routine grandOpening()
     chara("Player").ChangePig(true);
     pigFollows(pig);
     openToVisitors();
-    openTunnel();
     show("Architect04");
     showBuildingControls();
     goalOff();
