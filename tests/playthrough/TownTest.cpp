@@ -64,6 +64,7 @@ void declineReview(Robot& robot)
 {
     robot.tap("UIManager.OnReview2Show");
     robot.tap("UIManager.OnReview2Close");
+    robot.tap("UIManager.OnReview3Close");
 }
 
 void readBoard(Robot& robot)
