@@ -78,7 +78,10 @@ void workOnQuest(Robot& robot)
 {
     using enum PlayerData::QuestStep;
     const auto quest = playerData().m_QuestState.back();
-    if (quest->m_Step == None) {
+    if (QuestData::m_Instance->GetQuestParam(quest->m_QuestID)->m_Type != QuestData::QuestType::Deli) {
+        robot.restart(); // rather than hunt for a size or an item: the next start posts the first quest again
+        enterGame(robot);
+    } else if (quest->m_Step == None) {
         readBoard(robot);
         acceptQuest(robot, quest->m_ID);
         closeQuestBoard(robot);
@@ -121,9 +124,9 @@ void takeNextStep(Robot& robot, const Way& way)
 
 Leg townLeg(Way way)
 {
-    const Strings atTheGate =
-        text::words("IntroEventComplete TutorialEvent006 NormalSpawn Building01a UnlockBridge002-1 CheckPig LimitFishing "
-                    "LimitFishButton LimitBook LimitProfile LimitSellButton LimitRetry");
+    const Strings atTheGate = text::words(
+        "IntroEventComplete TutorialEvent006 NormalSpawn Building01a UnlockBridge002-1 CheckPig LimitFishing "
+        "LimitFishButton LimitBook LimitProfile LimitSellButton LimitRetry");
     return {.isDone = [] { return hasFlag("QuestTutorialComplete"); },
             .advance = [way](Robot& robot) { takeNextStep(robot, way); },
             .standIn = PreparedSave{.flags = atTheGate, .coins = 10, .level = 2}};

@@ -131,6 +131,7 @@ Routine lookInside()
 {
     gameManager().ChangeCameraMode(GameManager::CameraMode::Building);
     SoundManager::Instance().bgmSource.setGroup(MixerGroup::Reverb);
+    playerData().SetBuildingLimitLevel(aquarium, 1); // the hall takes its looks from the rank
     gameMain().ShowBuildingMenu(0);
     co_await begin();
     co_await seconds(1);

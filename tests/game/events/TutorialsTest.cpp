@@ -106,7 +106,8 @@ TEST(BuildingTutorial, EveryBossFishLeavesTheTanksAndRaisesTheIncomeOnce)
 TEST(BuildingTutorial, GuardsBarTheVillageUntilTheGlassesAreWanted)
 {
     for (const bool wanted : {false, true}) {
-        BegunGame game({.moreFlags = {"UnlockArea008-1", wanted ? "TutorialBuildingEvent004-1" : "TutorialBuildingEvent003-1"}});
+        BegunGame game(
+            {.moreFlags = {"UnlockArea008-1", wanted ? "TutorialBuildingEvent004-1" : "TutorialBuildingEvent003-1"}});
         putPlayerAt(game, {-15, 40});
         const auto byGlasses = [](Vec2 feet) { return length(feet - scene::prop("Glasses01").position()) < 0.6f; };
         EXPECT_EQ(findWay({-15, 40}, byGlasses).has_value(), wanted);

@@ -107,7 +107,8 @@ void handInQuest(Robot& robot, const std::string& quest)
     if (robot.canTap("UIManager.OnCloseQuestLevelUp"))
         robot.tap("UIManager.OnCloseQuestLevelUp");
     robot.tap("UIManager.OnCloseQuestGetPop");
-    waitForBoard(robot);
+    if (!hasFlag("QuestTutorial003")) // there a scene follows instead
+        waitForBoard(robot);
 }
 
 void claimQuest(Robot& robot, const std::string& quest)
