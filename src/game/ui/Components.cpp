@@ -8,7 +8,9 @@
 #include "game/ui/MapPin.h"
 #include "game/ui/MultiDraggable.h"
 #include "game/ui/ScrollEventTrigger.h"
+#include "game/ui/Scroll.h"
 #include "game/ui/Stats.h"
+#include "game/ui/TouchAction.h"
 #include "game/ui/UIFade.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
@@ -35,8 +37,10 @@ void registerScreenComponents(Registry& registry)
     registry.add<LogPop>();
     registry.add<MapPin>();
     registry.add<MultiDraggable>();
+    registry.add<Scroll>();
     registry.add<ScrollEventTrigger>();
     registry.add<Stats>();
+    registry.add<TouchAction>();
     registry.add<UIFade>();
     registry.add<UIFooter>();
     registry.add<UIHeader>();

@@ -1,0 +1,162 @@
+#include "Screens.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Slider.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
+#include "game/ui/MapPin.h"
+#include "game/ui/MultiDraggable.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMap.h"
+#include "game/ui/UIMiniMap.h"
+#include "game/ui/UIPop.h"
+#include "support/verbs/Shell.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+Strings shownPins(const MapView& map)
+{
+    Strings names;
+    for (const auto* pins : {&map.m_ShopIcons, &map.m_DiaCoinIcons, &map.m_VegiIcons}) {
+        for (const Ref<MapPin>& pin : *pins) {
+            if (pin->node().isShown())
+                names.push_back(pin->name());
+        }
+    }
+    return names;
+}
+
+void discoverEverything()
+{
+    for (const Ref<Node>& area : ui().m_Map->m_AreaName)
+        playerData().AddEventFlag("Check" + area->name());
+}
+
+} // namespace
+
+TEST(Maps, CompletionIsNeverTooThinToSee)
+{
+    const std::tuple<int, int, float, int> cases[] = {{0, 40, 0, 0}, {3, 40, 0.1f, 7}, {20, 40, 0.5f, 50}, {40, 40, 1, 100}};
+    for (const auto& [caught, total, fill, percent] : cases) {
+        EXPECT_FLOAT_EQ(UIMap::completionOf(caught, total).fill, fill);
+        EXPECT_EQ(UIMap::completionOf(caught, total).percent, percent);
+    }
+}
+
+TEST(Maps, ShowWhatHasBeenDiscovered)
+{
+    BegunGame game({.moreFlags = {"CheckArea17"}, .fish = {{"Fish002"}}}, screenPictures);
+    UIMap& world = *ui().m_Map;
+    UIMiniMap& mini = *ui().m_Header->m_MiniMap;
+    EXPECT_NEAR(world.GetMarkPosition({17.92f, -23.424f}).y, -237, 0.01);
+    EXPECT_NEAR(mini.GetMarkPosition({17.92f, -23.424f}).x, 137.6, 0.01);
+    EXPECT_EQ(mini.m_MapBase->localPosition(), -mini.GetMarkPosition(player().node().position()));
+
+    game.tap("UIManager.OnShowMap");
+    EXPECT_THAT(shownPins(mini), testing::IsSupersetOf({"AreaEX5", "Fountain_17", "Ninjin17"}));
+    EXPECT_THAT(shownPins(world), testing::Not(testing::Contains("AreaEX5")));
+    EXPECT_EQ(textAt(game, "Names/Area17/Text"), gameMain().GetArea("Area17")->m_EventName);
+    EXPECT_EQ(textAt(game, "Names/Area18/Text"), "？？？");
+    game.tap("UIManager.OnCloseMap");
+
+    discoverEverything();
+    GameMain::markerOfBox(*gameMain().GetBoxObject("MoneyTree_02")).m_CheckEvent = true;
+    playerData().SetFishState("Fish002", 10);
+    world.CreateIconQuest("Shio01", "MapQuest", {-10, 8});
+    world.CreateIcon("Goal", "MapTarget", {12, -8});
+    world.CreateIcon("Nothing", "NoSuchKind", {});
+    game.tap("UIManager.OnShowMap");
+    inspect(game, "map");
+    EXPECT_EQ(shownPins(world).size(), 8u + 13 + 5);
+    EXPECT_EQ(game.waitFor("Picture/CoinDia/MoneyTree_02/Icon").get<Image>().tone(), Tone::Grey);
+    EXPECT_EQ(game.waitFor("Picture/CoinDia/MoneyTree_04/Icon").get<Image>().tone(), Tone::Normal);
+    world.start(world.DeleteIcon("Goal"));
+    EXPECT_FALSE(game.sees("Marks/Goal"));
+
+    game.drag({-100, -420}, {-300, -420});
+    game.wait(2);
+    EXPECT_FLOAT_EQ(world.m_MultiDraggable->scale(), 0.35f);
+    inspect(game, "map-whole");
+    for (const char* caption : {"コンプ率", "野菜畑", "コイン\nダイヤ"}) {
+        game.tap("UIMap.OnChangeButton");
+        EXPECT_EQ(textAt(game, "Overlay/Text"), caption);
+    }
+    // Each badge counts the regions before it too, so the first fish shows on all of them.
+    for (const Ref<Node>& badge : world.m_CompIcons)
+        EXPECT_GT(badge->get<Image>("Icon/Comp23/Comp2").fill(), 0);
+}
+
+TEST(Maps, FollowAFingerAndSpringBack)
+{
+    BegunGame game;
+    game.tap("UIManager.OnShowMap");
+    game.wait(0.5f);
+    MultiDraggable& view = *ui().m_Map->m_MultiDraggable;
+    const float left = view.edges().min.x;
+
+    game.press({-200, -250});
+    game.moveTo({-100, -250});
+    game.step();
+    EXPECT_NEAR(view.edges().min.x, left + 100, 0.1);
+    game.release();
+    for (int i = 0; i < 3; ++i)
+        game.drag({-280, -250}, {280, -250});
+    game.wait(2);
+    EXPECT_NEAR(view.edges().min.x, 8, 0.5);
+
+    Input& input = Input::get();
+    input.press({70, 300}, 0);
+    game.step();
+    input.press({620, 300}, 1);
+    for (float x = 600; x > 100; x -= 20) {
+        game.step();
+        input.move({x, 300}, 1);
+    }
+    EXPECT_FLOAT_EQ(view.scale(), 0.3f);
+    input.release({100, 300}, 1);
+    game.wait(2);
+    EXPECT_THAT(view.scale(), testing::AllOf(testing::Ge(0.349f), testing::Le(0.42f)));
+    EXPECT_LT(ui().m_Map->m_Slider->value(), 0.03f);
+}
+
+TEST(Travel, GoesToAShopAndHomeAgain)
+{
+    BegunGame game({.moreFlags = {"CheckArea04", "UnlockArea004"}}, screenPictures);
+    for (const auto& [pin, area] : {std::pair("Area04/Stop", "Area04"), {"MapHome/Stop", "Area01"}}) {
+        game.tap("UIManager.OnShowMap", 30);
+        game.tap(pin);
+        inspect(game, std::string("travel-") + area);
+        game.tap("UIPop.WarpPopClose");
+        game.tap(pin);
+        game.tap("UIPop.Warp");
+        const Vec2 goal = gameMain().GetPlayerRespawnPoint(area);
+        game.waitUntil([&] { clearAds(game); return player().node().position() == goal && game.canTap("UIManager.OnShowMap"); }, "the arrival", 60);
+    }
+}
+
+TEST(Travel, TheIdleNoticeNeverWarpsOutOfAScene)
+{
+    BegunGame game;
+    const auto askToTravel = [&] {
+        popups().m_HouchiPop->show();
+        game.tap("UIPop.WarpAqua");
+        EXPECT_FALSE(popups().m_HouchiPop->isShown());
+        return popups().m_WarpPop->isShown();
+    };
+    eventControl().m_IsEvent = true;
+    EXPECT_FALSE(askToTravel());
+    eventControl().m_IsEvent = false;
+
+    game.tap("UIManager.OnChangeScreenAqua");
+    ASSERT_TRUE(askToTravel());
+    game.tap("UIPop.Warp");
+    EXPECT_TRUE(ui().m_Main->isShown());
+    EXPECT_FALSE(ui().m_Aqua->isShown());
+}

@@ -1,0 +1,314 @@
+#include "Screens.h"
+#include "data/master/Pro.h"
+#include "data/store/MySQL.h"
+#include "engine/render/Pixels.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
+#include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
+#include "game/ui/Stats.h"
+#include "game/ui/UIMainTutorialObject.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPop.h"
+#include "game/ui/UIProfile.h"
+#include "game/ui/UISetting.h"
+#include "game/ui/UITutorial.h"
+#include "game/ui/Widgets.h"
+#include "shell/MainEngine.h"
+#include "shell/SoundManager.h"
+#include "support/verbs/Fishing.h"
+#include "support/verbs/Shell.h"
+
+#include <gmock/gmock.h>
+
+using testing::EndsWith;
+
+namespace {
+
+// Shares the open card, and gives the picture that went out.
+Pixels share(Robot& robot)
+{
+    robot.tap("=シェアする");
+    robot.tap("ShareSheet.close");
+    return Pixels::load(robot.dataFolder() / "myImage.png");
+}
+
+} // namespace
+
+TEST(Profile, ShowsProgressAndTakesACleanName)
+{
+    BegunGame game({.moreFlags = {"LimitBuilding"}}, screenPictures);
+    playerData().AddExp(9);
+    game.tap("UIManager.OnShowProfile");
+    inspect(game, "profile");
+    EXPECT_EQ(ui().m_Profile->m_ExpLabel->text(), "1");
+    EXPECT_FLOAT_EQ(ui().m_Profile->m_ExpGauge->value(), 0.9f);
+
+    const std::pair<const char*, const char*> names[] = {
+        {"あいうえおかき", "あいうえおか"}, {"a b!c", "abc"}, {"   ", "abc"}, {"ab cdefg", "abcde"}};
+    for (const auto& [typed, kept] : names) {
+        game.tap("UIManager.OnChangeName");
+        game.type(typed);
+        game.step(2);
+        EXPECT_EQ(playerData().GetPlayerName(), kept);
+        EXPECT_EQ(ui().m_Profile->m_NameLabel->text(), kept);
+    }
+    game.tap("UIManager.OnCloseProfile");
+    EXPECT_FALSE(game.sees("Frame/Card"));
+}
+
+TEST(Profile, LeavesAPictureEmptyForAnIdThatNoTableKnows)
+{
+    BegunGame game({.edit = [](PlayerData& data) {
+        data.m_SystemState.m_BodySkin = "Body999";
+        data.m_SystemState.m_RodSkin = "Rod99";
+        data.m_SystemState.m_BoatSkin = "Boat99";
+    }});
+    playerData().SetFishState("Fish999", 1);
+    game.tap("UIManager.OnShowProfile");
+    const UIProfile& card = *ui().m_Profile;
+    EXPECT_FALSE(card.m_Chara->sprite());
+    EXPECT_EQ(card.m_Boat->childCount() + card.m_Fish->childCount(), 0);
+    popups().RetryPop(true);
+    EXPECT_EQ(popups().m_RetryBoat->childCount(), 0);
+    EXPECT_FALSE(playerRodIcon()); // the quest reward's
+
+    gameManager().ChangeSkin("Body002");
+    gameManager().ChangeSkin("Body998");
+    EXPECT_EQ(playerData().GetBodySkin(), "Body002");
+}
+
+TEST(Settings, KeepVolumesAndMutes)
+{
+    BegunGame game({}, screenPictures);
+    game.tap("UIManager.OnShowSetting");
+    game.tap("UIManager.OnSlideSE");
+    game.tap("UIManager.OnChangeSilentBGM");
+    game.tap("UIManager.OnChangeSilentSE");
+    game.tap("UIManager.OnChangeSilentSE");
+    inspect(game, "settings");
+    EXPECT_EQ(MainEngine::Instance().so->get<int>("seMute"), 0);
+
+    game.comeBack();
+    const SoundManager& sound = SoundManager::Instance();
+    EXPECT_TRUE(sound.volumeBGM.mute);
+    EXPECT_FALSE(sound.volumeSE.mute);
+    EXPECT_NEAR(sound.volumeSE.vol, 0.5f, 0.02f);
+    EXPECT_FALSE(ui().m_Setting->m_BGM->isInteractable());
+    EXPECT_EQ(ui().m_Setting->m_SE->value(), sound.volumeSE.vol);
+}
+
+TEST(Help, TopicsOpenTheirBooksClosableAtOnce)
+{
+    BegunGame game({}, screenPictures);
+    game.tap("UIManager.OnShowSetting");
+    game.tap("UIManager.OnChangeHowto");
+    EXPECT_FALSE(game.sees("Tutorial06"));
+    playerData().AddEventFlag("LimitBuilding");
+    game.tap("UIManager.OnChangeSetting");
+    game.tap("UIManager.OnChangeHowto");
+    inspect(game, "howto");
+    for (const auto& [topic, book] : {std::pair("Tutorial02", 15), {"Tutorial03", 10}, {"Tutorial06", 13}}) {
+        game.tap(topic);
+        EXPECT_EQ(ui().m_Tutorial->m_SelectNum, book);
+        game.tap("UIManager.OnCloseMainTutorial");
+    }
+    game.tap("UIManager.OnCloseSetting");
+}
+
+TEST(Help, EveryBookOfALessonMustBeReadToItsEnd)
+{
+    BegunGame game({}, screenPictures);
+    UITutorial& help = *ui().m_Tutorial;
+    ASSERT_EQ(help.m_MainTutorials.size(), 17u);
+    for (int book = 0; book < 17; ++book) {
+        help.ShowMainTutorial(book);
+        help.PlayMainTutorial();
+        ASSERT_GE(help.m_MaxPage, 2) << book;
+        EXPECT_FALSE(help.m_BackButton->isShown());
+        for (const Ref<Node>& page : help.m_MainTutorials[book]->m_Page) {
+            EXPECT_TRUE(page->isVisible());
+            inspect(game, page->name());
+            const bool last = page == help.m_MainTutorials[book]->m_Page.back();
+            EXPECT_EQ(help.m_Close->isShown(), last);
+            game.tap(last ? "UIManager.OnBackTutorial" : "UIManager.OnNextTutorial");
+        }
+        game.tap("UIManager.OnCloseMainTutorial");
+    }
+}
+
+TEST(Help, HintsLetTouchesThrough)
+{
+    BegunGame game({}, screenPictures);
+    for (int hint = 0; hint < 5; ++hint)
+        ui().m_Tutorial->ShowSubTutorial(hint);
+    inspect(game, "hints");
+    EXPECT_TRUE(game.canTap("UIManager.OnShowItem"));
+    EXPECT_TRUE(game.canTap("UIManager.OnShowBook"));
+}
+
+TEST(Sharing, SendsThePictureOfTheCard)
+{
+    BegunGame game({}, screenPictures);
+    game.tap("UIManager.OnShowProfile");
+    game.tap("UIManager.OnShareZovraCardOpen");
+    inspect(game, "share-card");
+    EXPECT_THAT(textAt(game, "Normal/Note/Text"), EndsWith("つり太郎の釣りカード\n#ほしなぎ"));
+    EXPECT_EQ(popups().m_SharePopFrameNormalPicture->sprite().size(), Vec2(640, 820));
+    const Pixels card = share(game);
+    EXPECT_NEAR(card.width(), 428, 1);
+    const Color sky = card.at(card.width() / 2, card.height() * 3 / 4 + 30);
+    EXPECT_GT(sky.b, sky.r + 0.1f);
+    game.tap("UIManager.OnSharePopClose");
+    game.tap("UIManager.OnCloseProfile");
+
+    game.tap("UIManager.OnShowSetting");
+    game.tap("UIManager.OnShareMenuOpen");
+    inspect(game, "share-menu");
+    EXPECT_FALSE(game.sees("Frame/Normal"));
+    EXPECT_NEAR(share(game).width(), 520, 1);
+    game.tap("UIManager.OnSharePopClose");
+    game.tap("UIManager.OnCloseSetting");
+
+    hookFish(game);
+    ASSERT_EQ(fight(game), BattleEnd::Caught);
+    game.tap("UIManager.OnShareZovraResultOpen");
+    inspect(game, "share-catch");
+    EXPECT_THAT(textAt(game, "Small/Note/Text"), EndsWith("」を釣り上げた！\n#ほしなぎ"));
+    popups().SharePop(true, UIPop::SharePopType::ZUKANCOMPLETE, popups().m_SharePopFrameSmallPictureZovraResultFish, "マダイ");
+    inspect(game, "share-book");
+}
+
+TEST(Sharing, WorksOnTheTitleWithoutASave)
+{
+    Robot robot(screenPictures);
+    robot.launch();
+    reachTitle(robot);
+    robot.tap("TitleScene.OnOpenSharePop");
+    inspect(robot, "title-share");
+    EXPECT_EQ(robot.waitFor("Crew/Player").get<Image>().sprite().name(), "body/Body041_6");
+    EXPECT_FALSE(share(robot).empty());
+    robot.tap("TitleScene.OnCloseSharePop");
+    robot.tap("TitleScene.OnOpenLinePop");
+    inspect(robot, "title-friend");
+    robot.tap("TitleScene.OnEnterLine");
+    robot.tap("TitleScene.OnCloseLinePop");
+}
+
+TEST(Review, EveryWayEndsInThanks)
+{
+    BegunGame game({}, screenPictures);
+    const Strings ways[] = {{"OnReview3Show"}, {"OnReview2Show", "OnReview2Close"}, {"OnReview2Show", "OnReview"}};
+    for (Strings way : ways) {
+        popups().ReviewPop1(true);
+        way.push_back("OnReview3Close");
+        for (const std::string& answer : way) {
+            inspect(game, "review-" + answer);
+            game.tap("UIManager." + answer);
+        }
+        EXPECT_FALSE(game.sees("Review*/Frame"));
+    }
+}
+
+TEST(Certificate, IsDatedAndCanBeShared)
+{
+    BegunGame game({}, screenPictures);
+    const std::string eventBefore = eventControl().m_NowEvent;
+    popups().EndingPop(true);
+    game.wait(1.5f);
+    inspect(game, "certificate");
+    EXPECT_EQ(textAt(game, "Paper/Name"), "つり太郎さま");
+    EXPECT_EQ(textAt(game, "Paper/Date"), "2024年\n4月1日");
+    game.tap("UIManager.OnShareEnding");
+    inspect(game, "share-certificate");
+    game.tap("UIManager.OnSharePopClose");
+    game.tap("UIPop.EndingPop(false)");
+    EXPECT_EQ(eventControl().m_NowEvent, eventBefore);
+}
+
+TEST(CapsulePopups, NeedTenDiamondsAndTellANewSkinFromAnOldOne)
+{
+    BegunGame game({.items = {{"Dia", 10}, {"Body022", 1}}}, screenPictures);
+    UIPop& pop = popups();
+    Node& machine = Node::create("Machine");
+    machine.add<EventObject>().m_Value = {"CapsuleSkin03"};
+    gameMain().m_CheckTarget = machine;
+    pop.ShowCapsulePop01(true);
+    inspect(game, "capsule-skins");
+    EXPECT_EQ(pop.m_CapsuleIcon01->sprite().name(), "body/Body107_6");
+    EXPECT_TRUE(game.canTap("UIManager.OnEnterCapsule"));
+    pop.ShowCapsulePop01(false);
+
+    gameManager().RemoveItem("Dia", 1);
+    pop.ShowCapsulePop02(true);
+    inspect(game, "capsule-accessories");
+    EXPECT_FALSE(game.sees("UIManager.OnEnterCapsule"));
+    pop.ShowCapsulePop02(false);
+
+    const auto pickUp = CapsuleData::CapsuleCategory::PickUp;
+    for (const auto& [skin, owned] : {std::pair("Body094", false), {"Body022", true}}) {
+        pop.ShowCapsuleResult01(gameManager().m_Skin->GetSkinParam(skin), pickUp);
+        inspect(game, std::string("capsule-") + skin);
+        EXPECT_EQ(pop.m_TicketIcon->isShown(), owned);
+        EXPECT_EQ(pop.m_CapsuleResultIconFrame.at(1)->isShown(), !owned);
+        EXPECT_TRUE(game.sees("=" + gameManager().m_Skin->GetSkinParam(skin)->m_Name));
+    }
+    pop.ShowCapsuleResult02(itemData().GetItemParams("Accessory").front(), pickUp);
+    inspect(game, "capsule-prize");
+    EXPECT_FALSE(game.sees("UIManager.OnEnterCapsule"));
+}
+
+TEST(Recovery, NamesTheBackupsDateAndReturnsToTheTitle)
+{
+    BegunGame game({}, screenPictures);
+    MainEngine::Instance().so->data["m_SystemState.m_LastDate_bak"] = std::string("2024/03/05 07:00:00");
+    ui().OnShowRecoveryPop();
+    inspect(game, "recovery");
+    EXPECT_THAT(textAt(game, "Backup/Label"), testing::HasSubstr("2024/03/05 07:00:00"));
+    game.tap("UIManager.OnStartRecovery");
+    game.waitFor("TitleScene.OnStartButton");
+}
+
+TEST(DeveloperMenu, IsHiddenFromPlayers)
+{
+    BegunGame game;
+    EXPECT_FALSE(game.sees("Developer"));
+}
+
+TEST(DeveloperMenu, GivesThingsAndShowsThePlayLog)
+{
+    BegunGame game({}, {.pictures = "screens", .development = true});
+    game.tap("=DEV");
+    for (const char* aid : {"DebugCoin", "DebugDia", "DebugLevel", "DebugSkin", "DebugSkin"})
+        game.tap(std::string("UIManager.") + aid);
+    EXPECT_EQ(playerData().GetMoney(), 2000);
+    EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
+    EXPECT_EQ(playerData().GetLv(), 2);
+    EXPECT_EQ(playerData().GetBodySkin(), "Body027");
+    game.tap("=メモリ");
+    inspect(game, "developer");
+
+    for (const char* entry : {"First", "Second"}) {
+        Pro::Instance().addLog(entry, "7");
+        game.tap("UIPop.LogPop(true)");
+        inspect(game, "play-log");
+        EXPECT_TRUE(game.sees(std::string("=") + entry));
+        game.tap("UIPop.LogPop(false)");
+    }
+    game.tap("UIManager.OnShowClearTutorial");
+    inspect(game, "clear");
+    game.tap("UIManager.OnCloseClearTutorial");
+}
+
+TEST(Stats, SamplesTheRateNowAndThenAndNeverBelowZero)
+{
+    Stats stats;
+    stats.sample(10'000'000, 0, 0.02f);
+    stats.sample(12'000'000, 0.4f, 0.02f);
+    stats.sample(30'000'000, 0.5f, 0.02f);
+    stats.sample(5'000'000, 0.8f, 0.02f);
+    EXPECT_THAT(stats.report(), testing::HasSubstr("Allocation rate  2.0mb"));
+    EXPECT_THAT(stats.report(), testing::HasSubstr("Peak allocated  30mb (last collect 12 mb)"));
+}
