@@ -6,6 +6,16 @@
 #include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
 
+namespace {
+
+Vec2 nearestShop(Vec2 point)
+{
+    const auto distance = [point](const Ref<Node>& shop) { return glm::distance(shop->position(), point); };
+    return std::ranges::min(gameMain().m_ShopList, {}, distance)->position();
+}
+
+} // namespace
+
 bool MapPin::isDiscovered() const
 {
     return hasFlag("Check" + m_area);
@@ -14,7 +24,7 @@ bool MapPin::isDiscovered() const
 Vec2 MapPin::locate()
 {
     if (name().starts_with("Area"))
-        return gameMain().GetPlayerRespawnPoint(name());
+        return nearestShop(gameMain().GetPlayerRespawnPoint(name()));
     const Node& object = *gameMain().GetBoxObject(name());
     m_spot = GameMain::markerOfBox(object);
     return object.position();

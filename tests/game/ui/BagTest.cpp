@@ -75,6 +75,7 @@ TEST(Bag, OffersToGiveOnlyWhatThereIsEnoughOf)
     EXPECT_FALSE(game.sees("Parts02/Send"));
     EXPECT_FALSE(game.sees("Parts03/Send"));
 
+    game.scrollTo(game.waitFor("Parts14/Send"));
     game.tap("Parts14/Send");
     inspect(game, "bag-give");
     EXPECT_THAT(textAt(game, "ItemSend/Frame/Question"), testing::HasSubstr("2こ"));

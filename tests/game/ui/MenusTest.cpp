@@ -84,7 +84,7 @@ TEST(Settings, KeepVolumesAndMutes)
 {
     BegunGame game({}, screenPictures);
     game.tap("UIManager.OnShowSetting");
-    game.tap("UIManager.OnSlideSE");
+    game.tap("Effects/Slider");
     game.tap("UIManager.OnChangeSilentBGM");
     game.tap("UIManager.OnChangeSilentSE");
     game.tap("UIManager.OnChangeSilentSE");
