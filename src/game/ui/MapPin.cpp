@@ -8,10 +8,13 @@
 
 namespace {
 
-Vec2 nearestShop(Vec2 point)
+// A travel stop is pinned on its shop, if there is one in sight.
+Vec2 nearestShop(Vec2 stop)
 {
-    const auto distance = [point](const Ref<Node>& shop) { return glm::distance(shop->position(), point); };
-    return std::ranges::min(gameMain().m_ShopList, {}, distance)->position();
+    constexpr float sight = 15;
+    const auto distance = [stop](const Ref<Node>& shop) { return glm::distance(shop->position(), stop); };
+    const Ref<Node> shop = std::ranges::min(gameMain().m_ShopList, {}, distance);
+    return distance(shop) < sight ? shop->position() : stop;
 }
 
 } // namespace

@@ -51,6 +51,9 @@ UIMap::UIMap() : MapView(GameConstant::UI_MAP_SIZE) {}
 void UIMap::ShowMap()
 {
     fitView();
+    m_MultiDraggable->SCALE_MIN = leastZoom;
+    m_MultiDraggable->SCALE_MIN_OVER = leastZoom - 0.05f;
+    m_MultiDraggable->setScale(openingZoom);
     UpdateMapPosition(player().node().position());
     m_MultiDraggable->setPosition(m_Mark->localPosition());
     showPicture(m_Mark->get<Image>("Icon/Image"), portraitOf(*player().m_Chara));
@@ -69,9 +72,6 @@ void UIMap::fitView()
 {
     const Vec2 margin = (Screen::get().stageSize() - Vec2(Screen::designWidth, Screen::designHeight)) / 2.0f;
     m_MultiDraggable->setView({window.min + margin, window.max + margin});
-    m_MultiDraggable->SCALE_MIN = leastZoom;
-    m_MultiDraggable->SCALE_MIN_OVER = leastZoom - 0.05f;
-    m_MultiDraggable->setScale(openingZoom);
 }
 
 void UIMap::showAreaNames()
@@ -87,6 +87,7 @@ void UIMap::showAreaNames()
 // The slider zooms when it is moved, and otherwise follows a pinch.
 void UIMap::onUpdate()
 {
+    fitView(); // the window may be resized at any time
     MultiDraggable& view = *m_MultiDraggable;
     const float range = view.SCALE_MAX - view.SCALE_MIN;
     if (m_Slider->value() != m_SliderValuePrev)

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
+#include "game/Hubs.h"
 #include "game/ui/UIMainTutorialObject.h"
+#include "game/ui/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +81,7 @@ void UITutorial::CloseMainTutorial()
 void UITutorial::ShowSubTutorial(int _Num)
 {
     Node& hint = *m_SubTutorials.at(_Num);
+    hint.setLocalY(std::copysign(ui().m_adjY, hint.child("Tap").localPosition().y)); // outwards, with the bars
     hint.show();
     hint.get<ClipPlayer>("Tap/Arrow").restart();
 }

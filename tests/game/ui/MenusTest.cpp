@@ -118,6 +118,24 @@ TEST(Help, TopicsOpenTheirBooksClosableAtOnce)
     game.tap("UIManager.OnCloseSetting");
 }
 
+TEST(Help, TheFirstTopicPlaysTheOpeningAgain)
+{
+    BegunGame game;
+    const Strings flags = playerData().m_EventFlag;
+    game.tap("UIManager.OnShowSetting");
+    game.tap("UIManager.OnChangeHowto");
+    game.tap("Tutorial01");
+    game.wait(2);
+    EXPECT_FALSE(game.canTap("Tutorial01"));
+    for (int taps = 0; taps < 200 && !game.canTap("UIManager.OnCloseSetting"); ++taps) {
+        game.tapAt({0, -440});
+        game.wait(0.5f);
+    }
+    game.tap("UIManager.OnCloseSetting");
+    game.tap("UIManager.OnShowItem");
+    EXPECT_EQ(playerData().m_EventFlag, flags);
+}
+
 TEST(Help, EveryBookOfALessonMustBeReadToItsEnd)
 {
     BegunGame game({}, screenPictures);
@@ -139,12 +157,16 @@ TEST(Help, EveryBookOfALessonMustBeReadToItsEnd)
     }
 }
 
-TEST(Help, HintsLetTouchesThrough)
+TEST(Help, HintsLieOnTheirButtonsAndLetTouchesThrough)
 {
     BegunGame game({}, screenPictures);
+    game.resize(450, 1000);
+    game.wait(0.5f);
     for (int hint = 0; hint < 5; ++hint)
         ui().m_Tutorial->ShowSubTutorial(hint);
-    inspect(game, "hints");
+    for (const auto& [hint, button] : {std::pair("Bag/Tap", "UIManager.OnShowItem"), {"Book/Tap", "UIManager.OnShowBook"}})
+        EXPECT_LT(glm::distance(game.waitFor(hint).position(), Robot::centreOf(game.waitFor(button))), 2) << hint;
+    game.wait(0.5f);
     EXPECT_TRUE(game.canTap("UIManager.OnShowItem"));
     EXPECT_TRUE(game.canTap("UIManager.OnShowBook"));
 }
