@@ -19,8 +19,8 @@ private:
     void zoomTo(float scale);
 
     Vec2 m_CanvasOffset{0};
-    float m_CanvasScaleLimit = 0.19f;            // the least zoom
+    float m_CanvasScaleLimit = 0.19f;           // the least zoom
     Vec2 m_StartPosition{0}, m_DragPosition{0}; // of the panel, in stage units: before this drag, and now
-    Vec2 m_MovePosition{0};                      // where the finger came down
+    Vec2 m_MovePosition{0};                     // where the finger came down
     bool m_IsDrag = false;
 };

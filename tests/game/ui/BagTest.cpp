@@ -107,7 +107,8 @@ TEST(FishSelect, HandsOverExactlyTheNumberAskedForAndNeverALockedFish)
         list.SetAddFishListObject(guid, fishData().GetFishParam(values.at(0)), values, 48, false);
     }
     const auto canHandOver = [&] { return game.canTap("UIManager.OnFishDeliveryMenuEnter"); };
-    Node &first = *list.m_SimpleListItems.at(0), &second = *list.m_SimpleListItems.at(1), &third = *list.m_SimpleListItems.at(2);
+    Node &first = *list.m_SimpleListItems.at(0), &second = *list.m_SimpleListItems.at(1),
+         &third = *list.m_SimpleListItems.at(2);
 
     game.tap(first);
     EXPECT_FALSE(canHandOver());

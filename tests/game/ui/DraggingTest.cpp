@@ -1,5 +1,5 @@
-#include "engine/scene/Engine.h"
 #include "engine/assets/Markup.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "support/Robot.h"
 
@@ -10,7 +10,8 @@ namespace {
 Node& loadPanel(Robot& robot, const std::string& widgets)
 {
     robot.launch();
-    Scenes::get().loadNow("Test", Markup::parse("<scene><UIRoot name='UI'>" + widgets + "</UIRoot></scene>", "test.xml"));
+    Scenes::get().loadNow("Test",
+                          Markup::parse("<scene><UIRoot name='UI'>" + widgets + "</UIRoot></scene>", "test.xml"));
     robot.step(2);
     return robot.waitFor("Panel");
 }

@@ -43,7 +43,8 @@ void discoverEverything()
 
 TEST(Maps, CompletionIsNeverTooThinToSee)
 {
-    const std::tuple<int, int, float, int> cases[] = {{0, 40, 0, 0}, {3, 40, 0.1f, 7}, {20, 40, 0.5f, 50}, {40, 40, 1, 100}};
+    const std::tuple<int, int, float, int> cases[] = {
+        {0, 40, 0, 0}, {3, 40, 0.1f, 7}, {20, 40, 0.5f, 50}, {40, 40, 1, 100}};
     for (const auto& [caught, total, fill, percent] : cases) {
         EXPECT_FLOAT_EQ(UIMap::completionOf(caught, total).fill, fill);
         EXPECT_EQ(UIMap::completionOf(caught, total).percent, percent);

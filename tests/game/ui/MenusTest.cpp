@@ -164,7 +164,8 @@ TEST(Help, HintsLieOnTheirButtonsAndLetTouchesThrough)
     game.wait(0.5f);
     for (int hint = 0; hint < 5; ++hint)
         ui().m_Tutorial->ShowSubTutorial(hint);
-    for (const auto& [hint, button] : {std::pair("Bag/Tap", "UIManager.OnShowItem"), {"Book/Tap", "UIManager.OnShowBook"}})
+    for (const auto& [hint, button] :
+         {std::pair("Bag/Tap", "UIManager.OnShowItem"), {"Book/Tap", "UIManager.OnShowBook"}})
         EXPECT_LT(glm::distance(game.waitFor(hint).position(), Robot::centreOf(game.waitFor(button))), 2) << hint;
     game.wait(0.5f);
     EXPECT_TRUE(game.canTap("UIManager.OnShowItem"));
@@ -199,7 +200,8 @@ TEST(Sharing, SendsThePictureOfTheCard)
     game.tap("UIManager.OnShareZovraResultOpen");
     inspect(game, "share-catch");
     EXPECT_THAT(textAt(game, "Small/Note/Text"), EndsWith("」を釣り上げた！\n#ほしなぎ"));
-    popups().SharePop(true, UIPop::SharePopType::ZUKANCOMPLETE, popups().m_SharePopFrameSmallPictureZovraResultFish, "マダイ");
+    popups().SharePop(true, UIPop::SharePopType::ZUKANCOMPLETE, popups().m_SharePopFrameSmallPictureZovraResultFish,
+                      "マダイ");
     inspect(game, "share-book");
 }
 

@@ -1,8 +1,8 @@
 // Looking at a screen in both shapes of display.
 #pragma once
 
-#include "engine/ui/Label.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "support/BegunGame.h"
 
