@@ -8,7 +8,7 @@
 
 namespace {
 
-// A travel stop is pinned on its shop, if there is one in sight.
+// The stop itself, if no shop is in sight of it.
 Vec2 nearestShop(Vec2 stop)
 {
     constexpr float sight = 15;
@@ -26,8 +26,10 @@ bool MapPin::isDiscovered() const
 
 Vec2 MapPin::locate()
 {
-    if (name().starts_with("Area"))
-        return nearestShop(gameMain().GetPlayerRespawnPoint(name()));
+    if (name().starts_with("Area")) {
+        const Vec2 stop = gameMain().GetPlayerRespawnPoint(name());
+        return m_onShop ? nearestShop(stop) : stop;
+    }
     const Node& object = *gameMain().GetBoxObject(name());
     m_spot = GameMain::markerOfBox(object);
     return object.position();
@@ -45,4 +47,5 @@ void MapPin::showIfTaken()
 void MapPin::declare(Fields& fields)
 {
     fields.add("area", m_area);
+    fields.add("onShop", m_onShop);
 }

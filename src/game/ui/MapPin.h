@@ -16,5 +16,6 @@ public:
 
 private:
     std::string m_area;
+    bool m_onShop = false; // a stop stands on its shop, rather than where travellers arrive
     Ref<EventObject> m_spot;
 };
