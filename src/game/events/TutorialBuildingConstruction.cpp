@@ -21,7 +21,7 @@ namespace {
 constexpr auto hired = "Architect03b", architect = "Architect03c", umi = "Breeder02a", pig = "Pig001-10";
 constexpr auto aquarium = "Building01";
 constexpr int price = GameConstant::BUILDING_UPGRADE_MONEY[0];
-constexpr int aquariumBook = 8, donatingBook = 9, pictureBookBook = 14;
+constexpr int aquariumBook = 8, collectingBook = 9, rankBook = 14;
 constexpr int ranks = 7;
 
 Node& house()
@@ -265,9 +265,9 @@ Steps TutorialBuilding::BuildingTutorial005()
         {"g", answered},
         {"h", [] { return explain(aquariumBook, false); }},
         {"i", lookUpFromBook, Fired::ByGame},
-        {"j", [] { return explain(donatingBook, true); }},
+        {"j", [] { return explain(collectingBook, true); }},
         {"k", guestsLeave, Fired::ByGame},
-        {"kk", [] { return explain(pictureBookBook, true); }},
+        {"kk", [] { return explain(rankBook, true); }},
         {"l", grandOpening, Fired::ByGame},
     };
 }
