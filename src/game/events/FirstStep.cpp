@@ -94,13 +94,15 @@ void arrangeLastChapter()
         icon("Master10", Icon::Event);
         hide("Master01");
         show("Master10");
+        setTalk("Master10", 1);
+        setTalk("Breeder01", FirstStep::certificateTalk); // the ending may have been cut short
     } else if (hasFlag("TutorialBuildingEventComplete")) {
         show("Architect04");
     }
 
     if (called)
         hide("Mob118");
-    if (hasFlag("MainStoryLastBoss001")) {
+    if (hasAnyFlag({"MainStoryLastBoss001", "MainStoryLastBoss001a"})) {
         mapIcon("MainStoryLastBoss002");
         showProp("LastBossTombstone001");
     } else if (hasFlag("MainStoryLastBoss002")) {
@@ -112,7 +114,7 @@ void arrangeLastChapter()
 
 FirstStep::FirstStep()
     : EventScript({STEM(IntroEvent001), STEM(TutorialEvent001), STEM(TutorialEvent002), STEM(TutorialEvent003),
-                   STEM(TutorialEvent004), STEM(TutorialEvent005), STEM(TutorialEvent006), STEM(Letter001)})
+                   STEM(TutorialEvent004), STEM(TutorialEvent005), STEM(TutorialEvent006), STEM(Letter001), STEM(MainStoryEnding001), STEM(MainStoryEnding002), STEM(MainStoryLastBoss001), STEM(MainStoryLastBoss002), STEM(MainStoryLastBoss003), STEM(MainStoryLastBoss004)})
 {
 }
 

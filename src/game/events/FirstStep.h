@@ -6,6 +6,8 @@
 
 class FirstStep : public EventScript {
 public:
+    static constexpr int certificateTalk = 11; // Umi's, in which she offers to show it again
+
     FirstStep();
     void Init() override;
 
@@ -18,4 +20,10 @@ private:
     static Steps TutorialEvent005(); // the bridge mended
     static Steps TutorialEvent006(); // the lost battle
     static Steps Letter001();
+    static Steps MainStoryEnding001();   // the book is full
+    static Steps MainStoryEnding002();   // the certificate
+    static Steps MainStoryLastBoss001(); // the master's call
+    static Steps MainStoryLastBoss002(); // the monument
+    static Steps MainStoryLastBoss003(); // the catch
+    static Steps MainStoryLastBoss004(); // the waking among friends
 };

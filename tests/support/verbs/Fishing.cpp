@@ -36,13 +36,13 @@ constexpr int mostCasts = 400, mostBattles = 40;
 
 bool isWanted(const std::string& wanted, const FishData::FishParam& species, const std::string& spawner)
 {
-    return wanted.empty() || wanted == species.m_ID || wanted == spawner;
+    return wanted.empty() || text::contains(wanted, species.m_ID) || wanted == spawner;
 }
 
 bool offers(const FishSpawner& spawner, const std::string& wanted)
 {
     const auto holds = [&](const Shared<AreaData::AreaParam>& group) {
-        return group && std::ranges::any_of(group->m_AreaFishes, [&](auto& entry) { return entry.m_FishID == wanted; });
+        return group && std::ranges::any_of(group->m_AreaFishes, [&](auto& entry) { return text::contains(wanted, entry.m_FishID); });
     };
     return spawner.name() == wanted || holds(spawner.m_AreaParam)
         || (spawner.m_DeepSpawnMax > 0 && holds(AreaData::m_Instance->GetAreaParam("AreaDeep")));
@@ -70,7 +70,7 @@ Shoal shownFish(const std::string& wanted)
 // The fish that a wanted one may replace when they are let go.
 Shoal standIns(const std::string& wanted)
 {
-    const bool isDeep = wanted.starts_with("Fish") && AreaData::m_Instance->GetAreaFish(wanted)->m_ID == "AreaDeep";
+    const bool isDeep = wanted.starts_with("Fish") && AreaData::m_Instance->GetAreaFish(text::words(wanted).front())->m_ID == "AreaDeep";
     return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
         return offers(spawner, wanted) && contains(spawner.normalFish(), &fish) != isDeep;
     });

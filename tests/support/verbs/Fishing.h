@@ -1,5 +1,6 @@
 // Fishing as a player does it: walk to a shadow, cast, and tap with a human's timing.
-// `wanted` is a species ("Fish006"), a spawner ("Area03a"), or empty for any fish of the present area.
+// `wanted` is a species ("Fish006"), any of several from one water ("Fish006 Fish008"), a spawner ("Area03a"), or empty
+// for any fish of the present area.
 #pragma once
 
 #include "game/stage/CharaControl.h"

@@ -83,15 +83,6 @@ void takeMapTowards(Robot& robot, std::string area)
     }
 }
 
-bool openRoadTo(Robot& robot, const std::string& area)
-{
-    if (isStop(area))
-        return true;
-    const Road& road = roadTo(area);
-    return openRoadTo(robot, road.from)
-        && std::ranges::all_of(road.gates, [&](const std::string& gate) { return openGate(robot, gate); });
-}
-
 std::string areaBefore(const Node& gate)
 {
     for (const Ref<Node>& area : gameMain().m_AreaList) {
@@ -137,6 +128,15 @@ bool openGate(Robot& robot, const std::string& gate)
     buyUnlock(robot, gate);
     readOn(robot);
     return true;
+}
+
+bool openRoadTo(Robot& robot, const std::string& area)
+{
+    if (isStop(area))
+        return true;
+    const Road& road = roadTo(area);
+    return openRoadTo(robot, road.from)
+        && std::ranges::all_of(road.gates, [&](const std::string& gate) { return openGate(robot, gate); });
 }
 
 void fastTravel(Robot& robot, const std::string& stop)
