@@ -251,6 +251,8 @@ Leg lastBossLeg(bool wayward)
 GRIND(collecting, last_boat,
       {.isDone = [] { return missingSpecies().empty(); }, .advance = collect, .standIn = afterLastBoat(0)});
 LEG(ending, collecting,
-    {.isDone = [] { return hasFlag("MainStoryEnding001Complete"); }, .advance = playEnding, .standIn = beforeLastDonation()});
+    {.isDone = [] { return hasFlag("MainStoryEnding001Complete"); },
+     .advance = playEnding,
+     .standIn = beforeLastDonation()});
 LEG(last_boss, ending, lastBossLeg(false));
 LEG(last_boss_other_way, ending, lastBossLeg(true));

@@ -124,9 +124,11 @@ private:
 
 } // namespace
 
-bool registerLeg(const char* name, const char* from, Leg leg, const char* file, int line)
+bool registerLeg(const char* name, const char* from, Leg leg, bool restarts, const char* file, int line)
 {
     for (const bool interrupted : {false, true}) {
+        if (interrupted && !restarts)
+            break;
         testing::RegisterTest(
             interrupted ? "Restarts" : "Playthrough", name, nullptr, nullptr, file, line,
             [=]() -> testing::Test* { return new LegTest(folderOf(name), folderOf(from), leg, interrupted); });

@@ -16,9 +16,12 @@ struct Leg {
     int mostMoves = 200;
 };
 
-bool registerLeg(const char* name, const char* from, Leg leg, const char* file, int line);
+bool registerLeg(const char* name, const char* from, Leg leg, bool restarts, const char* file, int line);
 
 // Legs.cmake reads these lines to put the legs in order, so the two names stay on the macro's first line.
 // The first leg comes from `nothing`.
 #define LEG(name, from, ...)                                                                                           \
-    [[maybe_unused]] const bool name##_leg = registerLeg(#name, #from, __VA_ARGS__, __FILE__, __LINE__)
+    [[maybe_unused]] const bool name##_leg = registerLeg(#name, #from, __VA_ARGS__, true, __FILE__, __LINE__)
+// Hours of fishing with no scene in them: played once, without the restarts.
+#define GRIND(name, from, ...)                                                                                         \
+    [[maybe_unused]] const bool name##_leg = registerLeg(#name, #from, __VA_ARGS__, false, __FILE__, __LINE__)

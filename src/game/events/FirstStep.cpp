@@ -114,7 +114,9 @@ void arrangeLastChapter()
 
 FirstStep::FirstStep()
     : EventScript({STEM(IntroEvent001), STEM(TutorialEvent001), STEM(TutorialEvent002), STEM(TutorialEvent003),
-                   STEM(TutorialEvent004), STEM(TutorialEvent005), STEM(TutorialEvent006), STEM(Letter001), STEM(MainStoryEnding001), STEM(MainStoryEnding002), STEM(MainStoryLastBoss001), STEM(MainStoryLastBoss002), STEM(MainStoryLastBoss003), STEM(MainStoryLastBoss004)})
+                   STEM(TutorialEvent004), STEM(TutorialEvent005), STEM(TutorialEvent006), STEM(Letter001),
+                   STEM(MainStoryEnding001), STEM(MainStoryEnding002), STEM(MainStoryLastBoss001),
+                   STEM(MainStoryLastBoss002), STEM(MainStoryLastBoss003), STEM(MainStoryLastBoss004)})
 {
 }
 

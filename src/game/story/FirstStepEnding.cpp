@@ -152,10 +152,7 @@ Steps FirstStep::MainStoryEnding001()
 Steps FirstStep::MainStoryEnding002()
 {
     return {
-        {"a", umiWelcomes, Fired::ByGame},
-        {"aa", [] { ask("ありがとー\nございます！"); }},
-        {"b", answered},
-        {"bb", presentCertificate},
-        {"c", masterWaitsAtHome, Fired::ByGame},
+        {"a", umiWelcomes, Fired::ByGame}, {"aa", [] { ask("ありがとー\nございます！"); }}, {"b", answered},
+        {"bb", presentCertificate},        {"c", masterWaitsAtHome, Fired::ByGame},
     };
 }

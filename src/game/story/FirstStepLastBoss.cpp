@@ -453,7 +453,8 @@ Routine lifeGoesOn()
 Steps FirstStep::MainStoryLastBoss001()
 {
     return {
-        {"#", masterCalls}, {"a", [] { ask("いえ～い！"); }}, {"b", answered}, {"bb", stunnedSilence}, {"c", setOutForIsland},
+        {"#", masterCalls},     {"a", [] { ask("いえ～い！"); }}, {"b", answered},
+        {"bb", stunnedSilence}, {"c", setOutForIsland},
     };
 }
 

@@ -42,7 +42,9 @@ bool isWanted(const std::string& wanted, const FishData::FishParam& species, con
 bool offers(const FishSpawner& spawner, const std::string& wanted)
 {
     const auto holds = [&](const Shared<AreaData::AreaParam>& group) {
-        return group && std::ranges::any_of(group->m_AreaFishes, [&](auto& entry) { return text::contains(wanted, entry.m_FishID); });
+        return group && std::ranges::any_of(group->m_AreaFishes, [&](auto& entry) {
+                   return text::contains(wanted, entry.m_FishID);
+               });
     };
     return spawner.name() == wanted || holds(spawner.m_AreaParam)
         || (spawner.m_DeepSpawnMax > 0 && holds(AreaData::m_Instance->GetAreaParam("AreaDeep")));
@@ -70,7 +72,8 @@ Shoal shownFish(const std::string& wanted)
 // The fish that a wanted one may replace when they are let go.
 Shoal standIns(const std::string& wanted)
 {
-    const bool isDeep = wanted.starts_with("Fish") && AreaData::m_Instance->GetAreaFish(text::words(wanted).front())->m_ID == "AreaDeep";
+    const bool isDeep = wanted.starts_with("Fish")
+        && AreaData::m_Instance->GetAreaFish(text::words(wanted).front())->m_ID == "AreaDeep";
     return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
         return offers(spawner, wanted) && contains(spawner.normalFish(), &fish) != isDeep;
     });

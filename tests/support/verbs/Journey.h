@@ -4,8 +4,8 @@
 
 #include "support/Robot.h"
 
-void earnAtHarbour(Robot& robot, int coins);          // at the best one that the player knows; it sells no boss
-bool openGate(Robot& robot, const std::string& gate); // or a bridge; it earns the price first. True if it is open
+void earnAtHarbour(Robot& robot, int coins);            // at the best one that the player knows; it sells no boss
+bool openGate(Robot& robot, const std::string& gate);   // or a bridge; it earns the price first. True if it is open
 bool openRoadTo(Robot& robot, const std::string& area); // every gate on it
 
 void fastTravel(Robot& robot, const std::string& stop); // "Area01", or an area whose pin is on the map
