@@ -62,7 +62,7 @@ void endStage(const char* from, const char* to, std::source_location caller = st
 
 Routine carryBossHome()
 {
-    gameMain().ChangeArea("Area01", gameMain().GetArea("Area01"), false, false, false);
+    changeArea("Area01");
     playerData().SetLastAreaID("Area01");
     playerData().SetLastPosition(Vec2(0, 1.5f));
     co_await breakOff();

@@ -75,7 +75,7 @@ Routine watchHouseGrow()
     co_await closeText();
     co_await begin();
     // A hidden figure touches no area marker.
-    gameMain().ChangeArea("Area01", gameMain().GetArea("Area01"), false, false, false);
+    changeArea("Area01");
     stopMusic();
     place("Player", {0, 3});
     hide("Pig");

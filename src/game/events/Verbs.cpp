@@ -204,6 +204,12 @@ void answered()
     nextLine();
 }
 
+Routine answeredWith(std::string who, int number)
+{
+    closeChoice();
+    co_await talk(who, number);
+}
+
 void windowOn()
 {
     window().node().show();
@@ -396,6 +402,11 @@ void pigFollows(std::string_view standIn)
     show("Pig");
 }
 
+void changeArea(const std::string& areaId)
+{
+    gameMain().ChangeArea(areaId, gameMain().GetArea(areaId), false, false, false);
+}
+
 void boatFaces(Facing direction)
 {
     CharaControl& figure = chara("Player");
@@ -453,15 +464,36 @@ Routine pairRolls()
     co_await roll("Pig");
 }
 
-Routine cheer(Strings with)
+Routine droop(std::string who)
+{
+    playSound("shogeru");
+    co_await roll03(who, 2, 0.05f);
+}
+
+Routine cheer(Strings with, std::string fanfare)
 {
     for (const std::string& who : with)
         meanwhile(roll(who));
     co_await roll("Player");
-    playSound("result_exlarge");
+    playSound(fanfare);
     for (const std::string& who : with)
         meanwhile(pose(who));
     co_await pose("Player");
+}
+
+Routine closeChapterWith(std::string pig)
+{
+    constexpr float held = 2, fading = 3;
+    stopMusic();
+    co_await breakOff();
+    meanwhile(roll(pig));
+    co_await roll("Player");
+    playSound("result_exlarge");
+    meanwhile(pose(pig, held + fading));
+    meanwhile(pose("Player", held + fading));
+    co_await seconds(held);
+    co_await fadeIn(fading);
+    co_await closeText();
 }
 
 Node& prop(std::string_view name)
@@ -536,10 +568,10 @@ static FishSpawner& spawnerOf(const std::string& group, std::string_view name)
     fail("there is no spawner \"{}\" in the group \"{}\"", name, group);
 }
 
-void openSpawner(const std::string& group, std::string_view spawner)
+void openSpawner(const std::string& group, std::string_view spawner, bool marked)
 {
     unlockSpawner(group, spawner);
-    meanwhile(spawnerOf(group, spawner).FishSpawn(false));
+    meanwhile(spawnerOf(group, spawner).FishSpawn(marked));
 }
 
 void unlockSpawner(const std::string& group, std::string_view spawner)

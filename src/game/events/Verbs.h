@@ -65,7 +65,8 @@ Routine closeText();
 void dropText(); // wipes the window at once, and closes it without waiting
 void ask(const std::string& first, const std::string& second = {});
 void closeChoice();
-void answered(); // closeChoice, then nextLine
+void answered();                                   // closeChoice, then nextLine
+Routine answeredWith(std::string who, int number); // closeChoice, then that talk
 void windowOn();
 void windowOff();
 void tapOn();
@@ -121,6 +122,8 @@ Routine pigWarp(Facing direction);
 void pigStandIn(std::string_view standIn); // shown in place of the follower
 void pigFollows(std::string_view standIn); // the follower takes over where that one stood
 
+void changeArea(const std::string& areaId); // after a warp: no banner, no music, no save
+
 // The player afloat
 void boatFaces(Facing direction); // with the figure in it
 Routine goAshore(Vec2 root);      // out of the boat and onto that spot, with the pig; for under a cover
@@ -133,8 +136,10 @@ Routine hop(std::string who, int times = 1, float height = 0.25f); // a jump wit
 Routine roll(std::string who, int turns = 2, float span = 0.05f, bool tap = true);
 Routine roll03(std::string who, int turns, float span, bool tap = true); // from and to the present facing
 Routine pose(std::string who, float time = 2, bool tap = true);
-Routine pairRolls();         // the player and the follower
-Routine cheer(Strings with); // these and the player spin, then pose to the fanfare
+Routine pairRolls();                                                 // the player and the follower
+Routine droop(std::string who);                                      // a dejected spin, with its sound
+Routine cheer(Strings with, std::string fanfare = "result_exlarge"); // these and the player spin, then pose to it
+Routine closeChapterWith(std::string pig); // a long cheer, over which the picture fades; it ends under the cover
 
 // Props: the stage's event objects
 Node& prop(std::string_view name);
@@ -161,7 +166,7 @@ void clearGuide();                  // both go
 
 // Fish
 void markFish(const std::string& fishId, bool marked = true);
-void openSpawner(const std::string& group, std::string_view spawner);
+void openSpawner(const std::string& group, std::string_view spawner, bool marked = false);
 void unlockSpawner(const std::string& group, std::string_view spawner); // nothing swims until the group is made live
 void closeSpawner(const std::string& group, std::string_view spawner);  // its fish fade away
 void takeFishAway(std::string_view fishId);                             // every one of that species, out of the tanks
