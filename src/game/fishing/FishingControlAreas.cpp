@@ -104,11 +104,14 @@ Routine FishingControl::AllFishActive(bool active)
     co_await seconds(FadeTime);
 }
 
+// It waits for the spawners themselves: a wait of the same length would end just before they are empty.
 Routine FishingControl::AllFishDestroy()
 {
+    std::vector<RoutineHandle> removals;
     for (FishSpawner* spawner : stageSpawners())
-        start(spawner->FishAllDestroy());
-    co_await seconds(FadeTime);
+        removals.push_back(start(spawner->FishAllDestroy()));
+    for (const RoutineHandle& removal : removals)
+        co_await removal;
 }
 
 // It looks through the whole stage, since the fish of spawners outside the present list may be shown too.

@@ -10,6 +10,7 @@
 #include "game/fishing/FishSpawner.h"
 #include "game/fishing/UIFishing.h"
 #include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
@@ -99,7 +100,7 @@ Routine FishingControl::UseSprinkle(float addPower, Item item)
     m_SprinkleEffect = addPower;
     co_await until([this] { return isIdle(); }); // a quick cast may have hooked one of the fish meanwhile
     co_await AllFishDestroy();
-    AreaFishActive(playerData().GetLastAreaID());
+    gameMain().ChangeAreaFish(); // a boss that the story is waiting for comes back too
 }
 
 Routine FishingControl::UseRader(float addPower, Item item)

@@ -198,7 +198,7 @@ void GameManager::runDailyChecks()
     passed("RandomAcc");
     playerData().SetlastDate();
     passed("SetLastDate");
-    // Her marker may be indoors, where it would not check for itself until the player came in.
+    // A hidden marker would not check for itself.
     if (const Ref<Node> cook = m_Main->GetCharaObject("Onigiri01"))
         CheckTimer(cook->child("Chara/Event"), "Onigiri01");
 }

@@ -103,7 +103,8 @@ void MainScene::HouchiBonus()
     const Shared<PlayerData::PlayerBuildingState> record = playerData().GetBuildingState(aquarium);
     if (!number::tryLong(record->m_LastTime))
         record->m_LastTime = number::toText(MyUtil::GetMsec());
-    const int64_t away = MyUtil::getElapsedTime(number::toLong(record->m_LastTime));
+    // A clock that was set back takes nothing out of the store.
+    const int64_t away = std::max<int64_t>(MyUtil::getElapsedTime(number::toLong(record->m_LastTime)), 0);
     const int64_t earned = record->m_Money * (away / TimeSpan::Second) / 3600;
     const int stored = int(std::min<int64_t>(record->m_Limit, earned + record->m_LastMoney));
     playerData().SetBuildingLastMoney(aquarium, stored);

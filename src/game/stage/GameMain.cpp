@@ -80,12 +80,8 @@ void GameMain::Init()
 
 void GameMain::InitFishSpawner()
 {
-    for (const Ref<Node>& group : m_FishSpawnerList) {
-        for (const Node* child : group->children()) {
-            if (FishSpawner* spawner = child->tryGet<FishSpawner>())
-                spawner->Init();
-        }
-    }
+    for (FishSpawner* spawner : FishingControl::stageSpawners())
+        spawner->Init();
 }
 
 void GameMain::drawFarmGoods()

@@ -37,10 +37,6 @@ constexpr AreaPair questGates[] = {{"Area10", "MainStoryRyuComplete"},   {"Area1
                                    {"Area21", "MainStorySharkComplete"}, {"Area22", "MainStorySharkComplete"},
                                    {"Area26", "MainStoryPenComplete"},   {"Area27", "MainStoryPenComplete"}};
 
-// From this area one may not cast into the water of that outdoor map.
-constexpr std::pair<std::string_view, size_t> fishingLimits[] = {
-    {"Area02", 4}, {"Area10", 12}, {"Area22", 24}, {"AreaEX2", 11}};
-
 constexpr std::string_view lastBossWaters[] = {"Area18", "Area20", "Area26", "Area28", "AreaEX8"};
 
 bool isOpen(std::span<const AreaPair> gates, std::string_view area)
@@ -260,12 +256,11 @@ void GameMain::showMapsOf(std::string_view areaId)
     }
 }
 
+// An area's limit keeps whoever stands in it from casting into a neighbour's water.
 void GameMain::switchFishingLimits(std::string_view areaId)
 {
-    for (const auto& [area, map] : fishingLimits) {
-        if (Node* zone = map < m_Outside.size() ? m_Outside[map]->node().find("TileMap/Base/FishingLimit") : nullptr)
-            zone->setShown(area == areaId);
-    }
+    for (const Ref<MapControl>& map : m_Outside)
+        map->node().child("TileMap/Base/FishingLimit").setShown(map->m_AreaID == areaId);
 }
 
 Routine GameMain::FastTravel(std::string _Name)

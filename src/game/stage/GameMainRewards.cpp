@@ -57,6 +57,7 @@ Routine GameMain::OpenBox()
     const Ref<EventObject> box = m_RewardTarget->get<EventObject>();
     const Ref<ClipPlayer> lid = box->node().get<ClipPlayer>("Main");
     const Ref<UIFade> fade = ui().m_Fade;
+    m_CheckTarget = box->node();
     box->m_CheckEvent = true;
     eventControl().PlayerMoveStop();
     eventControl().ChangeEventUI(false);

@@ -125,11 +125,11 @@ void GameMain::EnterEvent(Node& _Target)
     }
 }
 
+// An offer leaves the footer's button, and so its target, with whoever stands beside it.
 void GameMain::enterItemBox(const EventObject& marker)
 {
     const auto is = [&](std::string_view kind) { return text::contains(marker.m_ID, kind); };
     const bool ready = !marker.m_CheckEvent;
-    m_TextTarget = marker.node();
     if (is("Stage001")) {
         gameManager().ChangeAreaBGM("bgm_party01");
         return;
@@ -140,7 +140,6 @@ void GameMain::enterItemBox(const EventObject& marker)
     }
     m_RewardTarget = marker.node();
     if (is("Box02")) {
-        m_CheckTarget = marker.node();
         popups().OpenPop02(true);
     } else if (is("Ninjin01")) {
         ready ? popups().OpenNinjin01(true) : popups().OpenNinjin02(true);
@@ -185,8 +184,10 @@ void GameMain::ExitEvent(Node& _Target)
 void GameMain::exitUnlock(const EventObject& marker)
 {
     const bool turnedBack = eventControl().m_NowEvent == "TutorialEvent004z";
-    if (turnedBack ? marker.name() == tutorialBridge : isGuardedByBoss(marker))
+    if (turnedBack ? marker.name() == tutorialBridge : isGuardedByBoss(marker)) {
         footer().ChangeFishingButton();
-    else if (!turnedBack)
+    } else if (!turnedBack && m_UnlockTarget == &marker.node() && popups().m_Unlock->isShown()) {
         popups().UnlockPop(false);
+        gameManager().ScreenTouchStart(); // the offer had stopped it
+    }
 }

@@ -9,20 +9,9 @@ public:
     using Nodes = std::vector<Ref<Node>>;
 
     std::string m_AreaID;
-    Nodes m_CharaObjects;
 
     Nodes GetCharaObjects() const;
-    Nodes GetEventObjects() const; // none if the map has no "Event"
-    Nodes GetHouseObjects() const; // the objects with a door, "Inside"
-    Nodes GetShopObjects() const;
     Nodes GetBoxObjects() const;
-    Nodes GetAreaObjects() const;
-    Nodes GetUnlockObjects() const; // none if the map has no "TileMap/Unlock"
-
-    void CheckEvent(); // marks all its townspeople as spoken to
 
     void declare(Fields& fields) override;
-
-private:
-    void onCreated() override;
 };

@@ -96,6 +96,7 @@ TEST(Items, GroundBaitAndTheRadarWorkUntilTheirTimeIsUp)
     use(game, "Sprinkle01");
     use(game, "Radar01");
     EXPECT_FALSE(old);
+    EXPECT_EQ(std::ssize(Cove::sea().normalFish()), Cove::sea().m_AreaParam->m_MaxSpawn) << "new fish have come";
 
     game.comeBack();
     const Node& level = *Cove::sea().normalFish().at(0)->m_LevelIcon;
@@ -108,6 +109,15 @@ TEST(Items, GroundBaitAndTheRadarWorkUntilTheirTimeIsUp)
     EXPECT_EQ(fishingCore().m_SprinkleEffect, 1);
     EXPECT_FALSE(level.isShown());
     EXPECT_TRUE(playerData().m_EffectState.empty());
+}
+
+TEST(Items, GroundBaitDoesNotDriveTheStorysFishAway)
+{
+    Cove game({.items = {{"Sprinkle01", 1}}});
+    playerData().AddEventFlag("TutorialSpawn002");
+    gameMain().ChangeAreaFish();
+    use(game, "Sprinkle01");
+    EXPECT_EQ(fishingCore().GetFishes("Tutorial01b", "Fish901").size(), 1u);
 }
 
 TEST(Items, AStaminaBoostSoftensEveryBlowAndADamagedEffectExpires)

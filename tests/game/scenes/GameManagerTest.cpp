@@ -51,7 +51,7 @@ TEST(IdleEarnings, FillTheStoreAndAnnounceThemselvesOnceWorthFetching)
     };
     const Case cases[] = {
         {359.9, 0, 35, false},  {1200, 0, 120, false}, {1200, 500, 620, true},
-        {90000, 0, 1000, true}, {{}, 700, 700, false},
+        {90000, 0, 1000, true}, {{}, 700, 700, false}, {-9000, 700, 700, false},
     };
     BegunGame game;
     PlayerData::PlayerBuildingState& building = *playerData().GetBuildingState("Building01");
@@ -77,6 +77,14 @@ TEST(RewardedVideo, ASecondRequestDoesNotChangeTheReward)
     EXPECT_EQ(playerData().GetLife(), playerData().GetMaxLife());
     EXPECT_EQ(playerData().GetMoney(), 1000);
     EXPECT_EQ(playerData().CheckItemState("Dia"), 1);
+}
+
+TEST(Watchdog, OffersTheBackupWhenTheStartUpHangs)
+{
+    BegunGame game;
+    gameManager().m_IsInit = GameManager::Starting;
+    game.waitUntil([] { return gameManager().m_IsInit == GameManager::LoadError; }, "the watchdog", 5);
+    game.waitFor("UIManager.OnStartRecovery");
 }
 
 TEST(TallScreens, MoveTheFooterDownAndBackAgain)

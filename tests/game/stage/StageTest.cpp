@@ -1,5 +1,6 @@
 // Walking, houses, weather, unlocks and finds, in the real world.
 #include "data/player/PlayerData.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "game/Hubs.h"
@@ -11,6 +12,7 @@
 #include "game/stage/JoystickController.h"
 #include "game/stage/MoveControl.h"
 #include "game/stage/PlayerControl.h"
+#include "game/stage/UnderpassControl.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Walk.h"
 
@@ -84,6 +86,23 @@ TEST(Walking, SlidesAlongTheShoreWithoutCatchingOrBoarding)
     }
 }
 
+TEST(Walking, TheOtherControlModesWalkToATapAndDriftUntilTheNext)
+{
+    BegunGame game;
+    const Vec2 start = player().feet(), ahead{78, 117}; // a unit to the right of the figure
+    playerData().SetControl(PlayerData::ControlMode::Touch);
+    game.tapAt(ahead);
+    game.wait(2);
+    EXPECT_NEAR(player().feet().x - start.x, 1, 0.05f);
+
+    playerData().SetControl(PlayerData::ControlMode::Auto);
+    game.tapAt({-ahead.x, ahead.y});
+    game.wait(1);
+    game.tapAt({0, 0});
+    game.wait(1);
+    EXPECT_NEAR(player().feet().x, start.x, 0.25f);
+}
+
 TEST(Houses, AreEnteredAndLeftByTheDoorOrByFastTravel)
 {
     BegunGame game({}, {.pictures = "town"});
@@ -138,6 +157,18 @@ TEST(Weather, EndsAsThatOfTheLastAreaHoweverFastTheyChange)
     }
 }
 
+TEST(Weather, NoRainLoopOutlivesTheRain)
+{
+    BegunGame game;
+    for (const char* area : {"Area15", "Area15", "Area01"}) {
+        gameMain().start(gameMain().ChangeAreaEffect(area));
+        game.wait(1);
+        EXPECT_EQ(Audio::get().isPlaying("rain"), area == std::string_view("Area15"));
+    }
+    game.wait(6);
+    EXPECT_FALSE(Audio::get().isPlaying("rain"));
+}
+
 TEST(Unlocks, ABridgeIsPaidOnceAndAStrayFlagIsSkipped)
 {
     PreparedSave save{.moreFlags = {"UnlockNowhere", "UnlockArea002"}, .coins = 50000};
@@ -151,9 +182,35 @@ TEST(Unlocks, ABridgeIsPaidOnceAndAStrayFlagIsSkipped)
     EXPECT_LT(coins, save.coins);
     game.kill(); // buying has saved
     game.comeBack();
+    for (const Ref<Node>& entrance : gameMain().GetUnlockObject("UnlockBridge02"))
+        EXPECT_FALSE(entrance->isShown());
     walkTo(game, middle);
     game.shot("bridge");
     EXPECT_EQ(playerData().GetMoney(), coins);
+}
+
+TEST(Unlocks, AnOfferThatClosesByItselfGivesTheStickBack)
+{
+    BegunGame game;
+    Node& gate = *gameMain().GetUnlockObject("UnlockArea004").at(0);
+    gameMain().EnterEvent(gate);
+    gameMain().ExitEvent(*gameMain().GetUnlockObject("UnlockArea002").at(0));
+    EXPECT_TRUE(game.sees("UIManager.OnUnlockPopCancel")) << "another gate has no say in it";
+    gameMain().ExitEvent(gate);
+    EXPECT_FALSE(game.sees("UIManager.OnUnlockPopCancel"));
+    EXPECT_TRUE(hasControl());
+}
+
+TEST(Offers, DoNotTakeOverTheTargetOfTheFootersButton)
+{
+    BegunGame game;
+    Node& talker = gameMain().GetAllCharaObject("Mob").at(0)->child("Chara/Event");
+    Node& spot = gameMain().GetEventObject("Kakushi01")->findFirst<EventObject>()->node();
+    gameMain().TriggerObject(talker, "Enter");
+    gameMain().EnterEvent(spot);
+    gameMain().EnterEvent(*gameMain().GetBoxObject("Box02"));
+    EXPECT_EQ(gameMain().m_TextTarget, &talker);
+    EXPECT_EQ(gameMain().m_CheckTarget, &spot);
 }
 
 TEST(Finds, HiddenDiamondsPayOnlyOnce)
@@ -193,6 +250,18 @@ TEST(Markers, AnIconYieldsOnlyToAMoreUrgentOne)
         EXPECT_EQ(marker.m_Comment->isShown(), shown == Icon::Comment);
         EXPECT_FALSE(marker.m_CommonIcon->isShown());
     }
+}
+
+TEST(PassersBy, KeepComingButNeverMoreThanThreeAtOnce)
+{
+    BegunGame game;
+    Node& underpass = gameMain().m_HouseObject->child("Underpass");
+    underpass.show();
+    underpass.get<UnderpassControl>().StartCreate();
+    const auto walking = [&] { return std::ranges::count_if(underpass.children(), &Node::isShown); };
+    game.afterStep = [&] { ASSERT_LE(walking(), 3); };
+    for (const int count : {3, 1, 2})
+        game.waitUntil([&] { return walking() == count; }, "visitors to come and go");
 }
 
 TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
