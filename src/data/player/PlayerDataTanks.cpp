@@ -117,7 +117,8 @@ Strings PlayerData::GetAquaFishList(std::string_view speciesId) const
 {
     Strings guids = GetAquaAllFishList();
     std::erase_if(guids, [&](const std::string& guid) {
-        return guid.empty() || GameUtils::GetFishItemID(*GetItemValue(guid)) != speciesId;
+        const Shared<Strings> values = GetItemValue(guid);
+        return !values || values->empty() || GameUtils::GetFishItemID(*values) != speciesId;
     });
     return guids;
 }

@@ -73,7 +73,7 @@ void startBodyMotion(FishControl& fish, FishType type)
 
 void swim(FishControl& fish, Vec2 target, float time, PathType path)
 {
-    fish.FishChangeFlipX(target.x >= fish.node().localPosition().x);
+    fish.turn(target.x >= fish.node().localPosition().x);
     fish.FishMove(target, time, false, path);
 }
 

@@ -6,7 +6,6 @@
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
 #include "game/aquarium/AquaRules.h"
-#include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaPop.h"
 #include "game/scenes/GameManager.h"
@@ -124,7 +123,6 @@ void GameAqua::AquaChange(int index)
 void GameAqua::showTankControls()
 {
     const bool open = tank().m_Unlock;
-    ui().m_AquaFishList->AllSelectButtonActive(true);
     ui().m_AquaPop->m_AquaLock->setShown(!open);
     ui().m_AquaPop->m_AquaLockBase->setShown(!open);
 

@@ -48,6 +48,7 @@ void GameAqua::UpdateFishList(bool check)
             list().removeRow(guid); // handed over or donated since it was listed
     }
     list().CheckFishListEmpty();
+    list().AllSelectButtonActive(true);
     list().m_AllSelectButton->setShown(check);
     playerData().SetAquaListLastTime(m_AquaNum, DateTime::now().toText());
 }

@@ -30,6 +30,16 @@ std::optional<KeptFish> KeptFish::find(const std::string& guid)
     };
 }
 
+std::vector<KeptFish> KeptFish::inAllTanks()
+{
+    std::vector<KeptFish> all;
+    for (const std::string& guid : playerData().GetAquaAllFishList()) {
+        if (auto fish = find(guid))
+            all.push_back(std::move(*fish));
+    }
+    return all;
+}
+
 int KeptFish::priceAt(float itsSize) const
 {
     return gameManager().CheckFishValue(species->m_ID, itsSize);

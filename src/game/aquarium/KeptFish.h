@@ -14,6 +14,7 @@ struct KeptFish {
     bool justGrown = false; // at full size, and the player has not yet been told
 
     static std::optional<KeptFish> find(const std::string& guid);
+    static std::vector<KeptFish> inAllTanks(); // tank by tank
 
     float sizeRange() const { return species->m_SizeMax - species->m_SizeMin; }
     int priceAt(float itsSize) const;

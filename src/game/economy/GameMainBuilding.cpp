@@ -7,6 +7,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
+#include "game/aquarium/KeptFish.h"
 #include "game/aquarium/UIAquaFishObject.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/UIBook.h"
@@ -24,11 +25,6 @@
 namespace {
 
 constexpr Vec2 BeforeTheHouse{0, 3};
-
-Shared<FishData::FishParam> speciesOf(const Strings& fishValues)
-{
-    return fishData().GetFishParam(GameUtils::GetFishItemID(fishValues));
-}
 
 // The flags "Building01b" to "Building01h" stand for the ranks 1 to 7.
 void advanceHouseFlag()
@@ -78,11 +74,9 @@ void GameMain::CloseBuildingMenu(int _Num)
 void GameMain::CreateFishList()
 {
     DestroyAllFishList();
-    for (const std::string& guid : playerData().GetAquaAllFishList()) {
-        const Strings& values = *playerData().GetItemValue(guid);
-        const FishData::FishParam& fish = *speciesOf(values);
-        if (GameUtils::GetFishItemSize(values) >= fish.m_SizeMax && !playerData().CheckFishReg(fish.m_ID))
-            ui().m_BuildingPop->SetAddFishListObject(guid, fish, values);
+    for (const KeptFish& fish : KeptFish::inAllTanks()) {
+        if (fish.size >= fish.species->m_SizeMax && !playerData().CheckFishReg(fish.species->m_ID))
+            ui().m_BuildingPop->SetAddFishListObject(fish);
     }
 }
 
@@ -100,7 +94,7 @@ Routine GameMain::AddFishEnter()
     for (const Ref<UIAquaFishObject>& row : std::vector(rows)) {
         const bool selected = row->m_Select->isShown();
         if (selected) {
-            donated.push_back(speciesOf(*playerData().GetItemValue(row->name())));
+            donated.push_back(KeptFish::find(row->name()).value().species);
             playerData().SetBuildingMoney(aquarium.m_ID, GameUtils::CalcMuseumMoney(donated.back()->m_Sell));
             gameManager().RemoveItem(row->name(), 1);
             playerData().RemoveAquaState(row->name());

@@ -4,6 +4,7 @@
 #include "data/GameUtils.h"
 #include "game/Hubs.h"
 #include "game/aquarium/GameAqua.h"
+#include "game/aquarium/KeptFish.h"
 #include "game/economy/QuestRules.h"
 #include "game/economy/UIBuildingPop.h"
 #include "game/events/EventControl.h"
@@ -81,17 +82,16 @@ void clearSendState()
     items.m_SendItemID.clear();
 }
 
-void openFishList(int limit, const std::function<bool(const Strings&)>& wanted)
+void openFishList(int limit, const std::function<bool(const KeptFish&)>& wanted)
 {
     UIPop& pop = popups();
     pop.m_FishList->show();
     pop.m_SelectLimit = limit;
     pop.AddFishButtonActive(false);
-    for (const std::string& guid : playerData().GetAquaAllFishList()) {
-        const Strings& values = *playerData().GetItemValue(guid);
-        if (wanted(values))
-            pop.SetAddFishListObject(guid, fishData().GetFishParam(GameUtils::GetFishItemID(values)), values,
-                                     RowIconSize, false);
+    for (const KeptFish& fish : KeptFish::inAllTanks()) {
+        if (wanted(fish))
+            pop.SetAddFishListObject(fish.guid, fish.species, *playerData().GetItemValue(fish.guid), RowIconSize,
+                                     false);
     }
 }
 
@@ -224,14 +224,15 @@ void GameMain::CloseItemDeliveryMenu()
 void GameMain::ShowFishDeliveryMenu(const std::string& _FishID, int _Limit)
 {
     m_fishListIsForQuest = false;
-    openFishList(_Limit, [&](const Strings& fish) { return GameUtils::GetFishItemID(fish) == _FishID; });
+    openFishList(_Limit, [&](const KeptFish& fish) { return fish.species->m_ID == _FishID; });
 }
 
 void GameMain::ShowFishDeliveryMenu(const Strings& _QuestValue, QuestData::QuestType _Type)
 {
     m_fishListIsForQuest = true;
-    openFishList(quest::isBySize(_Type) ? 1 : number::toInt(_QuestValue.at(QuestData::QuestValue::Amount)),
-                 [&](const Strings& fish) { return quest::accepts(_Type, _QuestValue, fish); });
+    openFishList(
+        quest::isBySize(_Type) ? 1 : number::toInt(_QuestValue.at(QuestData::QuestValue::Amount)),
+        [&](const KeptFish& fish) { return quest::accepts(_Type, _QuestValue, fish.species->m_ID, fish.size); });
 }
 
 void GameMain::ShowFishDeliveryMenu()

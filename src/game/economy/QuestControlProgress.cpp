@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "game/Hubs.h"
+#include "game/aquarium/KeptFish.h"
 #include "game/economy/QuestRules.h"
 #include "game/economy/ShopRules.h"
 #include "game/economy/UIQuest.h"
@@ -39,10 +40,8 @@ Progress progressOf(const Record& record)
     const int needed = quest::isBySize(type) ? 1 : number::toInt(values.at(Value::Amount));
     if (type == quest::Type::DeliItem)
         return {shop::held(values.at(Value::Target)), needed};
-    const auto fits = [&](const std::string& fish) {
-        return quest::accepts(type, values, *playerData().GetItemValue(fish));
-    };
-    return {int(std::ranges::count_if(playerData().GetAquaFishList(values.at(Value::Target)), fits)), needed};
+    const auto fits = [&](const KeptFish& fish) { return quest::accepts(type, values, fish.species->m_ID, fish.size); };
+    return {int(std::ranges::count_if(KeptFish::inAllTanks(), fits)), needed};
 }
 
 // It is used on the spot, so the player is asked first.

@@ -3,7 +3,6 @@
 #include "base/Number.h"
 #include "base/Random.h"
 #include "data/GameConstant.h"
-#include "data/GameUtils.h"
 
 #include <cmath>
 
@@ -113,13 +112,12 @@ int itemLevel(int amount)
     return itemGrades[gradeOf(amount, amountLimits)].level;
 }
 
-bool accepts(Type type, const Strings& questValues, const Strings& fishValues)
+bool accepts(Type type, const Strings& questValues, std::string_view species, float size)
 {
-    if (GameUtils::GetFishItemID(fishValues) != questValues.at(QuestData::QuestValue::Target))
+    if (species != questValues.at(QuestData::QuestValue::Target))
         return false;
     if (!isBySize(type))
         return type == Type::Deli;
-    const float size = GameUtils::GetFishItemSize(fishValues);
     const float asked = number::toFloat(questValues.at(QuestData::QuestValue::Amount));
     return type == Type::SizeMax ? size >= asked : size <= asked;
 }

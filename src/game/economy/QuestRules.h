@@ -26,7 +26,7 @@ int drawItemDiamonds(int amount);
 int itemExp(int playerLevel, int amount);
 int itemLevel(int amount); // the level that the board shows
 
-// Whether a kept fish, by its values, may be handed in for a quest with these values.
-bool accepts(Type type, const Strings& questValues, const Strings& fishValues);
+// Whether such a fish may be handed in for a quest with these values.
+bool accepts(Type type, const Strings& questValues, std::string_view species, float size);
 
 } // namespace quest

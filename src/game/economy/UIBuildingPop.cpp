@@ -9,6 +9,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
+#include "game/aquarium/KeptFish.h"
 #include "game/aquarium/UIAquaFishObject.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/Display.h"
@@ -82,16 +83,15 @@ void UIBuildingPop::BuildingOpen()
     gameManager().ChangeBuilding();
 }
 
-void UIBuildingPop::SetAddFishListObject(const std::string& _GUID, const FishData::FishParam& _FishParam,
-                                         const Strings& _Value)
+void UIBuildingPop::SetAddFishListObject(const KeptFish& fish)
 {
     UIAquaFishObject& row = m_SimpleListObject.instantiate(m_Content.get()).get<UIAquaFishObject>();
-    row.node().setName(_GUID);
-    _FishParam.m_Icon.instantiate(row.m_Icon.get()).child("Mask/Image").setWidth(RowIconSize);
+    row.node().setName(fish.guid);
+    fish.species->m_Icon.instantiate(row.m_Icon.get()).child("Mask/Image").setWidth(RowIconSize);
     row.m_PriceNow->node().show();
-    row.m_FishName->setText(_FishParam.m_Name);
-    row.m_PriceNow->setText(number::toText(_FishParam.m_Sell / 10) + GameConstant::UI_TEXT_HOUR);
-    showLock(row, GameUtils::GetFishItemLock(_Value));
+    row.m_FishName->setText(fish.species->m_Name);
+    row.m_PriceNow->setText(number::toText(fish.species->m_Sell / 10) + GameConstant::UI_TEXT_HOUR);
+    showLock(row, fish.locked);
     row.node().get<Button>().onClick.listen(row, [&row] { ui().OnAddFishListSelect(row); });
     row.m_Lock->onChange.listen(row, [this, &row] { onLockChanged(row); });
     m_SimpleListItems.emplace_back(row);

@@ -6,6 +6,7 @@
 
 class Label;
 class UIAquaFishObject;
+struct KeptFish;
 
 class UIBuildingPop : public Component {
 public:
@@ -23,7 +24,7 @@ public:
 
     void BuildingOpen();
 
-    void SetAddFishListObject(const std::string& _GUID, const FishData::FishParam& _FishParam, const Strings& _Value);
+    void SetAddFishListObject(const KeptFish& fish);
     void toggleRow(UIAquaFishObject& row); // one fish of a species at most is selected
     void clearSelection();
     void AddFishButtonActive(bool _Active);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t MarkerEffect = 3;
 constexpr float SamePlace = 1e-5f;
+constexpr float TurnSeconds = 0.5f;
+constexpr float HeadOnWidth = 0.2f; // of its length
 
 } // namespace
 
@@ -141,6 +143,19 @@ void FishControl::FishChangeFlipX(bool enable)
 {
     for (const Ref<Sprite>& sprite : m_Sprites)
         sprite->setFlipX(enable);
+}
+
+void FishControl::turn(bool toTheRight)
+{
+    const auto setHeading = [this](float heading) {
+        m_heading = heading;
+        FishChangeFlipX(heading > 0);
+        const float width = std::lerp(HeadOnWidth, 1.0f, std::abs(heading));
+        for (const Ref<Sprite>& sprite : m_Sprites)
+            sprite->node().setScale(sprite->node().scale().y * Vec2(width, 1));
+    };
+    m_turn.kill();
+    m_turn = tween::value(this, m_heading, toTheRight ? 1 : -1, TurnSeconds, setHeading).ease(Ease::InOutSine);
 }
 
 void FishControl::FishChangeFlipY(bool enable)

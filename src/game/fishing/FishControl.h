@@ -45,6 +45,7 @@ public:
     void FishChangeLayer(const std::string& layer, int order);
     void FishChangeSilhouettes(bool enable);
     void FishChangeFlipX(bool enable);
+    void turn(bool toTheRight); // the flip as the eye sees it: the picture narrows, and widens the other way round
     void FishChangeFlipY(bool enable);
     void FishCatch() { FishChangeSilhouettes(false); }
     void FishLeave();
@@ -59,7 +60,8 @@ private:
     void fade(float from, float to, float time);
     void arrive();
 
-    Tween m_fade;
+    Tween m_fade, m_turn;
+    float m_heading = -1; // from -1, left, to 1, right
 };
 
 constexpr const char* fieldNames(FishControl::FishType)

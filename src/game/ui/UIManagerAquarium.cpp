@@ -62,7 +62,6 @@ void openList(const std::string& title, bool selectable)
     window.setAnchoredPosition({0, selectable ? -100 : -56});
     window.setSizeDelta({0, selectable ? -352 : -272});
     list.m_ListTitleLabel->setText(title);
-    list.AllSelectButtonActive(true);
     ui().m_AquaFooter->ListMenuButtonActive(false);
     ui().m_AquaHeader->m_UIOff->hide();
     aquarium().UpdateFishList(selectable);
@@ -78,7 +77,6 @@ void select(const UIAquaFishObject& row, bool on)
         list.AddSelectItem(row.name());
     else
         list.RemoveSelectItem(row.name());
-    list.AllSelectButtonActive(true);
     ui().m_AquaFooter->ListMenuButtonActive(!list.m_SelectItems.empty());
 }
 

@@ -1,6 +1,9 @@
+#include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
+#include "game/aquarium/UIAquaFishObject.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/UIBook.h"
+#include "game/economy/UIBuildingPop.h"
 #include "game/scenes/GameManager.h"
 #include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
@@ -62,6 +65,23 @@ TEST(Exhibit, DonationsRaiseTheIncomeAndTheTillIsCollected)
     EXPECT_EQ(aquarium().m_Money, income);
     EXPECT_TRUE(std::ranges::is_permutation(playerData().GetFishRegList(), donated));
     EXPECT_EQ(playerData().GetAquaAllFishList().size(), 2u);
+}
+
+TEST(Exhibit, TakesNeitherADamagedFishNorOneLockedAfterItWasSelected)
+{
+    BegunGame game(withAquarium(1, 100, {.fish = {3, {"Fish005", 999}}}));
+    const Strings fish = playerData().GetAquaAllFishList();
+    playerData().GetItemValue(fish[0])->at(0) = "Fish777";
+    enterExhibit(game);
+    tapAndLook(game, "UIManager.OnAddFishOpen");
+    const auto& rows = ui().m_BuildingPop->m_SimpleListItems;
+    ASSERT_EQ(rows.size(), 2u);
+    game.tap(rows[0]->node());
+    game.tap(rows[0]->m_Lock->node());
+    EXPECT_FALSE(game.sees("UIManager.OnFishDeliveryMenuEnter"));
+    game.tap(rows[1]->node());
+    game.tap("UIManager.OnFishDeliveryMenuEnter");
+    EXPECT_EQ(playerData().GetAquaAllFishList(), (Strings{fish[0], fish[1]}));
 }
 
 TEST(Exhibit, RisesThroughEveryRank)

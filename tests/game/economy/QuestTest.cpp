@@ -1,5 +1,8 @@
+#include "data/GameUtils.h"
+#include "data/master/AreaData.h"
 #include "data/master/TextData.h"
 #include "game/Hubs.h"
+#include "game/economy/Display.h"
 #include "game/economy/QuestControl.h"
 #include "game/economy/ShopRules.h"
 #include "game/events/EventControl.h"
@@ -181,4 +184,43 @@ TEST(Quests, EveryGiverAsksForWhatTheirDefinitionWants)
         ++checked;
     }
     EXPECT_GE(checked, 4);
+}
+
+TEST(Quests, EverySpeciesThatMayBeAskedForCanBeFoundAndCaughtSmallEnough)
+{
+    BegunGame game;
+    for (const std::string& id : fishData().GetAllLevelFish(200)) {
+        SCOPED_TRACE(id);
+        const float least = fishData().GetFishParam(id)->m_SizeMin;
+        EXPECT_TRUE(least >= 1 && least == std::floor(least)) << "a size asked for is rounded down";
+        EXPECT_NE(display::placeOfGroup(AreaData::m_Instance->GetAreaFish(id)->m_ID), "");
+    }
+}
+
+TEST(Quests, TheLessonsQuestReplacesASetThatCameTooEarly)
+{
+    PreparedSave save;
+    std::erase(save.flags, "QuestTutorialComplete");
+    std::erase(save.flags, "LimitQuest");
+    Record accepted = byNumber;
+    accepted.m_Step = Step::Wip;
+    BegunGame game(withQuests({accepted, byItem}, save));
+    game.wait(1.5f);
+    EXPECT_EQ(givers(), std::set<std::string>{"Man02"});
+    EXPECT_EQ(talkOf("Mob001"), "1");
+}
+
+TEST(Quests, DamagedFishAreNeitherCountedNorListed)
+{
+    PreparedSave save = withQuests({byBigSize, byNumber, byItem}, {.fish = {3, {"Fish002", 999}}});
+    save.edit = [addQuests = save.edit](PlayerData& player) {
+        addQuests(player);
+        const Strings fish = player.GetAquaAllFishList();
+        player.GetItemValue(fish[0])->at(GameUtils::FishItemValue::Size) = "?";
+        player.GetItemValue(fish[1])->resize(5);
+    };
+    BegunGame game(save);
+    const Strings fish = playerData().GetAquaAllFishList();
+    finish(game, "big");
+    EXPECT_EQ(playerData().GetAquaAllFishList(), (Strings{fish[0], fish[1]}));
 }
