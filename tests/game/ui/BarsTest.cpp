@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "data/GameConstant.h"
 #include "data/GameUtils.h"
 #include "engine/ui/Image.h"
@@ -12,13 +13,8 @@
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPop.h"
-#include "support/BegunGame.h"
-
-#include <gtest/gtest.h>
 
 namespace {
-
-const Robot::Options pictures{.pictures = "bars"};
 
 const Template& iconOf(const char* item)
 {
@@ -51,7 +47,7 @@ TEST(Header, ShowsThePurse)
 
 TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
 {
-    BegunGame game({.coins = 12480, .level = 12, .items = {{"Dia", 36}}}, pictures);
+    BegunGame game({.coins = 12480, .level = 12, .items = {{"Dia", 36}}}, screenPictures);
     UIHeader& header = *ui().m_Header;
     gameManager().m_Marker->m_StartTarget = gameMain().m_HouseObject;
     header.ShowTutorial("魚を釣って依頼主に報告しよう", false);
@@ -66,8 +62,7 @@ TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
     header.ShowRadarEffectInfo({});
     header.UpdateStaminaEffectTimer(TimeSpan::fromSeconds(3903));
     header.ShowAreaName("はじまりの浜");
-    game.wait(1);
-    game.shot("busy");
+    inspect(game, "busy");
     EXPECT_EQ(header.m_Stamina->child("Frame/Icon").childCount(), 1);
     EXPECT_FALSE(header.m_Radar->isShown());
     EXPECT_TRUE(game.sees("=65:03"));
@@ -75,9 +70,6 @@ TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
 
     game.tap("UIManager.OnCancelBaitItem");
     EXPECT_FALSE(header.m_Bait->isShown());
-    game.resize(450, 1000);
-    game.wait(3);
-    game.shot("tall");
 }
 
 TEST(Footer, WarnsOfLowLife)
@@ -99,14 +91,13 @@ TEST(Footer, WarnsOfLowLife)
 
 TEST(Footer, SellsHalfARefillOnlyToThoseWhoCanPay)
 {
-    BegunGame game({.items = {{"Dia", 19}}}, pictures);
+    BegunGame game({.items = {{"Dia", 19}}}, screenPictures);
     game.tap("UIManager.OnShowFishingLitePop");
     EXPECT_FALSE(popups().m_Recharge->isShown()) << "life is full";
 
     setLife(5);
     game.tap("UIManager.OnShowFishingLitePop");
-    game.wait(0.5f);
-    game.shot("refill");
+    inspect(game, "refill");
     game.tap("UIManager.OnRechargeHalf");
     EXPECT_NEAR(playerData().GetLife(), 55, 1);
     EXPECT_EQ(ui().m_Header->m_DiaLabel->text(), "9");
@@ -118,7 +109,7 @@ TEST(Footer, SellsHalfARefillOnlyToThoseWhoCanPay)
 
 TEST(Footer, RefusesACastForLifeFirstAndThenForRoom)
 {
-    BegunGame game({.fish = std::vector<PreparedSave::Fish>(20, {"Fish001"})}, pictures);
+    BegunGame game({.fish = std::vector<PreparedSave::Fish>(20, {"Fish001"})}, screenPictures);
     setLife(10);
     ui().OnFishingStart();
     EXPECT_FALSE(popups().m_FishLimit->isShown());
@@ -126,15 +117,14 @@ TEST(Footer, RefusesACastForLifeFirstAndThenForRoom)
 
     setLife(11);
     ui().OnFishingStart();
-    game.wait(0.5f);
-    game.shot("tanks-full");
+    inspect(game, "tanks-full");
     EXPECT_FALSE(popups().m_Recharge->isShown());
     game.tap("UIManager.OnCloseFishingLimit");
 }
 
 TEST(Footer, HidesAStrangersName)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     UIFooter& footer = *ui().m_Footer;
     EventObject& speaker = *gameMain().m_CharaList.at(0)->findFirst<EventObject>(Node::Search::All);
     const auto shownName = [&](const char* name) {
@@ -148,8 +138,7 @@ TEST(Footer, HidesAStrangersName)
     playerData().AddEventFlag("CheckBuilder");
     EXPECT_EQ(shownName("建築士"), "建築士");
     EXPECT_FALSE(game.sees("UIManager.OnFishingStart"));
-    game.wait(0.5f);
-    game.shot("talk");
+    inspect(game, "talk");
 }
 
 TEST(Footer, CountsGrownFishAndSkipsDamagedOnes)

@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "data/GameConstant.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,13 +11,8 @@
 #include "game/ui/UIPop.h"
 #include "game/ui/UIWarpEnsyutsu.h"
 #include "services/ads/AdManager.h"
-#include "support/BegunGame.h"
-
-#include <gtest/gtest.h>
 
 namespace {
-
-const Robot::Options pictures{.pictures = "rewards"};
 
 RoutineHandle finishQuest(const std::string& reward, int64_t exp)
 {
@@ -30,10 +26,9 @@ RoutineHandle finishQuest(const std::string& reward, int64_t exp)
 
 TEST(Offers, UnlockNeedsTheWholePrice)
 {
-    BegunGame game({.coins = 500}, pictures);
+    BegunGame game({.coins = 500}, screenPictures);
     popups().UnlockPop(true, "ボート工房", "501");
-    game.wait(0.5f);
-    game.shot("unlock-too-dear");
+    inspect(game, "unlock-too-dear");
     EXPECT_FALSE(game.sees("UIManager.OnUnlockPopEnter"));
     EXPECT_FALSE(game.canTap("UIManager.OnShowItem")) << "the offer must be answered";
 
@@ -43,23 +38,22 @@ TEST(Offers, UnlockNeedsTheWholePrice)
     EXPECT_FALSE(popups().m_Unlock->isShown());
 
     ui().start(popups().UnlockCompleteAnimation());
-    game.wait(1.6f);
-    game.shot("unlocked");
+    game.wait(1.1f);
+    inspect(game, "unlocked");
     game.wait(2.5f);
     EXPECT_FALSE(popups().m_UnlockComplete->isShown());
 }
 
 TEST(Offers, AmountsAreFilledInAfreshAtEachOpening)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     for (const int diamonds : {30, 12}) {
         popups().OpenDiaFountain(true, diamonds);
         EXPECT_EQ(popups().m_DiaFountainLabel->text(), "×" + std::to_string(diamonds));
         game.tap("UIManager.OnOpenPopCancel");
         popups().OpenDiaFountain03(true, diamonds);
         EXPECT_EQ(popups().m_DiaFountainLabel3->text(), "×" + std::to_string(diamonds));
-        game.wait(0.6f);
-        game.shot("fountain");
+        inspect(game, "fountain");
         game.tap("UIManager.OnClosePopDiaFountain03");
     }
 
@@ -67,15 +61,14 @@ TEST(Offers, AmountsAreFilledInAfreshAtEachOpening)
     exhibit.m_LimitLevel = 5;
     exhibit.m_LastMoney = 8200;
     popups().HouchiPop(true);
-    game.wait(0.5f);
-    game.shot("idle");
+    inspect(game, "idle");
     EXPECT_TRUE(game.sees("=8,200"));
     EXPECT_EQ(game.findAll("Window/Building_*"), std::vector{popups().m_Buildings.at(4).get()});
 }
 
 TEST(BoxReward, ShowsEveryItemAndTradesTheBannerForTheRectangle)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     Records<ItemData::ItemParam> items;
     for (const char* id : {"AccessoryMini01d", "Dia", "Bait02", "Onigiri01", "Food02"})
         items.push_back(itemData().GetItemParam(id));
@@ -84,13 +77,12 @@ TEST(BoxReward, ShowsEveryItemAndTradesTheBannerForTheRectangle)
     EXPECT_FALSE(game.sees("UIManager.OnCloseBoxResult"));
     EXPECT_FALSE(AdManager::Instance().IsShownFooter());
     game.wait(3);
-    game.shot("box");
+    inspect(game, "box");
     for (const Ref<Node>& prize : popups().m_GetItems)
         EXPECT_LT(std::abs(Robot::centreOf(*prize).x), 280);
 
     game.tap("UIPop.ItemGetSyousaiPop(true)");
-    game.wait(0.5f);
-    game.shot("box-details");
+    inspect(game, "box-details");
     EXPECT_EQ(game.findAll("=×01").size(), items.size());
     EXPECT_FALSE(AdManager::Instance().IsShownRectan());
     game.tap("UIPop.ItemGetSyousaiPop(false)");
@@ -103,11 +95,11 @@ TEST(BoxReward, ShowsEveryItemAndTradesTheBannerForTheRectangle)
 
 TEST(QuestReward, CountsUpThroughTwoLevels)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     const int64_t gain = GameConstant::ALLExp(2) + 45 - playerData().GetExp();
     const RoutineHandle reward = finishQuest("Money", gain);
-    game.wait(2.3f);
-    game.shot("quest");
+    game.wait(1.8f);
+    inspect(game, "quest");
     EXPECT_EQ(playerData().GetLv(), 1) << "the experience is added at the end";
     game.waitUntil([&] { return !reward.isRunning(); }, "the count-up");
     EXPECT_EQ(playerData().GetLv(), 3);
@@ -116,7 +108,7 @@ TEST(QuestReward, CountsUpThroughTwoLevels)
     EXPECT_EQ(popups().m_QuestPrevLevelLabel->text() + ">" + popups().m_QuestNowLevelLabel->text(), "1>3");
 
     game.wait(1.2f);
-    game.shot("level-up");
+    inspect(game, "level-up");
     EXPECT_TRUE(game.canTap("UIManager.OnCloseQuestLevelUp"));
     EXPECT_FALSE(game.canTap("UIManager.OnCloseQuestGetPop"));
     popups().CloseQuestLevelUp();
@@ -135,7 +127,7 @@ TEST(QuestReward, AddsNothingAtTheTopLevel)
 
 TEST(Transitions, CoverAndUncover)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     UIFade& fade = *ui().m_Fade;
     ui().start(fade.FadeIn(0.5f));
     game.wait(0.6f);
@@ -151,7 +143,7 @@ TEST(Transitions, CoverAndUncover)
     voyage._Stop();
     voyage._Start(false);
     game.wait(1.5f);
-    game.shot("voyage");
+    inspect(game, "voyage");
     EXPECT_TRUE(voyage.node().isShown());
     EXPECT_FALSE(voyage.m_Fukidashi->isShown());
     voyage._Stop();
@@ -161,11 +153,10 @@ TEST(Transitions, CoverAndUncover)
 
 TEST(Retry, ShowsOneBoatHoweverOftenItOpens)
 {
-    BegunGame game({}, pictures);
+    BegunGame game({}, screenPictures);
     popups().RetryPop(true);
     popups().RetryPop(true);
-    game.wait(0.5f);
-    game.shot("retry");
+    inspect(game, "retry");
     EXPECT_EQ(popups().m_RetryBoat->childCount(), 1);
     EXPECT_TRUE(game.canTap("UIManager.OnRetryFishing"));
 }
