@@ -217,6 +217,9 @@ PreparedSave afterLastBoat(int registered)
         "UnlockArea015 UnlockArea018 UnlockArea019 UnlockArea020 UnlockArea021 UnlockArea023 UnlockArea024 "
         "UnlockArea027");
     const auto fillBook = [registered](PlayerData& data) {
+        std::erase(data.m_EventFlag, "Building01a");
+        data.m_BuildingState = {
+            Shared<PlayerData::PlayerBuildingState>::make({"Building01", "水族館", "", 1, 1, 100, 2000, "", 0})};
         for (int number = 1; number <= registered; ++number) {
             data.SetFishState(speciesId(number), 1);
             data.SetFishReg(speciesId(number));
