@@ -112,8 +112,6 @@ void growAndDonate(Robot& robot)
         if (weeks == 4)
             robot.fail("a fish will not grow to its full size");
         takeABreak(robot, TimeSpan::fromHours(7 * 24));
-        openTanks(robot);
-        leaveTanks(robot);
     }
     enterExhibit(robot);
     donateFish(robot);
@@ -211,7 +209,7 @@ PreparedSave afterLastBoat(int registered)
         "BoatEvent001Complete BoatEvent002Complete BoatEvent003Complete BoatEvent004Complete BossEvent001Complete "
         "LimitRadar LimitBuilding Building01b TutorialBuildingEventComplete MainStoryRyuComplete "
         "MainStoryManbouComplete MainStorySharkComplete MainStorySharkYojoComplete MainStoryPenComplete "
-        "CheckShioEvent01 CheckShioEvent02 CheckTetra CheckPod CheckShio CheckBuilder CheckArea03 CheckArea04 "
+        "CheckShioEvent01 CheckShioEvent02 CheckPig CheckTetra CheckPod CheckShio CheckBuilder CheckArea03 CheckArea04 "
         "CheckArea10 CheckArea15 CheckAreaEX5 CheckArea20 CheckArea21 CheckArea26 CheckArea28 UnlockArea001 "
         "UnlockArea002 UnlockArea004 UnlockArea008-1 UnlockArea009-1 UnlockArea012 UnlockBridge012 UnlockArea014 "
         "UnlockArea015 UnlockArea018 UnlockArea019 UnlockArea020 UnlockArea021 UnlockArea023 UnlockArea024 "

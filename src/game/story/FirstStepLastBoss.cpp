@@ -23,6 +23,7 @@ namespace {
 constexpr auto legend = "Fish805", monumentMark = "LastBossTombstone001";
 constexpr auto caller = "Master10", neighbour = "Master01", lateGuest = "LastBossMaster";
 constexpr auto called = "MainStoryLastBoss001", hesitated = "MainStoryLastBoss001a", hunting = "MainStoryLastBoss002";
+constexpr auto clearSky = "Area01"; // as a weather
 constexpr Vec2 atMonument{66.58f, 86.7f}, onBeach{-17, -8.5f};
 constexpr const char* friends[]{"LastBossUmi", "LastBossFugu", "LastBossArchitect",   "LastBossTetra",
                                 "LastBossPod", "LastBossShio", "LastBossKurofuku100", "LastBossKurofuku101"};
@@ -77,14 +78,18 @@ Routine turnTo(std::string who, float below)
     co_await cameraTo(actor(who).position() - Vec2(0, below), 1, false);
 }
 
-void enterArea(const std::string& area)
-{
-    gameMain().ChangeArea(area, gameMain().GetArea(area), false, false, false);
-}
-
 CircleCollider& playerFeeler()
 {
     return chara("Player").m_WalkAnime->node().get<CircleCollider>();
+}
+
+void gatherOnBeach(bool gathered)
+{
+    for (const char* who : friends)
+        actor(who).setShown(gathered);
+    for (const char* child : {"Mob004", "Mob054"}) // they play there by day
+        actor(child).setShown(!gathered);
+    prop("LastBossNight").setShown(gathered);
 }
 
 // The call
@@ -174,6 +179,7 @@ Routine legendRises()
     const Ref<Node> spectacle = prop("LastBossFishEvent01");
     co_await begin();
     co_await seconds(1);
+    meanwhile(gameMain().ChangeAreaEffect(clearSky));
     co_await glow("kiran", 1);
     co_await seconds(1);
     co_await cameraTo({66.6f, 84.08f});
@@ -200,6 +206,7 @@ Routine legendRises()
 Routine beginHunt()
 {
     co_await curtain();
+    meanwhile(gameMain().ChangeAreaEffect("Area30"));
     openSpawner("Boss06", "Boss06a");
     gameManager().PlayBGM("bgm_area30", 1);
     co_await fadeOut();
@@ -250,7 +257,7 @@ Routine returnToMonument()
 {
     co_await begin();
     place("Player", atMonument);
-    enterArea("Area30");
+    changeArea("Area30");
     co_await gameMain().SetBoatOff();
     co_await begin(); // landing has brought the header and the footer back
     place("Player", atMonument);
@@ -258,7 +265,7 @@ Routine returnToMonument()
     pairFaces(Down);
     notePosition(atMonument, "Area30");
     co_await angling().AllFishActive(false);
-    co_await gameMain().ChangeAreaEffect("Area01"); // for its clear sky
+    co_await gameMain().ChangeAreaEffect(clearSky);
     co_await seconds(0.5f);
     co_await veil().FadeOut(1);
     co_await seconds(0.5f);
@@ -299,12 +306,6 @@ Routine pigProtests()
     co_await retort("Pig");
 }
 
-Routine pigDroops()
-{
-    playSound("shogeru");
-    co_await roll03("Pig", 2, 0.05f);
-}
-
 Routine legendLeaves()
 {
     stopMusic(1);
@@ -323,12 +324,10 @@ Routine washAshore()
     lieDown();
     playerFeeler().setEnabled(false);
     place("Player", onBeach);
-    enterArea("Area02"); // or arriving would start its music
+    changeArea("Area02"); // or arriving would start its music
     face("Player", Down);
     co_await pigWarp(Left);
-    for (const char* who : friends)
-        show(who);
-    showProp("LastBossNight");
+    gatherOnBeach(true);
     co_await seconds(3);
     co_await say("MainStoryLastBoss04a");
 }
@@ -386,6 +385,7 @@ Routine masterArrives()
     for (const char* who : friends)
         face(who, Up);
     show(lateGuest);
+    meanwhile(cameraTo(where("Player"), 1, false));
     co_await walk(lateGuest, {-17, -4}, 1.7f, "Bottom");
     face(lateGuest, Down);
     co_await say("MainStoryLastBoss04g");
@@ -413,16 +413,14 @@ Routine returnHome()
     for (const Ref<Camera>& camera : {gameManager().m_CharaCamera, gameManager().m_LightCamera})
         camera->node().setLocalPosition({0, 0});
     co_await zoomOut();
-    enterArea("Area01");
+    changeArea("Area01");
     place("Player", {0, 0});
     playerFeeler().setEnabled(true);
     chara("Player").m_IsFishing = false;
     notePosition({0, 0}, "Area01");
     co_await pigWarp(Left);
-    for (const char* who : friends)
-        hide(who);
+    gatherOnBeach(false);
     hide(lateGuest);
-    hideProp("LastBossNight");
 }
 
 Routine fillLastPage()
@@ -489,7 +487,7 @@ Steps FirstStep::MainStoryLastBoss003()
         {"d2", [] { return answerWith("MainStoryLastBoss03e2"); }},
         {"dd", legendIsSpeechless},
         {"ddd", pigProtests},
-        {"dddd", pigDroops},
+        {"dddd", [] { return droop("Pig"); }},
         {"ddddd", [] { return hop("Pig"); }},
         {"e", legendLeaves},
         {"f", washAshore},

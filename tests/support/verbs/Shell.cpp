@@ -55,4 +55,6 @@ void takeABreak(Robot& robot, TimeSpan time)
     robot.stayAway(time);
     robot.wait(0.2f);
     clearAds(robot);
+    if (robot.sees("Pop/Houchi"))
+        robot.tap("UIPop.HouchiPop(false)");
 }

@@ -11,4 +11,4 @@ void pressStart(Robot& robot); // from launch until the game scene's cover has l
 void watchVideo(Robot& robot); // one that has been asked for, until its close has been reported
 // Closes the quiz and the promotion, and sits through a video. False if there was nothing in the way.
 bool clearAds(Robot& robot);
-void takeABreak(Robot& robot, TimeSpan time); // in the background; then closes the ad that greets a return
+void takeABreak(Robot& robot, TimeSpan time); // in the background; then closes whatever greets a return
