@@ -1,4 +1,5 @@
 // The holders, on the game's own tables.
+#include "app/Components.h"
 #include "data/master/AreaData.h"
 #include "data/master/CapsuleData.h"
 #include "data/master/FishData.h"
@@ -16,6 +17,7 @@ class MasterData : public EngineTest {
 protected:
     MasterData()
     {
+        registerAllComponents(registry());
         items.ItemDataLoad();
         step(); // raises what went wrong in a created hook
     }
