@@ -100,7 +100,7 @@ private:
             for (int move = 0; !m_leg.isDone(); ++move) {
                 if (move == m_leg.mostMoves)
                     robot.fail("the leg makes no headway; flags: " + text::join(playerData().m_EventFlag, " "));
-                clearAds(robot);
+                clearGreetings(robot);
                 m_leg.advance(robot);
             }
         } catch (const Interruption&) {

@@ -54,6 +54,11 @@ void takeABreak(Robot& robot, TimeSpan time)
 {
     robot.stayAway(time);
     robot.wait(0.2f);
+    clearGreetings(robot);
+}
+
+void clearGreetings(Robot& robot)
+{
     clearAds(robot);
     if (robot.sees("Pop/Houchi"))
         robot.tap("UIPop.HouchiPop(false)");

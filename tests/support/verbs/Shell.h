@@ -11,4 +11,5 @@ void pressStart(Robot& robot); // from launch until the game scene's cover has l
 void watchVideo(Robot& robot); // one that has been asked for, until its close has been reported
 // Closes the quiz and the promotion, and sits through a video. False if there was nothing in the way.
 bool clearAds(Robot& robot);
-void takeABreak(Robot& robot, TimeSpan time); // in the background; then closes whatever greets a return
+void takeABreak(Robot& robot, TimeSpan time); // in the background; then clears the greetings
+void clearGreetings(Robot& robot);            // the ads, and the aquarium's welcome after a long absence
