@@ -82,6 +82,12 @@ void resume()
     nextLine();
 }
 
+Routine thenResume(Routine action)
+{
+    co_await action;
+    resume();
+}
+
 void fire(const std::string& eventId)
 {
     eventControl().CheckEvent(eventId);
@@ -251,6 +257,18 @@ void fadeWhite()
 void fadeBlack()
 {
     ui().m_Fade->ChangeColor(Color::black());
+}
+
+Routine flashWhite(void (*change)(), float time)
+{
+    playSound("aura");
+    fadeWhite();
+    co_await fadeIn(time);
+    co_await seconds(0.5f);
+    change();
+    co_await fadeOut(time);
+    fadeBlack();
+    co_await seconds(0.5f);
 }
 
 Routine raiseCurtain(std::string track)

@@ -36,6 +36,7 @@ Routine begin();    // eventOn, then breakOff
 Routine breakOff(); // a frame, then the window is hidden
 Routine curtain();  // begin, then the music and the picture fade away over a second
 void resume();      // the window is shown with the speaker's next talk
+Routine thenResume(Routine action);
 void fire(const std::string& eventId);
 void setNowEvent(std::string eventId);
 void meanwhile(Routine routine); // starts it without waiting
@@ -78,6 +79,7 @@ Routine fadeOut(float time = 1);
 Routine blink(float time = 1, float hold = 0); // covers, holds, uncovers
 void fadeWhite();                              // the colour of the fades to come
 void fadeBlack();
+Routine flashWhite(void (*change)(), float time = 1);    // a humming glare, behind which something changes
 Routine raiseCurtain(std::string track = "bgm_event01"); // uncovers, starts that music and zooms in
 Routine zoomIn();
 Routine zoomOut();
