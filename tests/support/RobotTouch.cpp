@@ -38,6 +38,11 @@ std::vector<Action::Call> callsOf(const Node& node)
     return calls;
 }
 
+bool namesHandler(const std::string& target)
+{
+    return !target.starts_with('=') && text::contains(target, ".");
+}
+
 std::function<bool(const Node&)> matcherFor(const std::string& target)
 {
     if (target.starts_with('=')) {
@@ -46,7 +51,7 @@ std::function<bool(const Node&)> matcherFor(const std::string& target)
             return label && text::matches(label->text(), pattern);
         };
     }
-    if (!text::contains(target, "."))
+    if (!namesHandler(target))
         return [names = text::split(target, '/')](const Node& node) { return endsWith(node, names); };
     return [target](const Node& node) {
         return std::ranges::any_of(callsOf(node), [&](const Action::Call& call) {
@@ -108,11 +113,13 @@ void describe(const Node& node, int indent, int depth, std::string& lines)
 
 } // namespace
 
-// The interface is searched first: the world is far larger.
+// The interface is searched first: the world is far larger, and has no controls.
 std::vector<Node*> Robot::findAll(const std::string& target) const
 {
     const std::vector<Node*> widgets = search(interfaceRoots(), target);
-    return widgets.empty() ? search({&Engine::get().keptRoot(), &Engine::get().sceneRoot()}, target) : widgets;
+    return widgets.empty() && !namesHandler(target)
+        ? search({&Engine::get().keptRoot(), &Engine::get().sceneRoot()}, target)
+        : widgets;
 }
 
 Node& Robot::waitFor(const std::string& target, float limitSeconds)
