@@ -248,6 +248,7 @@ Routine lookAroundAgain()
 Routine searchTip()
 {
     co_await curtain();
+    warpTo(capePig, "Left"); // the triggers span the cape, and the splash is seen only from its tip
     co_await lineUp(Left);
     co_await fadeOut();
     music("bgm_event01");
