@@ -164,6 +164,11 @@ void expectFreePlay(Robot& robot)
     keepsake(robot, "home");
     speakTo(robot, "Master01");
     catchFish(robot);
+
+    goToArea(robot, "Area03");
+    enterHouse(robot, "BreederHouse");
+    speakTo(robot, "Breeder01");
+    robot.tap("UIPop.EndingPop(false)"); // she shows the certificate again
 }
 
 void huntLegend(Robot& robot, const Strings& answers)

@@ -134,6 +134,8 @@ bool goToShoal(Robot& robot, const Shoal& shoal, std::optional<Facing> only = {}
     if (facing)
         face(robot, *facing);
     robot.step(2);
+    for (int left = Time::stepsIn(0.6f); left > 0 && !robot.canTap("UIManager.OnFishingStart"); --left)
+        robot.step(); // the footer may still be sliding back
     return facing && robot.canTap("UIManager.OnFishingStart");
 }
 
