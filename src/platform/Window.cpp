@@ -27,9 +27,14 @@ Window::Size largestFit()
     return {int(Screen::designWidth * scale), int(Screen::designHeight * scale)};
 }
 
-[[noreturn]] void refuse()
+// With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+bool fellBackOffscreen()
 {
-    const std::string reason = SDL_GetError();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+[[noreturn]] void refuse(const std::string& reason = SDL_GetError())
+{
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw FatalError("the window cannot be opened: " + reason);
 }
@@ -43,6 +48,8 @@ Window::Window(const std::string& title, std::optional<Size> size)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         refuse();
+    if (fellBackOffscreen())
+        refuse("there is no display (SDL_VIDEODRIVER=offscreen runs without one)");
     const Size wanted = size ? *size : largestFit();
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
                                 wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

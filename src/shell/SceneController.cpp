@@ -108,8 +108,13 @@ Routine SceneController::showStillInterstitial()
 void SceneController::ShowInterNow(const std::string& eventName)
 {
     AdManager& ads = AdManager::Instance();
-    if (isSceneChanging || FadeManager::Instance().isFading() || ads.IsSinsaMode()
-        || !MainEngine::Instance().callInterNow())
+    if (isSceneChanging)
+        return logInfo("[SceneController]: ShowInterNow() @ シーン呼び出し中: {}", _nextSceneName);
+    if (FadeManager::Instance().isFading())
+        return logInfo("[SceneController]: ShowInterNow() @ フェード中");
+    if (ads.IsSinsaMode())
+        return logInfo("[SceneController]: ShowInterNow() @ 審査モードのためスキップ");
+    if (!MainEngine::Instance().callInterNow())
         return;
     if (ads.IsReadyInterstitial() && currentScene) {
         logInfo("[SceneController]: ShowInterNow() @ 動画インステを表示します。");
@@ -131,6 +136,8 @@ void SceneController::InterAdClosedCallback(InterstitialResult result)
     if (result != InterstitialResult::Failed)
         return logInfo("[SceneController]: インステ動画再生終了。");
     logInfo("[SceneController]: インステ動画再生失敗。静止インステを表示。");
-    if (ads.isAvailableInterAdWebView())
-        ads.callInterAdMC(InterAdType::SceneChange);
+    if (!ads.isAvailableInterAdWebView())
+        return logInfo("[SceneController]: 静止画インステ利用不可。");
+    logInfo("[SceneController]: 静止画インステ表示。");
+    ads.callInterAdMC(InterAdType::SceneChange);
 }

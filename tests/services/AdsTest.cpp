@@ -1,10 +1,13 @@
 #include "data/master/Pro.h"
+#include "engine/assets/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "platform/Keyboard.h"
 #include "platform/LinkOpener.h"
 #include "platform/ads/AdNetwork.h"
 #include "services/SysUtil.h"
 #include "services/ads/AdManager.h"
+#include "services/promotion/LinePop.h"
 #include "shell/MainEngine.h"
 #include "support/ShellTest.h"
 
@@ -119,6 +122,44 @@ TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)
         robot->stayAway(TimeSpan::fromMinutes(1));
         EXPECT_EQ(ads().isQuizShown(), expected);
     }
+}
+
+TEST_F(Ads, ThinkingOfANameIsNotIdling)
+{
+    openLounge();
+    ads().setHouchiDisp(true, 60);
+    Keyboard::open("");
+    robot->wait(61);
+    EXPECT_FALSE(ads().isQuizShown());
+}
+
+TEST_F(Ads, TheFriendPopupIgnoresItsCloseButtonWhileItMoves)
+{
+    launchToTitle();
+    Scenes::get().loadNow("Test",
+                          Markup::parse(R"(<scene><UIRoot name="UI">
+        <LinePop Pop="Pop" BG="Pop/Shade" PopItems="Pop/Body" CloseButton="Pop/Body/Close" AddButton="Pop/Body/Add"/>
+        <OpacityGroup name="Pop" shown="false">
+          <OpacityGroup name="Shade"/>
+          <OpacityGroup name="Body"><Image name="Close" size="100 100"/><Image name="Add" pos="0 200" size="100 100"/></OpacityGroup>
+        </OpacityGroup>
+      </UIRoot></scene>)",
+                                        "test.xml"));
+    LinePop& popup = *Engine::get().findFirst<LinePop>();
+    int closings = 0;
+    popup.StartClose.subscribe(popup, [&closings] { ++closings; });
+    popup.ShowWindow();
+    robot->wait(0.2f);
+    robot->tapAt({0, 0});
+    robot->wait(1);
+    robot->tapAt({0, 200});
+    EXPECT_THAT(LinkOpener::get().opened(), ElementsAre(EndsWith("/hd-friend?121-banner")));
+
+    robot->tapAt({0, 0});
+    robot->tapAt({0, 0});
+    robot->wait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(robot->sees("Pop"));
 }
 
 TEST_F(Ads, EveryQuizWordCanBeDrawnAndHasAReadingOfItsOwn)

@@ -184,6 +184,20 @@ TEST_F(Server, APushTokenIsRegisteredOnce)
         ElementsAre("/push/register?registration_id=t&app_id=hd-vosk&client_id=1&apn_div=development&lang=Japanese"));
 }
 
+// In real time too: the server drops a connection that has said nothing for a second.
+TEST(EmbeddedServer, AnswersARequestMadeJustBeforeALongStep)
+{
+    GameServer server(Assets::programFolder() / "assets/pages");
+    Engine engine;
+    const HttpRequest request(
+        fmt::format("http://{}:{}/guide", GameServer::loopback, server.start(GameServer::loopback, 0)), 10);
+    engine.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    while (!request.isDone())
+        engine.step();
+    EXPECT_EQ(request.response().status, 200) << request.response().error;
+}
+
 // In real time, as in a window: a step that waited for the server would take its ten-second time-out.
 TEST(UnreachableServer, NeitherStallsAStepNorFaults)
 {

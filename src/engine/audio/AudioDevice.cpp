@@ -7,10 +7,33 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int BufferFrames = 512;
+
+// With no sound card the system's sound library prints a page of complaints, which would bury a real error.
+class SilencedErrorStream {
+public:
+    SilencedErrorStream()
+    {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    SilencedErrorStream(const SilencedErrorStream&) = delete;
+    SilencedErrorStream& operator=(const SilencedErrorStream&) = delete;
+    ~SilencedErrorStream()
+    {
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+
+private:
+    int m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 } // namespace
 
@@ -32,7 +55,7 @@ struct AudioDevice::Channel {
 
 std::unique_ptr<AudioDevice> AudioDevice::open()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const SilencedErrorStream silence; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         // With no changes allowed SDL converts for the card, and clips can be mixed as they are.
         if (Mix_OpenAudioDevice(AudioClip::sampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0)
             return std::unique_ptr<AudioDevice>(new AudioDevice);

@@ -222,6 +222,8 @@ void Engine::reportFault(const char* where, const Component* component)
         if (!m_fatalError)
             m_fatalError = std::current_exception();
     } catch (const std::exception& error) {
+        if (m_fatalError)
+            return; // it follows from that one, which is about to end the program
         std::string line = fmt::format("Fault in {}", where);
         if (component)
             line += fmt::format(" of {} at {}", component->typeName(),

@@ -23,7 +23,11 @@ public:
         if (phase != Phase::Input || transfers->unfinished == 0)
             return;
         advance();
-        if (std::exchange(transfers->hasNew, false) && Platform::get().isSimulated())
+        if (!std::exchange(transfers->hasNew, false))
+            return;
+        // The first turn only connects. Left silent through a long step, such as a load, the line would be dropped.
+        advance();
+        if (Platform::get().isSimulated())
             waitForAnswers();
     }
 

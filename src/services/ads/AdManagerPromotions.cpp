@@ -1,7 +1,9 @@
 // When the quiz interstitial, the promotion wall and the full-screen promotion appear, and what each excludes.
 #include "base/Log.h"
+#include "base/Number.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Input.h"
+#include "platform/Keyboard.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/InterAdMC.h"
 #include "services/promotion/JishaWall.h"
@@ -17,7 +19,8 @@ void AdManager::setHouchiDisp(bool useHouchiDisp, float houchiSec)
 
 void AdManager::countIdleTime()
 {
-    if (!Input::get().touches().empty())
+    // Typing and the wheel touch nothing, but the player is there.
+    if (!Input::get().touches().empty() || Input::get().wheel() != 0 || Keyboard::active())
         houchiChuSec = 0;
     if (!_useHouchiDisp || isQuizShown() || IsPlayingVideoAd() || (houchiChuSec += Time::delta) < _houchiDispSec)
         return;
@@ -28,9 +31,13 @@ void AdManager::countIdleTime()
 // A video sets both marks, so the first two resumes after it show no quiz.
 void AdManager::applyResumeRule()
 {
-    if (MainEngine::Instance().LastHouchiMinutes >= MainEngine::REBOOT_MINUTE
-        || std::exchange(_ignoreOneTimeInterAd, false))
+    if (MainEngine::Instance().LastHouchiMinutes >= MainEngine::REBOOT_MINUTE)
         return;
+    if (std::exchange(_ignoreOneTimeInterAd, false))
+        return logInfo("[AdManager]: OnActiveHandler() @ "
+                       "プッシュ通知ダイアログ表示などを行ったので静止インステ表示はスキップする。");
+    logInfo("[AdManager]: OnActiveHandler() @ 中断復帰: {}, 全画面表示回数: {}, 広告動画後: {}",
+            number::toText(_chudanFukkiOn), _zengamenDispCount, number::toText(_deactivateFromVideoAd));
     if (!std::exchange(_deactivateFromVideoAd, false) && _chudanFukkiOn && _zengamenDispCount >= 1)
         callInterAdMC(InterAdType::Chudan);
 }
@@ -63,6 +70,7 @@ void AdManager::callInterAdMC(InterAdType kind)
     if (const char* reason = whyNoQuiz())
         return logInfo("[AdManager]: callInterAdMC() @ {}", reason);
 
+    logInfo("[AdManager]: callInterAdMC() @ 静止インステ表示します。");
     if (!interAdMC)
         interAdMC = Template("inter-ad").instantiate(adLayer()).get<InterAdMC>();
     interAdMC->OnClosed.clear();

@@ -8,6 +8,18 @@
 #include "shell/SoundManager.h"
 #include "shell/loading/MyLoading.h"
 
+namespace {
+
+// An interstitial's results are the first three of a rewarded video's.
+void logClose(const char* report, int result, VideoAdErrorDetail detail)
+{
+    constexpr const char* results[] = {"Finished", "Canceled", "Failed", "Timeout"};
+    constexpr const char* details[] = {"None", "Network", "NoFill", "Unspecified"};
+    logInfo("[AdManager]: {}() @ result: {}, errorDetail: {}", report, results[result], details[int(detail)]);
+}
+
+} // namespace
+
 bool AdManager::beginVideo(bool& playing, const char* kind, const std::string& eventName)
 {
     if (playing) {
@@ -37,6 +49,7 @@ void AdManager::PlayRewardedAd(const std::string& eventName)
 
 void AdManager::WillPlayVideo(VideoAdType kind)
 {
+    logInfo("[AdManager]: WillPlayVideo() @ {}", kind == VideoAdType::Interstitial ? "Interstitial" : "RewardedAd");
     OnBeforePlayVideoAd.raise(kind);
     SoundManager::Instance().chudan();
     HideAds();
@@ -47,6 +60,7 @@ void AdManager::WillPlayVideo(VideoAdType kind)
 
 void AdManager::DidPlayInterstitial(InterstitialResult result, VideoAdErrorDetail detail)
 {
+    logClose(__func__, int(result), detail);
     _isPlayingIS = false;
     if (result != InterstitialResult::Failed)
         SysUtil::SendEvent("IS-" + _eventName);
@@ -56,6 +70,7 @@ void AdManager::DidPlayInterstitial(InterstitialResult result, VideoAdErrorDetai
 
 void AdManager::DidPlayRewardedAd(RewardedAdResult result, VideoAdErrorDetail detail)
 {
+    logClose(__func__, int(result), detail);
     _isPlayingRV = false;
     if (result == RewardedAdResult::Finished)
         SysUtil::SendEvent("RV-" + _eventName);

@@ -72,7 +72,7 @@ Routine MyDB::notify()
     if (!notice.isDone())
         logInfo("★★★★★★★★★インストール通知タイムアウト");
     else if (notice.response().isNetworkError())
-        logInfo("★★★★★★★★★インストール通知失敗しました");
+        logInfo("{}\n★★★★★★★★★インストール通知失敗しました", notice.response().error);
     else
         recordDelivery(preferences); // any answer will do, an error status too
     destroy();

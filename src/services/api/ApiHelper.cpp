@@ -56,8 +56,11 @@ Routine ApiHelper::request()
             co_return SuccessHandler.raise(response.body);
         }
         reportFailure(response);
-        if (!_enableRetry)
+        if (!_enableRetry) {
+            _retryCount = 0;
             co_return logInfo("{}Finished. Retry is disabled.", LOG_TAG);
+        }
+        logInfo("{}Retry waiting...", LOG_TAG);
         co_await seconds(_retryWait);
         logInfo("{}Request retry. retry: {}", LOG_TAG, ++_retryCount);
     }

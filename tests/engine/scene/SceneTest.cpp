@@ -95,13 +95,19 @@ TEST_F(SceneFiles, MistakesNameTheirFileAndLine)
         {R"(<Needy name="A"/>)", "needs m_Probe"},
         {R"(<Needy name="A" m_Probe="@"/><Probe name="B"/><Probe name="C"/>)", "more than one"},
         {R"(<node name="A" pos="1 x"/>)", "not a number"},
+        {R"(<template name="dot"><node/></template>)"
+         "\n"
+         R"(<dot pos="1 x"/>)",
+         "not a number"},
         {R"(<node name="${x}"/>)", "no parameter"},
         {R"(<template name="loop"><loop/></template><loop/>)", "contains itself"},
         {R"(<node name="A">)", "mismatch"},
     };
-    for (const auto& [markup, complaint] : cases) {
-        EXPECT_THAT([source = markup] { load(std::string("\n") + source); },
-                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("test.xml:2: "), HasSubstr(complaint))));
+    for (const auto& [markup, complaint] : cases) { // the mistake is on the last line of each
+        const std::string source = std::string("\n") + markup;
+        const std::string place = fmt::format("test.xml:{}: ", std::ranges::count(source, '\n') + 1);
+        EXPECT_THAT([&] { load(source); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(place), HasSubstr(complaint))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/loader/NodeAttributes.h"
 
 #include "base/Number.h"
+#include "engine/assets/Markup.h"
 #include "engine/scene/Fields.h"
 
 namespace {
@@ -66,6 +67,32 @@ T parsed(std::string_view source)
     return value;
 }
 
+void applyAttribute(Node& node, std::string_view name, const std::string& value)
+{
+    if (name == "name")
+        node.setName(value);
+    else if (name == "pos")
+        node.setAnchoredPosition(parsed<Vec2>(value));
+    else if (name == "size")
+        node.setSizeDelta(parsed<Vec2>(value));
+    else if (name == "tag")
+        node.setTag(value);
+    else if (name == "layer")
+        node.setLayer(value);
+    else if (name == "shown")
+        node.setShown(parsed<bool>(value));
+    else if (name == "rot")
+        node.setLocalRotation(parsed<float>(value));
+    else if (name == "scale")
+        node.setScale(parsed<Vec2>(value));
+    else if (name == "pivot")
+        node.setPivot(parsePlacement(value).centre());
+    else if (name == "anchor")
+        node.setAnchors(parsePlacement(value));
+    else if (name == "margin")
+        applyMargins(node, parseFour(value));
+}
+
 } // namespace
 
 bool NodeAttributes::includes(std::string_view name)
@@ -73,45 +100,29 @@ bool NodeAttributes::includes(std::string_view name)
     return contains(attributeNames, name);
 }
 
-void NodeAttributes::offer(std::string_view name, std::string value)
+void NodeAttributes::offer(std::string_view name, std::string value, const Markup& writtenIn)
 {
     if (!find(name))
-        m_values.emplace_back(name, std::move(value));
+        m_values.push_back({name, std::move(value), &writtenIn});
 }
 
 const std::string* NodeAttributes::find(std::string_view name) const
 {
-    for (const auto& [key, value] : m_values) {
-        if (key == name)
-            return &value;
-    }
-    return nullptr;
+    const auto found = std::ranges::find(m_values, name, &Attribute::name);
+    return found == m_values.end() ? nullptr : &found->value;
 }
 
+// The margins come last, since they depend on the rest.
 void NodeAttributes::applyTo(Node& node) const
 {
-    for (const auto& [name, value] : m_values) {
-        if (name == "name")
-            node.setName(value);
-        else if (name == "pos")
-            node.setAnchoredPosition(parsed<Vec2>(value));
-        else if (name == "size")
-            node.setSizeDelta(parsed<Vec2>(value));
-        else if (name == "tag")
-            node.setTag(value);
-        else if (name == "layer")
-            node.setLayer(value);
-        else if (name == "shown")
-            node.setShown(parsed<bool>(value));
-        else if (name == "rot")
-            node.setLocalRotation(parsed<float>(value));
-        else if (name == "scale")
-            node.setScale(parsed<Vec2>(value));
-        else if (name == "pivot")
-            node.setPivot(parsePlacement(value).centre());
-        else if (name == "anchor")
-            node.setAnchors(parsePlacement(value));
+    for (const bool margins : {false, true}) {
+        for (const Attribute& attribute : m_values) {
+            try {
+                if ((attribute.name == "margin") == margins)
+                    applyAttribute(node, attribute.name, attribute.value);
+            } catch (const Fault& fault) {
+                attribute.writtenIn->reject(fault.what());
+            }
+        }
     }
-    if (const std::string* margin = find("margin"))
-        applyMargins(node, parseFour(*margin));
 }

@@ -6,16 +6,23 @@
 #include <vector>
 
 class Node;
+struct Markup;
 
 class NodeAttributes {
 public:
     static bool includes(std::string_view name);
 
     // The first value given for a name holds, so a template's use overrides its root.
-    void offer(std::string_view name, std::string value);
+    void offer(std::string_view name, std::string value, const Markup& writtenIn);
     const std::string* find(std::string_view name) const;
-    void applyTo(Node& node) const; // a mistake is a Fault
+    void applyTo(Node& node) const; // a mistake is rejected where it was written
 
 private:
-    std::vector<std::pair<std::string_view, std::string>> m_values;
+    struct Attribute {
+        std::string_view name;
+        std::string value;
+        const Markup* writtenIn;
+    };
+
+    std::vector<Attribute> m_values;
 };

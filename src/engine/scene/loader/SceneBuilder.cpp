@@ -168,7 +168,7 @@ Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& p
     Node& node = Node::create(element.name, &parent);
     for (const auto& [name, value] : element.attributes) {
         if (NodeAttributes::includes(name))
-            attributes.offer(name, scope.parameters.expand(value));
+            attributes.offer(name, scope.parameters.expand(value), element);
         else if (name == "id")
             scope.ids.add(scope.parameters.expand(value), node);
         else if (!isComponent(element) && !isCondition(name))
@@ -192,7 +192,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
         if (name != "name" && definition->find(name))
             parameters.set(name, scope.parameters.expand(value));
         else if (NodeAttributes::includes(name))
-            attributes.offer(name, scope.parameters.expand(value));
+            attributes.offer(name, scope.parameters.expand(value), use);
         else if (name != "id" && !isCondition(name))
             fail("<{}> has no parameter {}", use.name, name);
     }
@@ -208,7 +208,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
 
     const Markup& root = definition->children.front();
     if (!root.find("name"))
-        attributes.offer("name", use.name);
+        attributes.offer("name", use.name, use);
     if (++m_depth > deepestNesting)
         use.reject("this contains itself");
     Slot slot{use, scope};

@@ -19,7 +19,7 @@ std::string entryKey(int number)
 void store(const std::string& answer)
 {
     Preferences& preferences = Platform::get().preferences();
-    const Strings entries = text::split(text::replace(answer, "\r\n", "\n"), '\n');
+    const Strings entries = text::split(answer, "\r\n");
     const int count = std::min(int(entries.size()), longestList);
     for (int i = 0; i < count; ++i)
         preferences.setString(entryKey(i + 1), entries[size_t(i)]);
