@@ -54,6 +54,27 @@ TerrainCoat readCoat(const Markup& element)
     return coat;
 }
 
+std::string lettersNamedIn(const Markup& rule, const std::string& grid)
+{
+    std::string letters(rule.get(grid, ""));
+    for (const Markup& inner : rule.children)
+        letters += lettersNamedIn(inner, grid);
+    return letters;
+}
+
+// A letter that no rule names is a slip of the finger, which would otherwise be a silent hole in the ground.
+void checkLetters(const Markup& terrain, const Markup& grid)
+{
+    const std::string known = " \r" + lettersNamedIn(terrain, grid.require("name"));
+    const std::string& file = grid.require("file");
+    int line = 0;
+    for (const std::string& row : text::split(Assets::get().read(file), '\n')) {
+        ++line;
+        if (const size_t column = row.find_first_not_of(known); column != row.npos)
+            throw ContentError(file, line, fmt::format("no rule names the letter in column {}", column + 1));
+    }
+}
+
 } // namespace
 
 Terrain::Terrain(const std::string& asset)
@@ -72,6 +93,10 @@ Terrain::Terrain(const std::string& asset)
             readScatter(element);
         else
             element.reject("a terrain is made of grid, layer and scatter");
+    }
+    for (const Markup& element : root.children) {
+        if (element.name == "grid")
+            checkLetters(root, element);
     }
 }
 
