@@ -62,6 +62,7 @@ void UIAquaFishList::declare(Fields& fields)
     FIELD(m_ListTitleLabel);
     FIELD(m_AllSelectButton);
     FIELD(m_AllResetButton);
+    FIELD(m_viewCaption);
 }
 
 void UIAquaFishList::addRow(const KeptFish& fish)
@@ -84,6 +85,7 @@ void UIAquaFishList::fillRow(UIAquaFishObject& row, const KeptFish& fish, bool s
     row.m_MaxSign->setShown(fish.justGrown);
     row.m_PriceNow->setText(number::grouped(fish.priceAt(fish.size)));
     row.m_PriceFirst->setText(number::grouped(fish.priceAt(fish.firstSize)));
+    row.m_brief->setText(row.m_SizeNow->text() + "　売値 " + row.m_PriceNow->text());
     row.m_BookIcon->setShown(playerData().CheckFishReg(fish.species->m_ID));
     row.m_Check->setShown(selectable);
 }
@@ -118,7 +120,12 @@ void UIAquaFishList::FishListShow()
 
 void UIAquaFishList::AquaListChange(const std::string& mode)
 {
-    m_Content->setShown(mode == GameConstant::UI_LISTMODE_MAIN);
+    const bool folded = mode == GameConstant::UI_LISTMODE_SIMPLE;
+    m_viewCaption->setText(folded ? "くわしく見る" : "小さく見る");
+    for (const Ref<UIAquaFishObject>& row : m_MainListItems) {
+        if (row)
+            row->setFolded(folded);
+    }
 }
 
 void UIAquaFishList::SelectListObjectChange(const std::string& guid, bool on)

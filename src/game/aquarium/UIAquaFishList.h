@@ -29,7 +29,7 @@ public:
 
     void FishListShow();
     void FishListClose() { node().hide(); }
-    void AquaListChange(const std::string& mode);
+    void AquaListChange(const std::string& mode); // "Simple" folds the rows
 
     void SelectListObjectChange(const std::string& guid, bool on);
     void AddSelectItem(const std::string& guid) { m_SelectItems.push_back(guid); }
@@ -43,4 +43,6 @@ public:
 
 private:
     UIAquaFishObject* findRow(const std::string& guid) const;
+
+    Ref<Label> m_viewCaption;
 };

@@ -29,6 +29,24 @@ void UIAquaFishObject::declare(Fields& fields)
     OPTIONAL_FIELD(m_Time);
     OPTIONAL_FIELD(m_LastTimeTitle);
     OPTIONAL_FIELD(m_LastTime);
+    OPTIONAL_FIELD(m_brief);
+    OPTIONAL_FIELD(m_window);
+    OPTIONAL_FIELD(m_details);
+}
+
+void UIAquaFishObject::setFolded(bool folded)
+{
+    struct Shape {
+        float height, pictureScale, lockScale;
+        Vec2 lockPlace;
+    };
+    const Shape shape = folded ? Shape{90, 0.68f, 0.6f, {254, -14}} : Shape{152, 1, 1, {242, -14}};
+    node().setSize({node().size().x, shape.height});
+    m_window->setScale(shape.pictureScale);
+    m_Lock->node().setScale(shape.lockScale);
+    m_Lock->node().setAnchoredPosition(shape.lockPlace);
+    m_details->setShown(!folded);
+    m_brief->node().setShown(folded);
 }
 
 void UIAquaFishObject::setNameColor(Color color)

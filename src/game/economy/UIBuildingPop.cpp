@@ -93,19 +93,8 @@ void UIBuildingPop::SetAddFishListObject(const KeptFish& fish)
     row.m_PriceNow->setText(number::toText(fish.species->m_Sell / 10) + GameConstant::UI_TEXT_HOUR);
     showLock(row, fish.locked);
     row.node().get<Button>().onClick.listen(row, [&row] { ui().OnAddFishListSelect(row); });
-    row.m_Lock->onChange.listen(row, [this, &row] { onLockChanged(row); });
+    row.m_Lock->onChange.listen(row, [&row] { ui().OnFishDeliveryMenuLockChange(row); });
     m_SimpleListItems.emplace_back(row);
-}
-
-// A locked fish is never given away, so locking a selected one lets it go.
-void UIBuildingPop::onLockChanged(UIAquaFishObject& row)
-{
-    playSound("enter");
-    const bool locked = row.m_Lock->isOn();
-    showLock(row, locked);
-    gameManager().UpdateFishLock(row.name(), locked);
-    if (locked && row.m_Select->isShown())
-        select(row, false);
 }
 
 void UIBuildingPop::toggleRow(UIAquaFishObject& row)

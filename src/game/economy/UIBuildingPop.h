@@ -36,7 +36,6 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    void onLockChanged(UIAquaFishObject& row);
     void select(UIAquaFishObject& row, bool selected);
     void AddFishListActive(const std::string& _FishID, bool _Active);
 };

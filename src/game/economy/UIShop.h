@@ -52,6 +52,7 @@ public:
     void destroyShopList();
     void SetShopFrame(const std::string& _ID);
     void UpDateItemState(); // after a purchase: every row's count and button, and the plates
+    void SetShopCurrency();
     void UpdateItemEmpty(); // after a rod or boat
 
     // UIShopPanes.cpp
@@ -70,7 +71,6 @@ private:
     void declarePanes(Fields& fields);
     void addRow(const ItemData::ItemParam& item);
     void showPrice(Node& holder, const ItemData::ItemParam& item) const;
-    void SetShopCurrency();
     const ItemData::ItemParam& offer(const std::string& itemId);
     void showResultExp(int level, float share);
     Routine ExpAnimation(int _Lv, int64_t _Exp, int64_t _GetExp);

@@ -8,13 +8,10 @@
 
 namespace {
 
-// The stop itself, if no shop is in sight of it.
 Vec2 nearestShop(Vec2 stop)
 {
-    constexpr float sight = 15;
     const auto distance = [stop](const Ref<Node>& shop) { return glm::distance(shop->position(), stop); };
-    const Ref<Node> shop = std::ranges::min(gameMain().m_ShopList, {}, distance);
-    return distance(shop) < sight ? shop->position() : stop;
+    return std::ranges::min(gameMain().m_ShopList, {}, distance)->position();
 }
 
 } // namespace

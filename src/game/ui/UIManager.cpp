@@ -137,6 +137,7 @@ void UIManager::UpdateCoin(int _Num)
 
     show(m_AquaHeader->m_MoneyLabel, m_AquaHeader->m_DiaLabel);
     m_AquaHeader->m_DiaLabel02->setText(diamonds);
+    m_Shop->SetShopCurrency();
 }
 
 void UIManager::ChangeUIStage()

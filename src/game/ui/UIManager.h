@@ -146,7 +146,7 @@ public:
     void OnItemDeliveryMenuEnter();
     void OnItemDeliveryMenuCancel();
     void OnFishDeliveryMenuSelect(UIAquaFishObject& _Self);
-    void OnFishDeliveryMenuLockChange(UIAquaFishObject& _Self, const Strings& _Value);
+    void OnFishDeliveryMenuLockChange(UIAquaFishObject& _Self); // of the donation list too
     void OnFishDeliveryMenuEnter();
     void OnFishDeliveryMenuClose();
 

@@ -58,9 +58,6 @@ void showControls(bool shown)
 void openList(const std::string& title, bool selectable)
 {
     UIAquaFishList& list = *ui().m_AquaFishList;
-    Node& window = list.m_ListBase->child("List"); // it leaves room for the select-all button
-    window.setAnchoredPosition({0, selectable ? -100 : -56});
-    window.setSizeDelta({0, selectable ? -352 : -272});
     list.m_ListTitleLabel->setText(title);
     ui().m_AquaFooter->ListMenuButtonActive(false);
     ui().m_AquaHeader->m_UIOff->hide();

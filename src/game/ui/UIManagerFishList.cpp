@@ -32,7 +32,7 @@ void UIManager::OnFishDeliveryMenuSelect(UIAquaFishObject& _Self)
     m_Pop->AddFishButtonActive(m_Pop->GetSelectCount() == m_Pop->m_SelectLimit);
 }
 
-void UIManager::OnFishDeliveryMenuLockChange(UIAquaFishObject& _Self, const Strings&)
+void UIManager::OnFishDeliveryMenuLockChange(UIAquaFishObject& _Self)
 {
     const bool locked = _Self.m_Lock->isOn();
     if (locked && _Self.m_Select->isShown()) {

@@ -130,8 +130,6 @@ void UIManager::declareEconomyHandlers(Fields& fields)
     HANDLER(OnBuildingClose);
     HANDLER(OnBuildingMenuClose);
     HANDLER(OnAddFishOpen);
-    HANDLER(OnAddFishClose);
-    HANDLER(OnAddFishEnter);
     HANDLER(OnAddMoneyOpen);
     HANDLER(OnAddMoneyClose);
     HANDLER(OnAddMoneyEnter);

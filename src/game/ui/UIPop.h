@@ -222,6 +222,7 @@ private:
     void closeQuestReward();
     bool showsTopLevel();
 
+    Ref<Label> m_selectTally;
     Template m_prizeCard;
     RoutineHandle m_boxReveal;
 };

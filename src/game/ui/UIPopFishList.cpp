@@ -56,7 +56,7 @@ void UIPop::SetAddFishListObject(const std::string& _GUID, Shared<FishData::Fish
 
     row.node().get<ScrollEventTrigger>().m_EventPointerClick.listen(row,
                                                                     [&row] { ui().OnFishDeliveryMenuSelect(row); });
-    row.m_Lock->onChange.listen(row, [&row, _Value] { ui().OnFishDeliveryMenuLockChange(row, _Value); });
+    row.m_Lock->onChange.listen(row, [&row] { ui().OnFishDeliveryMenuLockChange(row); });
     m_SimpleListItems.emplace_back(row.node());
 }
 
@@ -70,6 +70,7 @@ void UIPop::DeleteFishListObject()
 void UIPop::AddFishButtonActive(bool _Active)
 {
     showTwin(*m_FishEnterButton, *m_FishEnterButtonOff, _Active);
+    m_selectTally->setText(fmt::format("{} / {}匹", GetSelectCount(), m_SelectLimit));
 }
 
 // A quest for any fish of a rank lists several species, so falling below the limit frees every row, not only one kind.
@@ -92,6 +93,7 @@ void UIPop::declareFishList(Fields& fields)
     OPTIONAL_FIELD(m_FishList);
     OPTIONAL_FIELD(m_AddFishHeader);
     OPTIONAL_FIELD(m_Content);
+    OPTIONAL_FIELD(m_selectTally);
     OPTIONAL_FIELD(m_FishEnterButton);
     OPTIONAL_FIELD(m_FishEnterButtonOff);
     OPTIONAL_FIELD(m_SimpleListObject);

@@ -80,9 +80,7 @@ void UIPop::HouchiPop(bool _Active)
         return;
     const PlayerData::PlayerBuildingState& exhibit = *playerData().m_BuildingState.at(0);
     m_HouchiPriceText->setText(number::grouped(exhibit.m_LastMoney));
-    const int rank = std::clamp(exhibit.m_LimitLevel, 1, int(m_Buildings.size()));
-    for (int i = 1; const Ref<Node>& picture : m_Buildings)
-        picture->setShown(i++ == rank);
+    showOnly(m_Buildings, std::clamp(exhibit.m_LimitLevel, 1, int(m_Buildings.size())) - 1);
 }
 
 void UIPop::declareOffers(Fields& fields)

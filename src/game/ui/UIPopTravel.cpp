@@ -69,7 +69,7 @@ void UIPop::WarpPopClose()
 void UIPop::Warp()
 {
     playSound("enter");
-    HouchiPop(false);
+    m_HouchiPop->hide();
     m_WarpPop->hide();
     if (ui().m_Aqua->isShown() || ui().m_Building->isShown())
         gameManager().ChangeMain();
@@ -80,7 +80,7 @@ void UIPop::Warp()
 void UIPop::WarpAqua()
 {
     playSound("enter");
-    HouchiPop(false);
+    m_HouchiPop->hide();
     if (!isPlayerBusy())
         WarpPopOpen(*ui().m_Map->m_MapAqua);
 }

@@ -26,6 +26,13 @@ void UITutorial::onCreated()
     setOpacity(*m_MainBase, *m_MainFrame, 0);
 }
 
+// The hints move outwards with the bars, and the window may be resized while one is up.
+void UITutorial::onUpdate()
+{
+    for (const Ref<Node>& hint : m_SubTutorials)
+        hint->setLocalY(std::copysign(ui().m_adjY, hint->child("Tap").localPosition().y));
+}
+
 void UITutorial::ShowMainTutorial(int _Num)
 {
     const UIMainTutorialObject& book = *m_MainTutorials.at(_Num);
@@ -81,7 +88,6 @@ void UITutorial::CloseMainTutorial()
 void UITutorial::ShowSubTutorial(int _Num)
 {
     Node& hint = *m_SubTutorials.at(_Num);
-    hint.setLocalY(std::copysign(ui().m_adjY, hint.child("Tap").localPosition().y)); // outwards, with the bars
     hint.show();
     hint.get<ClipPlayer>("Tap/Arrow").restart();
 }

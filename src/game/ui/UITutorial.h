@@ -37,6 +37,7 @@ public:
 
 private:
     void onCreated() override;
+    void onUpdate() override;
 
     Ref<Label> m_pageLabel;
 };

@@ -98,6 +98,25 @@ TEST(Aquarium, EverythingDoneInItSurvivesARestart)
     EXPECT_EQ(aquarium().view().m_AquaAccessory[1]->order(), 720);
 }
 
+TEST(Aquarium, TheCompactListKeepsTheSelection)
+{
+    BegunGame game({.fish = shoal(8)});
+    const Strings fish = tank(0).m_GUID;
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList");
+    game.tap("Content/" + fish[0]);
+    EXPECT_FALSE(game.canTap("Content/" + fish[5]));
+    game.tap("UIManager.OnAquaFishViewChange");
+    game.tap("Content/" + fish[5]);
+    EXPECT_EQ(ui().m_AquaFishList->m_SelectItems, Strings({fish[0], fish[5]}));
+
+    game.tap("UIManager.OnAquaCloseFishList");
+    game.tap("UIManager.OnAquaShowFishList03");
+    game.waitFor(fish[0] + "/Brief", 1);
+    game.tap("UIManager.OnAquaFishViewChange");
+    game.waitFor(fish[0] + "/Details", 1);
+}
+
 TEST(Aquarium, LockedFishStayOutOfTheSelection)
 {
     BegunGame game({.fish = shoal(3)});

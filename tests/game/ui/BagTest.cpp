@@ -112,6 +112,7 @@ TEST(FishSelect, HandsOverExactlyTheNumberAskedForAndNeverALockedFish)
 
     game.tap(first);
     EXPECT_FALSE(canHandOver());
+    EXPECT_TRUE(game.sees("=1 / 2匹"));
     game.tap(second);
     EXPECT_TRUE(canHandOver());
     inspect(game, "fish-select");

@@ -57,9 +57,8 @@ TEST(Bindings, EveryHandlerHasAControl)
     // On rows that are made at run time.
     for (const char* name : {"OnAquaLockChange", "OnItemBuyShow", "OnItemLookShow", "OnShopCustomizeLookShow"})
         unreached.erase(std::string("UIManager.") + name);
-    // What the fish list's buttons, a door's trigger and the scripts do without a control of their own.
-    for (const char* name : {"OnAddFishEnter", "OnAddFishClose", "OnBuildingClose", "OnShowMainTutorial"})
+    // A house is left through its door, and a lesson opens its own book: a button would let the player skip a scene.
+    for (const char* name : {"OnBuildingClose", "OnShowMainTutorial"})
         unreached.erase(std::string("UIManager.") + name);
-    unreached.erase("UIManager.OnAquaFishViewChange"); // the view that it switches to lists nothing
     EXPECT_THAT(unreached, testing::IsEmpty()) << text::join({unreached.begin(), unreached.end()}, " ");
 }

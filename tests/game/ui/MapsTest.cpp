@@ -16,6 +16,7 @@
 #include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,13 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
         EXPECT_GT(badge->get<Image>("Icon/Comp23/Comp2").fill(), 0);
 }
 
+TEST(Maps, EveryShopPinHasAShopNearItsStop)
+{
+    BegunGame game;
+    for (const Ref<MapPin>& pin : ui().m_Header->m_MiniMap->m_ShopIcons)
+        EXPECT_LT(glm::distance(pin->locate(), gameMain().GetPlayerRespawnPoint(pin->name())), 12) << pin->name();
+}
+
 TEST(Maps, FollowAFingerAndSpringBack)
 {
     BegunGame game;
@@ -130,17 +138,21 @@ TEST(Maps, FollowAFingerAndSpringBack)
 TEST(Travel, GoesToAShopAndHomeAgain)
 {
     BegunGame game({.moreFlags = {"CheckArea04", "UnlockArea004"}}, screenPictures);
-    for (const auto& [pin, area] : {std::pair("Area04/Stop", "Area04"), {"MapHome/Stop", "Area01"}}) {
+    // The traveller is put at the stop and then steps off the boat, the way that he faces.
+    using enum CharaControl::MoveState;
+    for (const auto& [pin, area, facing, hopAshore] :
+         {std::tuple("Area04/Stop", "Area04", Down, Vec2(0, -1)), {"MapHome/Stop", "Area01", Left, {-1, -0.2f}}}) {
+        face(game, facing);
         game.tap("UIManager.OnShowMap", 30);
         game.tap(pin);
         inspect(game, std::string("travel-") + area);
         game.tap("UIPop.WarpPopClose");
         game.tap(pin);
         game.tap("UIPop.Warp");
-        const Vec2 goal = gameMain().GetPlayerRespawnPoint(area);
+        const Vec2 goal = gameMain().GetPlayerRespawnPoint(area) + hopAshore;
         game.wait(1);
         game.waitUntil([&] { return !clearAds(game) && game.canTap("UIManager.OnShowMap"); }, "the arrival", 60);
-        EXPECT_LT(glm::distance(player().node().position(), goal), 1.5f); // a hop ashore
+        EXPECT_LT(glm::distance(player().node().position(), goal), 0.05f);
     }
 }
 

@@ -160,10 +160,10 @@ TEST(Help, EveryBookOfALessonMustBeReadToItsEnd)
 TEST(Help, HintsLieOnTheirButtonsAndLetTouchesThrough)
 {
     BegunGame game({}, screenPictures);
-    game.resize(450, 1000);
-    game.wait(0.5f);
     for (int hint = 0; hint < 5; ++hint)
         ui().m_Tutorial->ShowSubTutorial(hint);
+    game.resize(450, 1000);
+    game.wait(0.5f);
     for (const auto& [hint, button] :
          {std::pair("Bag/Tap", "UIManager.OnShowItem"), {"Book/Tap", "UIManager.OnShowBook"}})
         EXPECT_LT(glm::distance(game.waitFor(hint).position(), Robot::centreOf(game.waitFor(button))), 2) << hint;
