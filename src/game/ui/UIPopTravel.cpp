@@ -4,12 +4,14 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
+#include "game/economy/UIShop.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/UIText.h"
 #include "game/fishing/FishingControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIItem.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMap.h"
 #include "game/ui/UIWarpEnsyutsu.h"
@@ -41,9 +43,16 @@ std::string signText(const std::string& icon, const std::string& name)
     return icon == "AreaEX5" ? "<size=25>" + name + "</size>" : name;
 }
 
+// A conversation goes on while its window has made way for a shop or for something to be handed over.
+bool isTalking()
+{
+    return ui().m_Text->node().isShown() || ui().m_Shop->node().isShown() || ui().m_Item->m_SendMode
+        || popups().m_FishList->isShown();
+}
+
 bool isPlayerBusy()
 {
-    return eventControl().m_IsEvent || ui().m_Text->node().isShown() || !gameMain().m_Fishing->isIdle();
+    return eventControl().m_IsEvent || isTalking() || !gameMain().m_Fishing->isIdle();
 }
 
 } // namespace

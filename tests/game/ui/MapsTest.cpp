@@ -15,6 +15,7 @@
 #include "game/ui/UIMap.h"
 #include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
+#include "support/verbs/Economy.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
@@ -156,6 +157,20 @@ TEST(Travel, GoesToAShopAndHomeAgain)
     }
 }
 
+TEST(Travel, FromAQuestsMapClosesTheBoard)
+{
+    BegunGame game;
+    openQuestBoard(game);
+    game.tap("UIManager.OnShowQuestDetail");
+    game.tap("UIManager.OnShowQuestDetailMap");
+    game.tap("MapHome/Stop");
+    game.tap("UIPop.Warp");
+    game.wait(1);
+    game.waitUntil([&] { return !clearAds(game) && hasControl(); }, "the arrival", 60);
+    game.wait(1); // the voyage fades
+    EXPECT_TRUE(game.canTap("UIManager.OnShowQuest"));
+}
+
 TEST(Travel, TheIdleNoticeNeverWarpsOutOfAScene)
 {
     BegunGame game;
@@ -168,6 +183,10 @@ TEST(Travel, TheIdleNoticeNeverWarpsOutOfAScene)
     eventControl().m_IsEvent = true;
     EXPECT_FALSE(askToTravel());
     eventControl().m_IsEvent = false;
+
+    openShop(game, "ZovraShop_01");
+    EXPECT_FALSE(askToTravel());
+    closeShop(game);
 
     game.tap("UIManager.OnChangeScreenAqua");
     ASSERT_TRUE(askToTravel());
