@@ -1,6 +1,8 @@
 #include "data/master/Pro.h"
 #include "engine/assets/Markup.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "platform/Keyboard.h"
 #include "platform/LinkOpener.h"
@@ -9,6 +11,7 @@
 #include "services/ads/AdManager.h"
 #include "services/promotion/LinePop.h"
 #include "shell/MainEngine.h"
+#include "support/BegunGame.h"
 #include "support/ShellTest.h"
 
 using testing::ElementsAre;
@@ -122,6 +125,15 @@ TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)
         robot->stayAway(TimeSpan::fromMinutes(1));
         EXPECT_EQ(ads().isQuizShown(), expected);
     }
+}
+
+TEST(AdsInTheGame, TheRectangleLiesInFrontOfTheQuiz)
+{
+    BegunGame game({}, {.pictures = "shell"});
+    AdManager::Instance().callInterAdMC(InterAdType::Any);
+    const Node& ad = game.waitFor("Rectangle/Frame");
+    game.shot("quiz-in-game");
+    EXPECT_TRUE(Input::hitTest(Screen::get().fromStage(Robot::centreOf(ad))).at(0)->isInside(ad));
 }
 
 TEST_F(Ads, ThinkingOfANameIsNotIdling)
