@@ -136,7 +136,7 @@ void playEnding(Robot& robot)
     growAndDonate(robot);
     readOn(robot);
     robot.waitFor("UIPop.EndingPop(false)");
-    robot.wait(2);
+    robot.wait(3);
     keepsake(robot, "certificate");
     robot.tap("UIPop.EndingPop(false)");
     readOn(robot);
@@ -178,6 +178,7 @@ void huntLegend(Robot& robot, const Strings& answers)
     if (!goToArea(robot, areaOfLegend(robot)))
         return;
     hookFish(robot, legend);
+    robot.wait(0.5f);
     keepsake(robot, "battle");
     if (fight(robot, {.aimsAtLine = true, .retries = 2}) != BattleEnd::Caught)
         return robot.wait(2);
