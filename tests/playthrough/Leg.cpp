@@ -1,5 +1,6 @@
 #include "Leg.h"
 
+#include "Pace.h"
 #include "data/player/PlayerData.h"
 #include "engine/assets/Assets.h"
 #include "game/Hubs.h"
@@ -62,18 +63,19 @@ private:
     {
         Robot robot(options());
         Interrupter interrupter;
+        Pace pace(robot.dataFolder());
         robot.launch();
         enterGame(robot);
-        while (!play(robot, interrupter))
+        while (!play(robot, interrupter, pace))
             comeBack(robot);
 
         // What counts is what the save holds.
         comeBack(robot);
         ASSERT_TRUE(m_leg.isDone()) << "the leg's end did not survive a restart";
         if (m_interrupted)
-            RecordProperty("restarts", interrupter.count());
-        else
-            robot.saveCheckpoint(m_name);
+            return RecordProperty("restarts", interrupter.count());
+        pace.endLeg(m_name);
+        robot.saveCheckpoint(m_name);
     }
 
     Robot::Options options() const
@@ -88,14 +90,14 @@ private:
     }
 
     // False if it was interrupted.
-    bool play(Robot& robot, Interrupter& interrupter) const
+    bool play(Robot& robot, Interrupter& interrupter, Pace& pace) const
     {
-        if (m_interrupted) {
-            robot.afterStep = [&] {
-                if (PlayerData::m_Instance)
-                    interrupter.look();
-            };
-        }
+        robot.afterStep = [&] {
+            if (!m_interrupted)
+                pace.countStep();
+            else if (PlayerData::m_Instance)
+                interrupter.look();
+        };
         try {
             for (int move = 0; !m_leg.isDone(); ++move) {
                 if (move == m_leg.mostMoves)
