@@ -1,7 +1,7 @@
 # Everything comes from the system: see packages.txt.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer box2d SQLiteCpp CURL litehtml pugixml fmt glm CLI11 GTest)
+foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer PNG box2d SQLiteCpp CURL litehtml pugixml fmt glm CLI11 GTest)
     find_package(${package} REQUIRED)
 endforeach()
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -8,10 +8,11 @@ namespace {
 
 LogLevel threshold = std::getenv("HOSHINAGI_LOG") ? LogLevel::Info : LogLevel::Warning;
 
+// A line that cannot be written, as on a full disk, is lost: logging must not throw.
 void printLine(LogLevel level, std::string_view line)
 {
     if (level >= threshold)
-        fmt::print(stderr, "{}\n", line);
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
 LogSink& currentSink()

@@ -15,5 +15,11 @@ foreach(source ${sources})
             set_tests_properties(${test} PROPERTIES WORKING_DIRECTORY "@CMAKE_BINARY_DIR@" FIXTURES_REQUIRED ${CMAKE_MATCH_2})
         endforeach()
         set_tests_properties(Playthrough.${CMAKE_MATCH_1} PROPERTIES FIXTURES_SETUP ${CMAKE_MATCH_1})
+        list(APPEND playedLegs Playthrough.${CMAKE_MATCH_1})
     endforeach()
 endforeach()
+
+# The abuse tests start from the checkpoints too, so they must not run while one is being written.
+if(test-abuse_TESTS)
+    set_tests_properties(${test-abuse_TESTS} PROPERTIES DEPENDS "${playedLegs}")
+endif()

@@ -2,10 +2,36 @@
 
 #include "base/Fault.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "data/store/EarlierRelease.h"
 #include "data/store/SqlRows.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+
+namespace {
+
+struct Changes {
+    Strings written, removed;
+};
+
+// Both maps are in the order of their keys, so one walk compares them. A key that holds nothing is always written.
+Changes changesBetween(const StoreMap& before, const StoreMap& now)
+{
+    Changes changes;
+    auto old = before.begin();
+    for (const auto& [key, value] : now) {
+        for (; old != before.end() && old->first < key; ++old)
+            changes.removed.push_back(old->first);
+        const StoreValue* was = old != before.end() && old->first == key ? &old++->second : nullptr;
+        if (!was || std::holds_alternative<std::monostate>(value) || !codec::ValueEquals(value, *was))
+            changes.written.push_back(key);
+    }
+    for (; old != before.end(); ++old)
+        changes.removed.push_back(old->first);
+    return changes;
+}
+
+} // namespace
 
 MySQL::MySQL(const std::filesystem::path& file, std::string tableName, bool debugMode)
     : name(std::move(tableName))
@@ -61,22 +87,22 @@ void MySQL::load()
 
 bool MySQL::flush()
 {
+    const Changes changes = changesBetween(dataLast, data);
     try {
         SQLite::Transaction transaction(*manager); // touches the disk only once something is written
-        for (const auto& [key, value] : data) {
-            if (isChanged(key, value))
-                upload(codec::createRecord(key, value));
-        }
-        for (const auto& [key, value] : dataLast) {
-            if (!data.contains(key))
-                DeleteRecord(key);
-        }
+        for (const std::string& key : changes.written)
+            upload(codec::createRecord(key, data.at(key)));
+        for (const std::string& key : changes.removed)
+            DeleteRecord(key);
         transaction.commit();
     } catch (const SQLite::Exception& error) {
         logError("Could not save to {}: {}", manager->getFilename(), error.what());
         return false;
     }
-    dataLast = data;
+    for (const std::string& key : changes.written)
+        dataLast[key] = data.at(key);
+    for (const std::string& key : changes.removed)
+        dataLast.erase(key);
     return true;
 }
 
@@ -97,12 +123,6 @@ bool MySQL::has(std::string_view key) const
 {
     const auto entry = data.find(key);
     return entry != data.end() && !std::holds_alternative<std::monostate>(entry->second);
-}
-
-bool MySQL::isChanged(const std::string& key, const StoreValue& value) const
-{
-    const auto last = dataLast.find(key);
-    return last == dataLast.end() || !has(key) || !codec::ValueEquals(value, last->second);
 }
 
 // A key that is new to the map may still have a row: one that the load could not decode.

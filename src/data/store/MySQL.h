@@ -39,7 +39,6 @@ public:
 private:
     void createTable(const std::filesystem::path& folder);
     void load();
-    bool isChanged(const std::string& key, const StoreValue& value) const;
     void upload(const etc_data& record);
     void DeleteRecord(const std::string& key);
 

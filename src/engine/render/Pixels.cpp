@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <glm/vec4.hpp>
+#include <png.h>
 
 #include <cstring>
 
@@ -66,9 +67,17 @@ Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(hei
         std::memcpy(bytes() + i, pixel, 4);
 }
 
+// Atlas pages are megabytes each, so a PNG is decoded straight into place, with no surface in between.
 Pixels Pixels::load(const std::filesystem::path& file)
 {
-    return adopt(IMG_Load(file.c_str()), file.native());
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, file.c_str()))
+        return adopt(IMG_Load(file.c_str()), file.native());
+    png.format = PNG_FORMAT_RGBA;
+    Pixels pixels(int(png.width), int(png.height));
+    if (!png_image_finish_read(&png, nullptr, pixels.bytes(), 0, nullptr))
+        fail("cannot read {}: {}", file.native(), png.message);
+    return pixels;
 }
 
 Pixels Pixels::decode(std::string_view bytes)

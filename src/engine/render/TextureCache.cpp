@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr size_t budget = 192 << 20;
-constexpr int framesToKeepDecoded = 30;
+constexpr size_t budget = 80 << 20;
+constexpr int leastIdleFrames = 120; // so that a scene which is over the budget does not reload what blinks
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -56,10 +56,8 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         entry = {.page = page};
     Texture& texture = entry.textures[{tone, halvings}];
     if (!texture.handle) {
-        if (!page->file.empty() && entry.decoded.empty())
-            entry.decoded = Pixels::load(page->file);
-        entry.decodedAt = m_frame;
-        texture = upload(prepared(page->file.empty() ? page->pixels : entry.decoded, tone, halvings), halvings);
+        Pixels pixels = page->file.empty() ? page->pixels : Pixels::load(page->file);
+        texture = upload(prepared(std::move(pixels), tone, halvings), halvings);
         texture.patchesApplied = page->patches.size();
     }
     // Only glyph pages change, and they are never halved.
@@ -80,7 +78,9 @@ Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
     for (uint8_t* p = pixels.bytes(); p != end; p += 4) {
         if (tone != Tone::Normal)
             p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
-        if (m_premultiplied && p[3] != 255) {
+        if (m_premultiplied && p[3] == 0) {
+            p[0] = p[1] = p[2] = 0;
+        } else if (m_premultiplied && p[3] != 255) {
             for (int c = 0; c < 3; ++c)
                 p[c] = uint8_t((p[c] * p[3] + 127) / 255);
         }
@@ -107,10 +107,6 @@ TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings) c
 void TextureCache::endFrame()
 {
     std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
-    for (auto& [page, entry] : m_entries) {
-        if (m_frame - entry.decodedAt > framesToKeepDecoded)
-            entry.decoded = {};
-    }
     if (bytes() > budget)
         evict();
     ++m_frame;
@@ -121,7 +117,7 @@ void TextureCache::evict()
     std::vector<Texture*> idle;
     for (auto& [page, entry] : m_entries) {
         for (auto& [variant, texture] : entry.textures) {
-            if (texture.handle && texture.lastUsed < m_frame)
+            if (texture.handle && m_frame - texture.lastUsed >= leastIdleFrames)
                 idle.push_back(&texture);
         }
     }

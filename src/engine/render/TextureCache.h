@@ -30,8 +30,6 @@ public:
 private:
     struct Entry {
         std::weak_ptr<TexturePage> page;
-        Pixels decoded; // kept for a moment, since a zoom asks for one halving after another
-        int64_t decodedAt = 0;
         std::map<std::pair<Tone, int>, Texture> textures;
     };
 

@@ -1,5 +1,6 @@
 #include "engine/render/WorldIndex.h"
 
+#include "engine/render/ActiveList.h"
 #include "engine/ui/UIRoot.h"
 
 namespace {
@@ -12,6 +13,22 @@ bool suitsGrid(const Rect& bounds)
 {
     const Vec2 size = bounds.size(), corner = glm::abs(bounds.min);
     return size.x <= largestFiled && size.y <= largestFiled && corner.x < furthestFiled && corner.y < furthestFiled;
+}
+
+bool sharesCells(const Rect& a, const Rect& b)
+{
+    const auto cellOf = [](Vec2 point) { return glm::floor(point / cellSize); };
+    return suitsGrid(a) == suitsGrid(b) && cellOf(a.min) == cellOf(b.min) && cellOf(a.max) == cellOf(b.max);
+}
+
+// Asked of everything that moves, so it compares addresses and looks at no components.
+bool isWidget(const Node& node, const std::vector<UIRoot*>& roots)
+{
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (std::ranges::any_of(roots, [above](const UIRoot* root) { return &root->node() == above; }))
+            return true;
+    }
+    return false;
 }
 
 // What one query learns about the tree, so that shared ancestors are worked out once.
@@ -93,15 +110,20 @@ void WorldIndex::refresh()
         entry.stale = false;
         if (!entry.drawable)
             continue;
-        unfile(slot);
         const Node& node = entry.drawable->node();
         const Affine& world = node.world(); // read even for a widget: it re-arms onMoved
-        if (node.findInParents<UIRoot>())
+        if (isWidget(node, ActiveList<UIRoot>::get())) {
+            unfile(slot);
             continue;
+        }
         Engine::guard("bounds", entry.drawable, [&] {
-            entry.bounds = world.bounds(entry.drawable->localBounds());
+            const Rect bounds = world.bounds(entry.drawable->localBounds());
+            if (!entry.filed || !sharesCells(bounds, entry.bounds)) {
+                unfile(slot);
+                forEachCell(bounds, [slot](Cell& cell) { cell.push_back(slot); });
+            }
+            entry.bounds = bounds;
             entry.filed = true;
-            forEachCell(entry.bounds, [slot](Cell& cell) { cell.push_back(slot); });
         });
     }
 }

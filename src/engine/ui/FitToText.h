@@ -13,10 +13,19 @@ public:
     void declare(Fields& fields) override;
 
 private:
+    Vec2 measure(float wrapWidth);
+
     Ref<Label> m_label; // else the first on or below this node
     Axis m_axis = Axis::Width;
     Vec2 m_minSize{0};
     float m_maxWidth = 0;
+
+    // It arranges at every step, and setting the text is the costly part.
+    struct Measurement {
+        std::string text;
+        float fontSize = -1, wrapWidth = 0;
+        Vec2 size{0};
+    } m_last;
 };
 
 constexpr const char* fieldNames(FitToText::Axis)

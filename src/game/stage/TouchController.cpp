@@ -40,7 +40,8 @@ void TouchController::UpdateTouchState()
     if (!isHeld())
         return;
     m_TouchPosition = m_Camera->screenToWorld(Input::get().position());
-    m_TouchGUI = !Input::hitTest(Input::get().position()).empty();
+    if (m_State == TouchState::Down) // only where a touch begins matters
+        m_TouchGUI = !Input::hitTest(Input::get().position()).empty();
     if (decorating)
         handleDecorations();
 }
