@@ -89,7 +89,8 @@ void lookAtEveryTank(Robot& robot)
 {
     if (!robot.canTap("UIManager.OnChangeScreenAqua"))
         return;
-    for (int tank = 0; tank < int(playerData().m_AquaState.size()) && playerData().m_AquaState[tank]->m_Unlock; ++tank) {
+    for (int tank = 0; tank < int(playerData().m_AquaState.size()) && playerData().m_AquaState[tank]->m_Unlock;
+         ++tank) {
         if (tank >= playerData().GetMaxAqua())
             break;
         showTank(robot, tank);

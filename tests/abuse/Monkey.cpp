@@ -33,8 +33,9 @@ std::string handlersOf(const Node& control)
 
 bool leadsOut(const Node* control)
 {
-    return text::containsAny(handlersOf(*control) + control->name(),
-                             {"Close", "close", "Cancel", "cancel", "dismiss", "ScreenMain", "NextText", "NextTutorial"});
+    return text::containsAny(
+        handlersOf(*control) + control->name(),
+        {"Close", "close", "Cancel", "cancel", "dismiss", "ScreenMain", "NextText", "NextTutorial"});
 }
 
 } // namespace
@@ -161,9 +162,9 @@ void Monkey::backOut()
 void Monkey::misbehave()
 {
     static constexpr std::pair<int, void (Monkey::*)()> percentages[] = {
-        {38, &Monkey::tapControl}, {10, &Monkey::drum},  {6, &Monkey::tapAnywhere}, {3, &Monkey::useTwoFingers},
-        {8, &Monkey::swipe},       {8, &Monkey::visit},  {4, &Monkey::fish},        {10, &Monkey::backOut},
-        {5, &Monkey::idle},        {4, &Monkey::pause},  {2, &Monkey::resize},      {2, &Monkey::type}};
+        {38, &Monkey::tapControl}, {10, &Monkey::drum}, {6, &Monkey::tapAnywhere}, {3, &Monkey::useTwoFingers},
+        {8, &Monkey::swipe},       {8, &Monkey::visit}, {4, &Monkey::fish},        {10, &Monkey::backOut},
+        {5, &Monkey::idle},        {4, &Monkey::pause}, {2, &Monkey::resize},      {2, &Monkey::type}};
     int roll = m_dice.below(100);
     for (const auto& [percentage, deed] : percentages) {
         if ((roll -= percentage) < 0)
@@ -276,7 +277,8 @@ void Monkey::pause()
 
 void Monkey::resize()
 {
-    static constexpr Window::Size sizes[] = {{640, 1120}, {640, 1120}, {450, 1000}, {200, 350}, {1280, 720}, {300, 1400}};
+    static constexpr Window::Size sizes[] = {{640, 1120}, {640, 1120}, {450, 1000},
+                                             {200, 350},  {1280, 720}, {300, 1400}};
     const auto [width, height] = m_dice.pick(sizes);
     note(fmt::format("resize to {}x{}", width, height));
     m_robot.resize(width, height);
@@ -284,7 +286,8 @@ void Monkey::resize()
 
 void Monkey::type()
 {
-    static constexpr const char* texts[] = {"ほし", "a,b\tc", "<size=999>", "🐟🐟🐟🐟🐟🐟🐟", "@Name${x}{}", "\xFF\xE3", " "};
+    static constexpr const char* texts[] = {"ほし",        "a,b\tc",   "<size=999>", "🐟🐟🐟🐟🐟🐟🐟",
+                                            "@Name${x}{}", "\xFF\xE3", " "};
     if (Keyboard* keyboard = Keyboard::active()) {
         note("type");
         keyboard->insert(m_dice.pick(texts));

@@ -74,7 +74,9 @@ Batch::Run& Batch::runFor(const Rect& bounds)
         return glm::ivec2(glm::clamp(point / m_screenSize * Vec2(grid), Vec2(0), Vec2(grid - 1)));
     };
     const glm::ivec2 low = cellAt(bounds.min), high = cellAt(bounds.max);
-    const auto cellsOf = [&](int row) { return std::span(m_topRuns).subspan(row * grid.x + low.x, high.x - low.x + 1); };
+    const auto cellsOf = [&](int row) {
+        return std::span(m_topRuns).subspan(row * grid.x + low.x, high.x - low.x + 1);
+    };
 
     size_t index = 0;
     for (int row = low.y; row <= high.y; ++row)
