@@ -123,17 +123,8 @@ Steps shrineChild()
 Steps hungryPenguin()
 {
     return {{"Pen01a", penguinBegs},
-            {"Pen01b",
-             [] {
-                 closeChoice();
-                 windowOff();
-                 gameMain().ShowFishDeliveryMenu("Fish245", 1);
-             }},
-            {"Pen01c",
-             [] {
-                 closeChoice();
-                 return say("Pen03");
-             }},
+            {"Pen01b", [] { pickFish("Fish245", 1); }},
+            {"Pen01c", [] { return answeredWithText("Pen03"); }},
             {"Pen01d",
              [] {
                  playerData().SetFishState("Fish804", 130);

@@ -203,11 +203,7 @@ Routine grandOpening()
     ui().m_Tutorial->CloseMainTutorial();
     co_await begin();
     stopMusic();
-    meanwhile(roll(pig));
-    co_await roll("Player");
-    playSound("result_exlarge");
-    meanwhile(pose(pig, 5));
-    meanwhile(pose("Player", 5));
+    co_await startCheer({pig}, 5);
     co_await seconds(2);
     co_await fadeIn(3);
     chara("Player").ChangePig(true);

@@ -49,13 +49,6 @@ Routine uncleGivesName()
     co_await roll(uncle, 4);
 }
 
-Routine awkwardPause()
-{
-    co_await begin();
-    co_await seconds(1);
-    resume();
-}
-
 void acceptErrand()
 {
     notePosition();
@@ -68,27 +61,10 @@ void acceptErrand()
     idle();
 }
 
-Routine askForPuffer()
-{
-    if (playerData().CheckFishState(puffer) < 1)
-        co_await say("TutorialItem004");
-    else
-        ask("わたさない", "わたす");
-}
-
 void choosePuffer()
 {
-    closeChoice();
-    windowOff();
     icon(uncle, Icon::None);
-    gameMain().ShowFishDeliveryMenu(puffer, 1);
-}
-
-Routine keepPuffer()
-{
-    windowOff();
-    closeChoice();
-    co_await say("TutorialItem004");
+    pickFish(puffer, 1);
 }
 
 Routine uncleRejoices()
@@ -97,10 +73,7 @@ Routine uncleRejoices()
     stopMusic(1);
     removeMapIcon("ItemTutorial001");
     co_await breakOff();
-    co_await roll(uncle, 2, 0.2f);
-    playSound("result_small");
-    co_await pose(uncle);
-    music("bgm_fugu01");
+    co_await fuguDances(uncle);
     co_await talk(uncle, 5, true);
 }
 
@@ -166,9 +139,9 @@ Steps TutorialItem::ItemTutorial001()
         {"aaa", uncleGivesName},
         {"b", awkwardPause},
         {"c", acceptErrand},
-        {"d", askForPuffer},
+        {"d", [] { askForFish(puffer, 1, "TutorialItem004"); }},
         {"e", choosePuffer},
-        {"f", keepPuffer},
+        {"f", [] { return answeredWithText("TutorialItem004"); }},
         {"g", uncleRejoices, Fired::ByGame},
         {"h", explainItems},
         {"i", lookUpFromBook, Fired::ByGame},

@@ -88,6 +88,21 @@ Routine thenResume(Routine action)
     resume();
 }
 
+Routine awkwardPause()
+{
+    co_await begin();
+    co_await seconds(1);
+    resume();
+}
+
+Routine coverAndClose(float time)
+{
+    co_await breakOff();
+    co_await fadeIn(time);
+    co_await closeText();
+    eventOn(); // the closing window has given the controls back
+}
+
 void fire(const std::string& eventId)
 {
     eventControl().CheckEvent(eventId);
@@ -216,6 +231,19 @@ Routine answeredWith(std::string who, int number)
     co_await talk(who, number);
 }
 
+Routine answeredWithText(std::string textId)
+{
+    closeChoice();
+    co_await say(textId);
+}
+
+Routine holdLine(float time)
+{
+    tapOff();
+    co_await seconds(time);
+    tapOn();
+}
+
 void windowOn()
 {
     window().node().show();
@@ -271,6 +299,14 @@ Routine flashWhite(void (*change)(), float time)
     co_await seconds(0.5f);
 }
 
+Routine glare(float hold)
+{
+    fadeWhite();
+    co_await blink(1, hold);
+    fadeBlack();
+    co_await seconds(hold);
+}
+
 Routine raiseCurtain(std::string track)
 {
     co_await fadeOut();
@@ -301,6 +337,16 @@ Routine cameraBack(float time)
 {
     return eventControl().ResetCameraFocus(time);
 }
+
+Routine glanceAt(Vec2 point)
+{
+    co_await begin();
+    co_await seconds(1);
+    co_await cameraTo(point);
+    co_await seconds(1);
+    co_await cameraBack();
+}
+
 Routine book(int number, bool closableAtOnce)
 {
     return eventControl().ShowTutorial(number, closableAtOnce);
@@ -367,6 +413,13 @@ Vec2 where(std::string_view who)
 {
     return chara(who).node().position();
 }
+
+void showAll(std::span<const char* const> cast, bool shown)
+{
+    for (const char* who : cast)
+        actor(who).setShown(shown);
+}
+
 void icon(std::string_view who, Icon mode)
 {
     marker(who).ChangeIcon(mode);
@@ -382,8 +435,13 @@ void face(std::string_view who, Facing direction)
 
 void pairFaces(Facing direction)
 {
-    face("Player", direction);
-    face("Pig", direction);
+    pairFaces(direction, direction);
+}
+
+void pairFaces(Facing player, Facing pig, std::string_view standIn)
+{
+    face("Player", player);
+    face(standIn, pig);
 }
 
 void warpTo(std::string_view who, std::string_view side)
@@ -407,6 +465,13 @@ Routine pigWarp(Facing direction)
     return player().m_Pig->WarpFollower(direction, true);
 }
 
+Routine lineUp(Facing direction)
+{
+    co_await nextFrame();
+    co_await pigWarp(direction);
+    pairFaces(Up);
+}
+
 void pigStandIn(std::string_view standIn)
 {
     show(standIn);
@@ -425,6 +490,13 @@ void changeArea(const std::string& areaId)
     gameMain().ChangeArea(areaId, gameMain().GetArea(areaId), false, false, false);
 }
 
+Routine hurryInto(std::string house, float musicFade)
+{
+    co_await breakOff();
+    meanwhile(gameMain().ChangeInside(house, false));
+    stopMusic(musicFade);
+}
+
 void boatFaces(Facing direction)
 {
     CharaControl& figure = chara("Player");
@@ -439,6 +511,13 @@ Routine goAshore(Vec2 root)
     eventControl().ChangeEventUI(false); // landing has brought it back
     place("Player", root);
     co_await pigWarp();
+}
+
+Routine landBeside(std::string who, std::string side)
+{
+    if (chara("Player").m_IsBoat)
+        co_await goAshore(actor(who).child(side).position() - chara("Player").node().localPosition());
+    warpTo(who, side);
 }
 
 void lieDown()
@@ -461,6 +540,12 @@ Routine hop(std::string who, int times, float height)
 {
     playSound("jump");
     co_await jump(who, times, height);
+}
+
+Routine jumpWith(std::string sound, std::string who)
+{
+    playSound(sound);
+    co_await jump(who);
 }
 
 Routine roll(std::string who, int turns, float span, bool tap)
@@ -488,15 +573,36 @@ Routine droop(std::string who)
     co_await roll03(who, 2, 0.05f);
 }
 
-Routine cheer(Strings with, std::string fanfare)
+// All but the player's own pose, which one caller waits for and the other does not.
+static Routine spinAndPose(Strings with, std::string fanfare, float time)
 {
     for (const std::string& who : with)
         meanwhile(roll(who));
     co_await roll("Player");
     playSound(fanfare);
     for (const std::string& who : with)
-        meanwhile(pose(who));
-    co_await pose("Player");
+        meanwhile(pose(who, time));
+}
+
+Routine cheer(Strings with, std::string fanfare)
+{
+    constexpr float time = 2;
+    co_await spinAndPose(with, fanfare, time);
+    co_await pose("Player", time);
+}
+
+Routine startCheer(Strings with, float time)
+{
+    co_await spinAndPose(with, "result_exlarge", time);
+    meanwhile(pose("Player", time));
+}
+
+Routine fuguDances(std::string who)
+{
+    co_await roll(who, 2, 0.2f);
+    playSound("result_small");
+    co_await pose(who);
+    music("bgm_fugu01");
 }
 
 Routine closeChapterWith(std::string pig)
@@ -504,14 +610,9 @@ Routine closeChapterWith(std::string pig)
     constexpr float held = 2, fading = 3;
     stopMusic();
     co_await breakOff();
-    meanwhile(roll(pig));
-    co_await roll("Player");
-    playSound("result_exlarge");
-    meanwhile(pose(pig, held + fading));
-    meanwhile(pose("Player", held + fading));
+    co_await startCheer(Strings(1, pig), held + fading);
     co_await seconds(held);
-    co_await fadeIn(fading);
-    co_await closeText();
+    co_await coverAndClose(fading);
 }
 
 Node& prop(std::string_view name)
@@ -615,6 +716,26 @@ void takeFishAway(std::string_view fishId)
         gameManager().m_Aqua->DestroyFishList(guid);
         gameManager().m_Aqua->view().RemoveFishList(guid);
     }
+}
+
+void askForFish(std::string_view fishId, int count, const std::string& textIfTooFew)
+{
+    if (playerData().CheckFishState(fishId) < count)
+        meanwhile(say(textIfTooFew));
+    else
+        ask("わたさない", "わたす");
+}
+
+void pickFish(const std::string& fishId, int count)
+{
+    closeChoice();
+    windowOff();
+    gameMain().ShowFishDeliveryMenu(fishId, count);
+}
+
+Routine showInBook(std::string fishId)
+{
+    return gameMain().FishRegAnimation({fishData().GetFishParam(fishId)});
 }
 
 void exhibitBoss(const std::string& fishId)

@@ -10,6 +10,7 @@
 #include "shell/SoundManager.h"
 
 #include <source_location>
+#include <span>
 
 class FishingControl;
 class GuideMarker;
@@ -37,6 +38,8 @@ Routine breakOff(); // a frame, then the window is hidden
 Routine curtain();  // begin, then the music and the picture fade away over a second
 void resume();      // the window is shown with the speaker's next talk
 Routine thenResume(Routine action);
+Routine awkwardPause();                // a second without the window, then resume
+Routine coverAndClose(float time = 1); // the picture fades and the window closes, but the controls stay away
 void fire(const std::string& eventId);
 void setNowEvent(std::string eventId);
 void meanwhile(Routine routine); // starts it without waiting
@@ -68,6 +71,8 @@ void ask(const std::string& first, const std::string& second = {});
 void closeChoice();
 void answered();                                   // closeChoice, then nextLine
 Routine answeredWith(std::string who, int number); // closeChoice, then that talk
+Routine answeredWithText(std::string textId);
+Routine holdLine(float time); // no tap moves on for so long
 void windowOn();
 void windowOff();
 void tapOn();
@@ -80,12 +85,14 @@ Routine blink(float time = 1, float hold = 0); // covers, holds, uncovers
 void fadeWhite();                              // the colour of the fades to come
 void fadeBlack();
 Routine flashWhite(void (*change)(), float time = 1);    // a humming glare, behind which something changes
+Routine glare(float hold = 0.5f);                        // a white blink, and as long a pause after it
 Routine raiseCurtain(std::string track = "bgm_event01"); // uncovers, starts that music and zooms in
 Routine zoomIn();
 Routine zoomOut();
 void resetZoom();                                                          // at once
 Routine cameraTo(Vec2 point, float time = 1, bool rememberWayBack = true); // these two hide the window
 Routine cameraBack(float time = 1);
+Routine glanceAt(Vec2 point); // begin, then there and back, with a second's rest before each
 Routine book(int number, bool closableAtOnce = false);
 void hint(int number);
 void closeHint(int number);
@@ -112,35 +119,43 @@ void hide(const auto&... who)
 {
     (actor(who).hide(), ...);
 }
+void showAll(std::span<const char* const> cast, bool shown);
 void icon(std::string_view who, Icon mode);
 void place(std::string_view who, Vec2 root);
 void face(std::string_view who, Facing direction);
-void pairFaces(Facing direction);                         // the player and the follower
+void pairFaces(Facing direction); // the player and the follower
+void pairFaces(Facing player, Facing pig, std::string_view standIn = "Pig");
 void warpTo(std::string_view who, std::string_view side); // the player, to its "Top", "Bottom", "Left" or "Right"
 Routine walk(std::string who, Vec2 to, float speed, std::string side); // in an L
 Routine walkStraight(std::string who, Vec2 to, float speed);
 Routine pigWarp(); // the follower fades in behind the player
 Routine pigWarp(Facing direction);
+Routine lineUp(Facing direction);          // after a warp: pigWarp, and both face up
 void pigStandIn(std::string_view standIn); // shown in place of the follower
 void pigFollows(std::string_view standIn); // the follower takes over where that one stood
 
-void changeArea(const std::string& areaId); // after a warp: no banner, no music, no save
+void changeArea(const std::string& areaId);                // after a warp: no banner, no music, no save
+Routine hurryInto(std::string house, float musicFade = 1); // the house leaves the screen covered, and fires a step
 
 // The player afloat
 void boatFaces(Facing direction); // with the figure in it
 Routine goAshore(Vec2 root);      // out of the boat and onto that spot, with the pig; for under a cover
+Routine landBeside(std::string who, std::string side); // warpTo, for a player who may be afloat
 void lieDown();
 Routine standUp();
 
 // Gestures
 Routine jump(std::string who, int times = 1, float height = 0.25f, bool tap = true);
 Routine hop(std::string who, int times = 1, float height = 0.25f); // a jump with its sound
+Routine jumpWith(std::string sound, std::string who);
 Routine roll(std::string who, int turns = 2, float span = 0.05f, bool tap = true);
 Routine roll03(std::string who, int turns, float span, bool tap = true); // from and to the present facing
 Routine pose(std::string who, float time = 2, bool tap = true);
 Routine pairRolls();                                                 // the player and the follower
 Routine droop(std::string who);                                      // a dejected spin, with its sound
 Routine cheer(Strings with, std::string fanfare = "result_exlarge"); // these and the player spin, then pose to it
+Routine startCheer(Strings with, float time);                        // the same, but it ends as the poses begin
+Routine fuguDances(std::string who);                                 // a slow spin, a pose and his tune
 Routine closeChapterWith(std::string pig); // a long cheer, over which the picture fades; it ends under the cover
 
 // Props: the stage's event objects
@@ -172,6 +187,9 @@ void openSpawner(const std::string& group, std::string_view spawner, bool marked
 void unlockSpawner(const std::string& group, std::string_view spawner); // nothing swims until the group is made live
 void closeSpawner(const std::string& group, std::string_view spawner);  // its fish fade away
 void takeFishAway(std::string_view fishId);                             // every one of that species, out of the tanks
+void askForFish(std::string_view fishId, int count, const std::string& textIfTooFew); // "give or keep?"
+void pickFish(const std::string& fishId, int count); // the answer "give" opens the list to choose from
+Routine showInBook(std::string fishId);              // its registration, up to the panel that the player closes
 void exhibitBoss(const std::string& fishId); // registers it and raises the aquarium's income, the first time only
 void afterBossCatch();                       // the fish may come again, and the footer has its fishing button back
 

@@ -74,12 +74,6 @@ Routine boardNewBoat(BoatStage stage, std::optional<Vec2> root = {})
     music("bgm_event01");
 }
 
-Routine reassurePig()
-{
-    closeChoice();
-    co_await say("AreaBlock001aa");
-}
-
 Routine runWhirlpools()
 {
     co_await begin();
@@ -144,7 +138,7 @@ std::string BoatEvent::musicBeforeFog()
 Stems BoatEvent::passageStems()
 {
     return {
-        {"AreaBlockEvent001bbb", {{"", reassurePig}}},
+        {"AreaBlockEvent001bbb", {{"", [] { return answeredWithText("AreaBlock001aa"); }}}},
         {"AreaBlockEvent001bb", {{"", [] { ask("大丈夫！"); }}}},
         {"AreaBlockEvent001c", {{"", runWhirlpools}}},
         {"AreaBlockEvent002c", {{"", [] { return celebrateCrossing({2}); }}}},

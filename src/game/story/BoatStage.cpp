@@ -1,6 +1,6 @@
 #include "game/story/BoatStage.h"
 
-#include "game/Hubs.h"
+#include "game/events/Verbs.h"
 
 Strings BoatStage::parts() const
 {
@@ -11,9 +11,19 @@ Strings BoatStage::parts() const
     return parts.at(number - 1);
 }
 
+bool BoatStage::isCalledFor() const
+{
+    return hasAnyFlag({called(), gathering()}) || isBuilt();
+}
+
 bool BoatStage::isBuilt() const
 {
     return hasAnyFlag({launched(), complete()});
+}
+
+bool BoatStage::needsBuying(const std::string& part) const
+{
+    return !scene::holds(boat()) && !scene::holds(part) && !hasFlag("Send_" + part);
 }
 
 int BoatStage::partsMissing() const

@@ -26,8 +26,10 @@ struct BoatStage {
     std::string launched() const { return flag(4); }
     std::string complete() const { return stem() + "Complete"; }
 
+    bool isCalledFor() const; // the pig has sent the player to the workshop, or more
     bool isBuilt() const;
-    int partsMissing() const; // not handed over yet
+    bool needsBuying(const std::string& part) const; // neither in the bag nor handed over
+    int partsMissing() const;                        // not handed over yet
 
 private:
     std::string flag(int step) const { return fmt::format("{}-{}", stem(), number == 1 ? step - 1 : step); }

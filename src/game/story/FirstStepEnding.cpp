@@ -12,13 +12,6 @@ namespace {
 constexpr auto pig = "Pig001-21", umi = "BreederEnding", house = "BreederHouse";
 constexpr auto invited = "MainStoryEnding001a";
 
-Routine holdLine(float time)
-{
-    tapOff();
-    co_await seconds(time);
-    tapOn();
-}
-
 Routine pigOpensBook()
 {
     eventOn();
@@ -78,9 +71,7 @@ Routine pigHangsUp()
 Routine hurryToUmi()
 {
     addFlag(invited);
-    co_await breakOff();
-    meanwhile(gameMain().ChangeInside(house, false));
-    stopMusic(1);
+    co_await hurryInto(house);
 }
 
 Routine umiWelcomes()
@@ -99,10 +90,7 @@ Routine presentCertificate()
 {
     stopMusic();
     co_await breakOff();
-    co_await pairRolls();
-    playSound("result_exlarge");
-    meanwhile(pose("Pig", 3));
-    meanwhile(pose("Player", 3));
+    co_await startCheer({"Pig"}, 3);
     co_await seconds(3);
     co_await closeText();
     popups().EndingPop(true);

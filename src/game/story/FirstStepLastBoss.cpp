@@ -1,7 +1,6 @@
 // The last boss: the master's call, the voice at the monument, the catch, and the waking among friends.
 #include "game/events/FirstStep.h"
 
-#include "data/master/FishData.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -42,15 +41,6 @@ Routine drawWhiteVeil()
     co_await seconds(0.5f);
 }
 
-Routine glow(std::string sound, float hold)
-{
-    playSound(sound);
-    fadeWhite();
-    co_await blink(1, hold);
-    co_await seconds(hold);
-    fadeBlack();
-}
-
 Routine pigLooksAbout(Facing last)
 {
     for (const Facing way : {Left, Right, Left}) {
@@ -58,18 +48,6 @@ Routine pigLooksAbout(Facing last)
         co_await seconds(0.5f);
     }
     face("Pig", last);
-}
-
-Routine answerWith(std::string textId)
-{
-    closeChoice();
-    co_await say(textId);
-}
-
-Routine retort(std::string who)
-{
-    playSound("attack");
-    co_await jump(who);
 }
 
 Routine turnTo(std::string who, float below)
@@ -85,8 +63,7 @@ CircleCollider& playerFeeler()
 
 void gatherOnBeach(bool gathered)
 {
-    for (const char* who : friends)
-        actor(who).setShown(gathered);
+    showAll(friends, gathered);
     for (const char* child : {"Mob004", "Mob054"}) // they play there by day
         actor(child).setShown(!gathered);
     prop("LastBossNight").setShown(gathered);
@@ -152,7 +129,8 @@ Routine touchMonument()
     co_await pigWarp();
     face("Pig", Up);
     co_await fadeOut();
-    co_await glow("aura", 0.5f);
+    playSound("aura");
+    co_await glare();
     co_await say("MainStoryLastBoss02c");
 }
 
@@ -170,7 +148,8 @@ Routine voiceGoesOn()
     closeChoice();
     co_await begin();
     co_await seconds(0.5f);
-    co_await glow("aura", 0.5f);
+    playSound("aura");
+    co_await glare();
     co_await say("MainStoryLastBoss02d");
 }
 
@@ -180,7 +159,8 @@ Routine legendRises()
     co_await begin();
     co_await seconds(1);
     meanwhile(gameMain().ChangeAreaEffect(clearSky));
-    co_await glow("kiran", 1);
+    playSound("kiran");
+    co_await glare(1);
     co_await seconds(1);
     co_await cameraTo({66.6f, 84.08f});
     spectacle->show();
@@ -239,10 +219,8 @@ Routine legendIsLanded()
 
 Routine fanfare()
 {
-    tapOff();
     playSound("result_boss");
-    co_await seconds(4);
-    tapOn();
+    co_await holdLine(4);
 }
 
 Routine lightSwallowsAll()
@@ -294,16 +272,14 @@ Routine legendAppears()
 Routine legendIsSpeechless()
 {
     stopMusic();
-    tapOff();
     playSound("shock");
-    co_await seconds(2);
-    tapOn();
+    co_await holdLine(2);
 }
 
 Routine pigProtests()
 {
     music("bgm_opening01");
-    co_await retort("Pig");
+    co_await jumpWith("attack", "Pig");
 }
 
 Routine legendLeaves()
@@ -395,13 +371,7 @@ Routine everyoneCheers()
 {
     Strings party(std::begin(friends), std::end(friends));
     party.insert(party.end(), {lateGuest, "Pig"});
-    for (const std::string& who : party)
-        meanwhile(roll(who));
-    co_await roll("Player");
-    playSound("result_exlarge");
-    party.push_back("Player");
-    for (const std::string& who : party)
-        meanwhile(pose(who, 5));
+    co_await startCheer(party, 5);
     prop("LastBossNight").child("Shower").show();
     co_await seconds(2);
 }
@@ -433,7 +403,7 @@ Routine fillLastPage()
     co_await fadeOut();
     areaMusic("bgm_area01");
     takeFishAway(legend);
-    meanwhile(gameMain().FishRegAnimation({fishData().GetFishParam(legend)}));
+    co_await showInBook(legend);
 }
 
 Routine lifeGoesOn()
@@ -461,8 +431,8 @@ Steps FirstStep::MainStoryLastBoss002()
     return {
         {"#", [] { hideProp(monumentMark); }},
         {"a", [] { ask("だいじょぶ", "まだ"); }},
-        {"b1", [] { return answerWith("MainStoryLastBoss02b1"); }},
-        {"b2", [] { return answerWith("MainStoryLastBoss02b2"); }},
+        {"b1", [] { return answeredWithText("MainStoryLastBoss02b1"); }},
+        {"b2", [] { return answeredWithText("MainStoryLastBoss02b2"); }},
         {"b3", touchMonument},
         {"b4", comeBackLater},
         {"bb", pigSeeksVoice},
@@ -483,8 +453,8 @@ Steps FirstStep::MainStoryLastBoss003()
         {"bb", [] { pairFaces(Up); }},
         {"c", legendAppears},
         {"d", [] { ask("海へお帰り", "(パミチキ\nください…)"); }},
-        {"d1", [] { return answerWith("MainStoryLastBoss03e1"); }},
-        {"d2", [] { return answerWith("MainStoryLastBoss03e2"); }},
+        {"d1", [] { return answeredWithText("MainStoryLastBoss03e1"); }},
+        {"d2", [] { return answeredWithText("MainStoryLastBoss03e2"); }},
         {"dd", legendIsSpeechless},
         {"ddd", pigProtests},
         {"dddd", [] { return droop("Pig"); }},
@@ -505,10 +475,10 @@ Steps FirstStep::MainStoryLastBoss004()
         {"c", buildersSpeak},
         {"cc", [] { face("LastBossPod", Left); }},
         {"d", shioSpeaks},
-        {"dd", [] { return retort("LastBossKurofuku101"); }},
+        {"dd", [] { return jumpWith("attack", "LastBossKurofuku101"); }},
         {"e", pigSpeaks},
         {"f", masterArrives},
-        {"ff", [] { return retort(lateGuest); }},
+        {"ff", [] { return jumpWith("attack", lateGuest); }},
         {"g", fillLastPage},
         {"h", lifeGoesOn, Fired::ByGame},
     };

@@ -1,6 +1,5 @@
 #include "game/story/MainStoryManbou.h"
 
-#include "data/master/FishData.h"
 #include "engine/tween/Tween.h"
 #include "game/events/EventControl.h"
 #include "game/events/Verbs.h"
@@ -59,26 +58,6 @@ void advanceIndoors(const char* from, const char* to, std::source_location calle
     idle();
 }
 
-void facing(Facing player, Facing pig, std::string_view standIn = "Pig")
-{
-    face("Player", player);
-    face(standIn, pig);
-}
-
-// `side` is the way that the player would face to have the pig behind.
-Routine lineUp(Facing side)
-{
-    co_await nextFrame();
-    co_await pigWarp(side);
-    pairFaces(Up);
-}
-
-Routine pigJumps(std::string sound)
-{
-    playSound(sound);
-    co_await jump("Pig");
-}
-
 // The landing
 
 Routine comeAshore()
@@ -119,7 +98,7 @@ Routine walkInOnQuarrel()
     show("Oyaji01a", eagerBoy, "Gaki02a");
     pigStandIn(guestPig);
     warpTo(guestPig, "Left");
-    facing(Up, Up, guestPig);
+    pairFaces(Up, Up, guestPig);
     co_await fadeOut();
     speaker(eagerBoy);
     co_await zoomIn();
@@ -154,14 +133,11 @@ void siblingsGlare()
 
 Routine boyRunsOff()
 {
-    co_await breakOff();
-    co_await fadeIn();
-    co_await closeText();
+    co_await coverAndClose();
     pigFollows(guestPig);
     hide("Oyaji01a", eagerBoy, "Gaki02a");
     show("Oyaji01", "Gaki02");
     boySulks(true);
-    eventOn();
     co_await fadeOut();
     eventOff();
     icon(umi, Icon::Event);
@@ -205,15 +181,6 @@ void takeMemo()
 
 // The cape
 
-Routine glanceAt(Vec2 point)
-{
-    co_await begin();
-    co_await seconds(1);
-    co_await cameraTo(point);
-    co_await seconds(1);
-    co_await cameraBack();
-}
-
 Routine surveyCape()
 {
     co_await glanceAt(prop("ManbouEvent03Icon").position());
@@ -229,11 +196,11 @@ void headForTip()
 Routine lookAround()
 {
     co_await seconds(1);
-    facing(Right, Left);
+    pairFaces(Right, Left);
     co_await seconds(0.5f);
-    facing(Up, Down);
+    pairFaces(Up, Down);
     co_await seconds(0.5f);
-    facing(Right, Left);
+    pairFaces(Right, Left);
 }
 
 Routine lookAroundAgain()
@@ -257,26 +224,12 @@ Routine searchTip()
     co_await say("MainStoryManbou04b");
 }
 
-Routine readMemo()
-{
-    closeChoice();
-    co_await say("MainStoryManbou04c");
-}
-
-Routine dazzle()
-{
-    fadeWhite();
-    co_await blink(1, 0.5f);
-    fadeBlack();
-    co_await seconds(0.5f);
-}
-
 Routine bossBellyFlops()
 {
     stopMusic();
     co_await begin();
     playSound("bomb");
-    co_await dazzle();
+    co_await glare();
     showProp(splashingBoss);
     playClip(prop(splashingBoss).child("Tutorial_Fish_000"));
     playSound("basha");
@@ -318,11 +271,11 @@ Routine landBoss()
     eventOn(); // the closing result has given the controls back
     exhibitBoss(boss);
     takeFishAway(boss);
+    co_await landBeside(capePig, "Left");
     pigStandIn(capePig);
-    warpTo(capePig, "Left");
     co_await fadeOut();
     gameManager().PlayBGM("bgm_event01", 1);
-    co_await gameMain().FishRegAnimation({fishData().GetFishParam(boss)});
+    co_await showInBook(boss);
 }
 
 Routine pigRejoices()
@@ -336,7 +289,7 @@ Routine pigRejoices()
 Routine pigIsDazzled()
 {
     co_await begin();
-    co_await dazzle();
+    co_await glare();
     co_await roll03(capePig, 1, 0.15f);
     resume();
 }
@@ -344,7 +297,7 @@ Routine pigIsDazzled()
 void bossDriftsIn()
 {
     showProp(floatingBoss);
-    facing(Up, Up, capePig);
+    pairFaces(Up, Up, capePig);
 }
 
 Routine bossAppears()
@@ -373,7 +326,7 @@ Routine bossLeaves()
     co_await flashWhite([] { hideProp(floatingBoss); });
     co_await seconds(1);
     co_await cameraBack();
-    facing(Right, Left, capePig);
+    pairFaces(Right, Left, capePig);
     resume();
 }
 
@@ -413,7 +366,7 @@ Routine bringNews()
 
 void takePraise()
 {
-    facing(Right, Left);
+    pairFaces(Right, Left);
     answered();
 }
 
@@ -504,7 +457,7 @@ Steps MainStoryManbou::MainStoryManbou002()
         {"c", showDrawing},
         {"cc", putDrawingAway},
         {"ccc", siblingsGlare},
-        {"cccc", [] { facing(Right, Left, guestPig); }},
+        {"cccc", [] { pairFaces(Right, Left, guestPig); }},
         {"d", boyRunsOff},
     };
 }
@@ -512,8 +465,8 @@ Steps MainStoryManbou::MainStoryManbou002()
 Steps MainStoryManbou::MainStoryManbou003()
 {
     return {
-        {"#", consultUmi},        {"a", [] { return hop("Pig"); }},    {"aa", [] { return pigJumps("ok"); }},
-        {"b", sitThroughLecture}, {"bb", [] { facing(Left, Right); }}, {"bbb", [] { pairFaces(Up); }},
+        {"#", consultUmi},        {"a", [] { return hop("Pig"); }},       {"aa", [] { return jumpWith("ok", "Pig"); }},
+        {"b", sitThroughLecture}, {"bb", [] { pairFaces(Left, Right); }}, {"bbb", [] { pairFaces(Up); }},
         {"c", takeMemo},
     };
 }
@@ -526,7 +479,7 @@ Steps MainStoryManbou::MainStoryManbou004()
         {"a", lookAroundAgain, Fired::Optionally},
         {"b", searchTip},
         {"c", [] { ask("メモを\n見てみる？", "ウミさんのメモ…"); }},
-        {"d", readMemo},
+        {"d", [] { return answeredWithText("MainStoryManbou04c"); }},
         {"e", bossBellyFlops},
         {"f", sizeUpBoss},
         {"g", beginHunt},
@@ -558,7 +511,7 @@ Steps MainStoryManbou::MainStoryManbou006()
         {"ccc", boyThanksUmi},
         {"cccc", [] { return roll03(excitedUmi, 1, 0.15f); }},
         {"ccccc", umiOwnsUp},
-        {"cccccc", [] { return pigJumps("attack"); }},
+        {"cccccc", [] { return jumpWith("attack", "Pig"); }},
         {"d", [] { ask("は、はい！", "すごく\n役立ちました"); }},
         {"e", answered},
         {"ee", [] { return hop("Pig"); }},

@@ -1,7 +1,5 @@
 // Fugu is homesick in the south, and asks for a boxfish from his own harbour.
-#include "data/player/PlayerData.h"
 #include "game/events/Verbs.h"
-#include "game/stage/GameMain.h"
 #include "game/story/MainStoryManbou.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
@@ -23,13 +21,6 @@ Routine meetFugu()
     co_await talk(fugu, 2);
 }
 
-Routine punFallsFlat()
-{
-    co_await begin();
-    co_await seconds(1);
-    resume();
-}
-
 void takeErrand()
 {
     notePosition();
@@ -41,37 +32,12 @@ void takeErrand()
     idle();
 }
 
-void askForFish()
-{
-    if (playerData().CheckFishState(boxfish) <= 0)
-        meanwhile(say(disappointment));
-    else
-        ask("わたさない", "わたす");
-}
-
-void offerFish()
-{
-    closeChoice();
-    windowOff();
-    gameMain().ShowFishDeliveryMenu(boxfish, 1);
-}
-
-Routine keepFish()
-{
-    windowOff();
-    closeChoice();
-    co_await say(disappointment);
-}
-
 Routine fuguRejoices()
 {
     stopMusic(1);
     removeMapIcon("ItemTutorial001");
     co_await begin();
-    co_await roll(fugu, 2, 0.2f);
-    playSound("result_small");
-    co_await pose(fugu);
-    music("bgm_fugu01");
+    co_await fuguDances(fugu);
     co_await talk(fugu, 5, true);
 }
 
@@ -100,11 +66,11 @@ Steps MainStoryManbou::MainStoryManbou007()
         {"#", meetFugu},
         {"aa", [] { return roll(fugu, 2, 0.2f); }},
         {"aaa", [] { return roll(fugu, 4); }},
-        {"b", punFallsFlat},
+        {"b", awkwardPause},
         {"c", takeErrand},
-        {"d", askForFish},
-        {"e", offerFish},
-        {"f", keepFish},
+        {"d", [] { askForFish(boxfish, 1, disappointment); }},
+        {"e", [] { pickFish(boxfish, 1); }},
+        {"f", [] { return answeredWithText(disappointment); }},
         {"g", fuguRejoices, Fired::ByGame},
         {"h", takeRiceBalls},
         {"i", closeErrand},

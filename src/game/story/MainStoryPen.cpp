@@ -1,14 +1,15 @@
 #include "game/story/MainStoryPen.h"
 
-#include "data/master/FishData.h"
 #include "data/player/PlayerData.h"
 #include "game/events/Verbs.h"
 #include "game/stage/GameMain.h"
+#include "game/story/BoatStage.h"
 
 using namespace scene;
 
 namespace {
 
+constexpr BoatStage nextBoat{4};
 constexpr auto emperor = "Pen01", waddler = "Pen01a", emperorIcon = "MainStoryPen01", snowMusic = "bgm_area11";
 constexpr auto penguin = "Fish804", herring = "Fish245";
 constexpr int herringWanted = 3;
@@ -26,12 +27,6 @@ Routine shiver()
     face("Pig", Up);
     co_await raiseCurtain();
     co_await say("MainStoryPen01a");
-}
-
-Routine replyWith(std::string textId)
-{
-    closeChoice();
-    co_await say(textId);
 }
 
 void enterVillage()
@@ -99,21 +94,6 @@ Routine setOutForHerring()
     eventOff();
 }
 
-void offerHerring()
-{
-    if (playerData().CheckFishState(herring) < herringWanted)
-        meanwhile(say("MainStoryPen03b"));
-    else
-        ask("わたさない", "わたす");
-}
-
-void pickHerring()
-{
-    closeChoice();
-    windowOff();
-    gameMain().ShowFishDeliveryMenu(herring, herringWanted);
-}
-
 Routine feedEmperor()
 {
     removeMapIcon(emperorIcon);
@@ -122,12 +102,6 @@ Routine feedEmperor()
     co_await standBeforeEmperor();
     speaker(emperor);
     co_await talk(emperor, 3);
-}
-
-Routine pigHasAnIdea()
-{
-    playSound("ok");
-    co_await jump("Pig");
 }
 
 // He brings two of his subjects along.
@@ -140,7 +114,7 @@ Routine registerPenguins()
     for (int counted = 0; counted < party; ++counted)
         playerData().SetFishState(penguin, height);
     playerData().SetFishReg(penguin);
-    meanwhile(gameMain().FishRegAnimation({fishData().GetFishParam(penguin)}));
+    co_await showInBook(penguin);
 }
 
 Routine endChapter()
@@ -150,7 +124,7 @@ Routine endChapter()
     co_await fadeOut();
     music(snowMusic);
     eventOff();
-    mapIcon("BoatEvent04c");
+    mapIcon(nextBoat.passageIcon());
     goalOff();
     advanceFlag(fed, complete);
     gameMain().CheckQuestActive("Area26");
@@ -178,18 +152,12 @@ Routine admireMansion()
     co_await say("MainStoryPen04#");
 }
 
-Routine standBefore(std::string who)
-{
-    warpTo(who, "Bottom");
-    co_await pigWarp(Left);
-    pairFaces(Up);
-}
-
 Routine guardsChallenge()
 {
     co_await curtain();
     show(captain, lieutenant);
-    co_await standBefore(captain);
+    warpTo(captain, "Bottom");
+    co_await lineUp(Left);
     co_await raiseCurtain("bgm_event02");
     speaker(captain);
     co_await talk(captain, 1);
@@ -251,9 +219,7 @@ Routine awkwardSilence()
 Routine goInside()
 {
     addFlag(invited);
-    co_await breakOff();
-    meanwhile(gameMain().ChangeInside("SnowHouse", false));
-    stopMusic(0.5f);
+    co_await hurryInto("SnowHouse", 0.5f);
 }
 
 Routine takeTea()
@@ -261,7 +227,8 @@ Routine takeTea()
     for (const Ambusher& guard : ambushers)
         hide(guard.name);
     hide(captain, lieutenant, shio, butler);
-    co_await standBefore("Butler01");
+    warpTo("Butler01", "Bottom");
+    co_await lineUp(Left);
     co_await raiseCurtain("bgm_area02");
     co_await talk(captain, 6);
 }
@@ -298,8 +265,8 @@ void MainStoryPen::Init()
     dismissGateGuards();
     if (hasFlag(visited))
         hideProp("MainStoryPen03");
-    if (!hasAnyFlag({"BoatEvent004-2", "BoatEvent004-3", "BoatEvent004-4", "BoatEvent004Complete"}))
-        mapIcon("BoatEvent04c");
+    if (!nextBoat.isCalledFor())
+        mapIcon(nextBoat.passageIcon());
 }
 
 void MainStoryPen::dismissGateGuards()
@@ -315,8 +282,8 @@ Steps MainStoryPen::MainStoryPen001()
     return {
         {"a", shiver},
         {"b", [] { ask("超寒い", "ピグは\nだいじょぶ？"); }},
-        {"b1", [] { return replyWith("MainStoryPen01b1"); }},
-        {"b2", [] { return replyWith("MainStoryPen01b2"); }},
+        {"b1", [] { return answeredWithText("MainStoryPen01b1"); }},
+        {"b2", [] { return answeredWithText("MainStoryPen01b2"); }},
         {"c", enterVillage},
     };
 }
@@ -332,11 +299,11 @@ Steps MainStoryPen::MainStoryPen002()
 Steps MainStoryPen::MainStoryPen003()
 {
     return {
-        {"a", offerHerring},
-        {"b1", pickHerring},
-        {"b2", [] { return replyWith("MainStoryPen03b"); }},
+        {"a", [] { askForFish(herring, herringWanted, "MainStoryPen03b"); }},
+        {"b1", [] { pickFish(herring, herringWanted); }},
+        {"b2", [] { return answeredWithText("MainStoryPen03b"); }},
         {"c", feedEmperor, Fired::ByGame},
-        {"cc", pigHasAnIdea},
+        {"cc", [] { return jumpWith("ok", "Pig"); }},
         {"d", [] { ask("いいね！", "たしかに！"); }},
         {"e", answered},
         {"f", registerPenguins},

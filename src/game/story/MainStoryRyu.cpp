@@ -1,6 +1,5 @@
 #include "game/story/MainStoryRyu.h"
 
-#include "data/master/FishData.h"
 #include "engine/tween/Tween.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/FishSpawner.h"
@@ -9,11 +8,13 @@
 #include "game/stage/FollowerControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
+#include "game/story/BoatStage.h"
 
 using namespace scene;
 
 namespace {
 
+constexpr BoatStage nextBoat{2};
 constexpr auto turnedAway = "MainStoryRyu000", letIn = "MainStoryRyu001", aged = "MainStoryRyu002";
 constexpr auto sentToBeach = "MainStoryRyu003", tidying = "MainStoryRyu004", hunting = "MainStoryRyu005";
 constexpr auto caught = "MainStoryRyu005a", complete = "MainStoryRyuComplete";
@@ -28,17 +29,10 @@ constexpr auto curedPig = "Pig001-15", honouredPig = "Pig001-16";
 constexpr Vec2 oldWomansDoor{69.8f, 34.57f};
 constexpr float stroll = 1.2f, highHop = 0.35f;
 
-using Cast = std::span<const char* const>;
 constexpr const char* youngFolk[]{"Mob020", "Mob021", "Mob022", "Mob023", "Mob024", "Mob026", "Mob027", "Mob028"};
 constexpr const char* oldFolk[]{"Mob020a", "Mob021a", "Mob022a", "Mob023a", "Mob024a"};
 constexpr const char* crowd[]{"MobRyu001", "MobRyu002", "MobRyu003", "MobRyu004", "MobRyu005"};
 constexpr const char* revellers[]{"Dqn001", "Dqn002", "Dqn003", "Dqn004"};
-
-void showAll(Cast cast, bool shown)
-{
-    for (const char* who : cast)
-        actor(who).setShown(shown);
-}
 
 void gatekeeperStandsAside()
 {
@@ -213,8 +207,7 @@ Routine oldWomanCalls()
 Routine followHerHome()
 {
     co_await cameraBack();
-    gameMain().start(gameMain().ChangeInside("BBAHouse", false));
-    stopMusic(1);
+    co_await hurryInto("BBAHouse");
 }
 
 // At the old woman's
@@ -232,30 +225,12 @@ Routine sitDownForTea()
     co_await say("MainStoryRyu03c");
 }
 
-Routine pigAgrees()
-{
-    playSound("ok");
-    co_await jump(guestPig);
-}
-
-void playerAndPigFace(std::string_view pig, Facing direction)
-{
-    face(pig, direction);
-    face("Player", direction);
-}
-
-void exchangeLooks(std::string_view pig)
-{
-    face(pig, Left);
-    face("Player", Right);
-}
-
 Routine grandsonBurstsIn()
 {
     stopMusic(1);
     co_await breakOff();
     show("Party001a");
-    playerAndPigFace(guestPig, Down);
+    pairFaces(Down, Down, guestPig);
     playSound("door01");
     co_await seconds(0.5f);
     co_await walkStraight("Party001a", {-2.71f, 204}, stroll);
@@ -267,20 +242,17 @@ Routine grandsonBurstsIn()
 
 void pigWhispers()
 {
-    exchangeLooks(guestPig);
+    pairFaces(Right, Left, guestPig);
     speaker(guestPig);
 }
 
 Routine setOutForBeach()
 {
     stopMusic(1);
-    co_await breakOff();
-    co_await fadeIn();
-    co_await closeText();
+    co_await coverAndClose();
     pigFollows(guestPig);
     hide("Party001a");
     show("Party001");
-    eventOn();
     co_await fadeOut();
     music("bgm_area02");
     eventOff();
@@ -336,10 +308,7 @@ Routine shadowAppears()
 Routine beginHunt()
 {
     stopMusic(1);
-    co_await breakOff();
-    co_await fadeIn();
-    co_await closeText();
-    eventOn(); // the closing window has given the controls back
+    co_await coverAndClose();
     pigFollows(beachPig);
     hideProp(bossShadow);
     co_await fadeOut();
@@ -365,12 +334,12 @@ Routine landBoss()
     speaker(beachPig);
     pigStandIn(beachPig);
     warpTo(beachPig, "Left");
-    playerAndPigFace(beachPig, Down);
+    pairFaces(Down, Down, beachPig);
     co_await fadeOut();
     co_await seconds(0.5f);
     exhibitBoss(boss);
     takeFishAway(boss);
-    co_await gameMain().FishRegAnimation({fishData().GetFishParam(boss)});
+    co_await showInBook(boss);
 }
 
 Routine bossRises()
@@ -429,16 +398,13 @@ Routine townGivesThanks()
 {
     changeArea(town);
     stopMusic(1);
-    co_await breakOff();
-    co_await fadeIn();
-    co_await closeText();
-    eventOn();
+    co_await coverAndClose();
     MainStoryRyu::DeleteOld();
     hide(curedPig);
     show(honouredPig, "Bba002a");
     showAll(revellers, true);
     warpTo(honouredPig, "Left");
-    playerAndPigFace(honouredPig, Up);
+    pairFaces(Up, Up, honouredPig);
     co_await fadeOut();
     music("bgm_event01");
     co_await talk(honouredPig, 1);
@@ -468,7 +434,7 @@ void closeChapter()
 {
     shutShops(false);
     lockBeachFish(false);
-    mapIcon("BoatEvent02a");
+    mapIcon(nextBoat.passageIcon());
     pointToPaint();
     notePosition(oldWomansDoor, town);
     goalOff();
@@ -484,7 +450,6 @@ void closeChapter()
 Routine celebrate()
 {
     co_await closeChapterWith(honouredPig);
-    eventOn();
     setUpFestival();
     hide("Bba002a");
     showAll(revellers, false);
@@ -511,9 +476,9 @@ void arrangeAfterwards()
 {
     setUpFestival();
     gatekeeperStandsAside();
-    if (!hasAnyFlag({"BoatEvent002-2", "BoatEvent002-3", "BoatEvent002-4", "BoatEvent002Complete"}))
-        mapIcon("BoatEvent02a");
-    if (!holds("Boat03") && !holds("Parts08") && !hasFlag("Send_Parts08"))
+    if (!nextBoat.isCalledFor())
+        mapIcon(nextBoat.passageIcon());
+    if (nextBoat.needsBuying("Parts08"))
         pointToPaint();
 }
 
@@ -614,11 +579,11 @@ Steps MainStoryRyu::MainStoryRyu003()
 {
     return {
         {"a", sitDownForTea, Fired::ByGame},
-        {"aa", pigAgrees},
+        {"aa", [] { return jumpWith("ok", guestPig); }},
         {"b", grandsonBurstsIn},
         {"bb", [] { return hop(guestPig, 1, highHop); }},
         {"c", pigWhispers},
-        {"cc", [] { playerAndPigFace(guestPig, Down); }},
+        {"cc", [] { pairFaces(Down, Down, guestPig); }},
         {"ccc", [] { face("Party001a", Up); }},
         {"d", setOutForBeach},
     };
@@ -651,8 +616,8 @@ Steps MainStoryRyu::MainStoryRyu005()
         {"f", [] { return spinBoss(-360, 1); }},
         {"g", bossLiftsSpell},
         {"h", townGivesThanks},
-        {"hh", [] { exchangeLooks(honouredPig); }},
-        {"hhh", [] { playerAndPigFace(honouredPig, Up); }},
+        {"hh", [] { pairFaces(Right, Left, honouredPig); }},
+        {"hhh", [] { pairFaces(Up, Up, honouredPig); }},
         {"hhhh", revellersJump},
         {"hhhhh", revellersSpin},
         {"i", celebrate},

@@ -92,10 +92,8 @@ Routine takeAim()
     co_await fadeIn();
     playSound("wait");
     place("Player", {14.09f, -72.1f});
-    co_await nextFrame();
-    co_await pigWarp(Right);
+    co_await lineUp(Right);
     face(boyfriend, Down);
-    pairFaces(Up);
     co_await seconds(1);
     co_await fadeOut();
     co_await talk(boyfriend, 3);
@@ -123,9 +121,7 @@ Routine takeThreePictures()
     co_await seconds(1.25f);
     co_await fadeIn();
     warpTo(boyfriend, "Bottom");
-    co_await nextFrame();
-    co_await pigWarp(Right);
-    face("Pig", Up);
+    co_await lineUp(Right);
     co_await seconds(1);
     co_await fadeOut();
     co_await talk(boyfriend, 4);

@@ -1,17 +1,17 @@
 #include "game/story/MainStoryShark.h"
 
 #include "data/master/AreaData.h"
-#include "data/master/FishData.h"
-#include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/FishingControl.h"
 #include "game/stage/GameMain.h"
+#include "game/story/BoatStage.h"
 
 using namespace scene;
 
 namespace {
 
+constexpr BoatStage nextBoat{3};
 constexpr auto shark = "Fish803", waters = "Boss04", town = "Area21", townMusic = "bgm_area10";
 constexpr auto fisherman = "Zovrabito01a", shop = "ZovraShop_06", standIn = "Pig001-20", spectacle = "SharkFishEvent01";
 constexpr auto arrived = "MainStoryShark001", caught = "MainStoryShark003a", complete = "MainStorySharkComplete";
@@ -65,8 +65,7 @@ void gatherCrowd(bool gathered)
 {
     actor("Mob055").setShown(!gathered);
     actor("Mob056").setShown(!gathered);
-    for (const char* watcher : crowd)
-        actor(watcher).setShown(gathered);
+    showAll(crowd, gathered);
 }
 
 void fishermanGoesBackToWork()
@@ -108,14 +107,10 @@ void enterTown()
 Routine overhear()
 {
     addFlag("CheckArea21");
-    co_await begin();
     removeMapIcon("MainStoryShark01");
     face(fisherman, Left);
     show("Shop99a");
-    co_await seconds(1);
-    co_await cameraTo(prop("MainStoryShark01Icon").position());
-    co_await seconds(1);
-    co_await cameraBack();
+    co_await glanceAt(prop("MainStoryShark01Icon").position());
     co_await say("MainStoryShark01b");
 }
 
@@ -137,8 +132,7 @@ Routine conferWithPig()
     co_await fadeIn();
     hide("Shop99a");
     face(fisherman, Down);
-    face("Player", Left);
-    face("Pig", Right);
+    pairFaces(Left, Right);
     co_await fadeOut();
     resume();
 }
@@ -164,14 +158,6 @@ Routine decoyIsCaught()
     if (const Hunt* next = hunt + 1; next != std::end(decoys))
         mapIcon(next->mapIcon);
     co_await say(hunt->textAfter);
-}
-
-// The fish may have been caught from the boat.
-Routine landBeside(std::string who, std::string side)
-{
-    if (chara("Player").m_IsBoat)
-        co_await goAshore(actor(who).child(side).position() - chara("Player").node().localPosition());
-    warpTo(who, side);
 }
 
 Routine sharkRises()
@@ -234,7 +220,7 @@ Routine registerShark()
     pigStandIn(standIn);
     co_await fadeOut();
     music("bgm_event01");
-    meanwhile(gameMain().FishRegAnimation({fishData().GetFishParam(shark)}));
+    co_await showInBook(shark);
 }
 
 Routine pigWonders()
@@ -260,7 +246,7 @@ Routine endChapter()
         setTalk(neighbour, 2);
     fishermanGoesBackToWork();
     removeMapIcon(lastHunt.mapIcon);
-    mapIcon("BoatEvent03a");
+    mapIcon(nextBoat.passageIcon());
     advertiseStove();
     goalOff();
     advanceFlag(caught, complete);
@@ -292,9 +278,9 @@ void MainStoryShark::Init()
         openHunt(*hunt);
     } else if (hasFlag(complete)) {
         fishermanGoesBackToWork();
-        if (!hasAnyFlag({"BoatEvent003-2", "BoatEvent003-3", "BoatEvent003-4", "BoatEvent003Complete"}))
-            mapIcon("BoatEvent03a");
-        if (!holds("Boat04") && !holds("Parts09") && !hasFlag("Send_Parts09"))
+        if (!nextBoat.isCalledFor())
+            mapIcon(nextBoat.passageIcon());
+        if (nextBoat.needsBuying("Parts09"))
             advertiseStove();
     }
 

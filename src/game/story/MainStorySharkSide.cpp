@@ -1,7 +1,6 @@
 // The side stories of the shark's coast: the lost child, the guarded lookout, and the photograph for Shio.
 #include "game/story/MainStoryShark.h"
 
-#include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
 #include "game/events/Verbs.h"
 #include "game/story/MainStoryPen.h"
@@ -95,8 +94,7 @@ Routine guardsTakeTheirPost()
     co_await walk(junior, {-70.15f, -27}, pace, "Bottom");
     co_await cameraBack();
     stopMusic(1);
-    co_await fadeIn();
-    co_await closeText();
+    co_await coverAndClose();
     show("Kurofuku06a", "Kurofuku06b", "Shio04");
     hide(senior, junior);
     co_await fadeOut();
@@ -134,12 +132,6 @@ void setOutForFugu()
     finish();
 }
 
-Routine pigLooksOn()
-{
-    co_await pigWarp(Right);
-    face("Pig", Up);
-}
-
 Routine meetFugu()
 {
     removeMapIcon(fuguIcon);
@@ -149,7 +141,7 @@ Routine meetFugu()
     show(posingFugu);
     speaker(fugu);
     warpTo(posingFugu, "Bottom");
-    co_await pigLooksOn();
+    co_await lineUp(Right);
     co_await raiseCurtain("bgm_fugu01");
     co_await talk(fugu, 1);
 }
@@ -161,7 +153,7 @@ Routine setUpStudio()
     playSound("wait");
     place("Player", {-73.75f, 46.09f});
     showProp(studio);
-    co_await pigLooksOn();
+    co_await lineUp(Right);
     co_await seconds(1);
     co_await fadeOut();
     co_await talk(fugu, 3);
@@ -176,13 +168,10 @@ Routine takePhotograph()
     co_await fadeIn();
     hideProp(studio);
     warpTo(posingFugu, "Bottom");
-    co_await pigLooksOn();
+    co_await lineUp(Right);
     co_await seconds(1);
     co_await fadeOut();
-    co_await roll(posingFugu, 2, 0.2f);
-    playSound("result_small");
-    co_await pose(posingFugu);
-    music("bgm_fugu01");
+    co_await fuguDances(posingFugu);
     co_await talk(fugu, 4);
 }
 

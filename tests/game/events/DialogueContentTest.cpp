@@ -123,3 +123,20 @@ TEST(DialogueContent, EveryTextFitsTheWindow)
         EXPECT_LE(label.lineCount(), std::ranges::count(words, '\n') + 1) << "a line wraps by itself: " << words;
     });
 }
+
+// No step gives these two, and the last boat cannot be built without them.
+TEST(DialogueContent, TheLastBoatsGiftsAreEachGivenOnceJustBeforeTheirStoryEnds)
+{
+    BegunGame game;
+    for (const auto& [part, closingStep] :
+         {std::pair<std::string, std::string>{"Parts12", "MainStoryShark005g"}, {"Parts14", "MainStoryPen003g"}}) {
+        int gifts = 0;
+        for (const auto& group : TextData::m_Instance->m_TextGroup) {
+            const auto here = std::ranges::count(group->m_StateList, "ItemGet:" + part, &Line::m_EventText);
+            gifts += int(here);
+            if (here > 0)
+                EXPECT_EQ(group->m_StateList.back().m_EventText, closingStep) << group->m_ID << " could be heard again";
+        }
+        EXPECT_EQ(gifts, 1) << part;
+    }
+}
