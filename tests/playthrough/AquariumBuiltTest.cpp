@@ -38,6 +38,9 @@ void returnGlasses(Robot& robot)
 {
     enterHouse(robot, studio);
     speakTo(robot, "Architect02b");
+    robot.tap("UIManager.OnCloseItem"); // he asks again
+    readOn(robot);
+    speakTo(robot, "Architect02b");
     handOverItem(robot);
 }
 
@@ -95,9 +98,7 @@ Leg aquariumLeg(Strings answers)
             .standIn = afterFirstBoss()};
 }
 
-const Strings otherAnswers{"はい…", "うん", "やだ", "やってみる", "めちゃデカ\nフィッシュ"};
-
 } // namespace
 
 LEG(aquarium_built, first_boss, aquariumLeg({}));
-LEG(aquarium_other_way, first_boss, aquariumLeg(otherAnswers));
+LEG(aquarium_other_way, first_boss, aquariumLeg(everySecondAnswer));

@@ -44,7 +44,8 @@ Leg firstBossLeg(Way way)
         else
             advanceBoat(robot, 1, way.answers);
     };
-    return {.isDone = [] { return hasFlag("BossEvent001Complete"); },
+    // The catch alone would be a dead end: it is the homecoming that sends the player on.
+    return {.isDone = [] { return hasFlag("BossEvent001Complete") && hasFlag("TutorialBuildingEvent003-1"); },
             .advance = advance,
             .standIn = PreparedSave{
                 .moreFlags = {"BoatEvent001-1", "CheckPig"}, .coins = 270, .level = 4, .items = {{"Parts03", 1}}}};
@@ -72,5 +73,5 @@ Leg lastBoatLeg()
 } // namespace
 
 LEG(first_boss, town, firstBossLeg({}));
-LEG(first_boss_other_way, town, firstBossLeg({.answers = {"やったー"}, .losesFirst = true}));
+LEG(first_boss_other_way, town, firstBossLeg({.answers = everySecondAnswer, .losesFirst = true}));
 LEG(last_boat, pen, lastBoatLeg());

@@ -74,13 +74,13 @@ void mendBridge(Robot& robot)
     }
 }
 
-void takeNextStep(Robot& robot)
+void takeNextStep(Robot& robot, const Strings& answers)
 {
     keepsake(robot, "free");
     if (gameMain().GetInside("MyHouse")->isShown())
         leaveHouse(robot);
     else if (hasFlag("TutorialEvent000") || (hasFlag("TutorialEvent001") && playerData().CheckFishState("Fish900") > 0))
-        speakTo(robot, "Pig001-1");
+        speakTo(robot, "Pig001-1", answers);
     else if (hasFlag("TutorialEvent001"))
         battle(robot, "Fish900");
     else if (hasFlag("TutorialEvent002"))
@@ -95,13 +95,18 @@ void takeNextStep(Robot& robot)
         mendBridge(robot);
     else if (tryWalkTo(robot, poolShore))
         battle(robot, "Fish902");
-    readOn(robot);
+    readOn(robot, answers);
+}
+
+Leg firstStepsLeg(Strings answers)
+{
+    return {.isDone = [] { return hasFlag("LimitRetry") && hasFlag("TutorialEvent006") && hasFlag("GetLetter"); },
+            .advance = [answers](Robot& robot) { takeNextStep(robot, answers); }};
 }
 
 } // namespace
 
 LEG(opening, nothing, {.isDone = [] { return hasFlag("IntroEventComplete"); }, .advance = playOpening});
 
-LEG(first_steps, opening,
-    {.isDone = [] { return hasFlag("LimitRetry") && hasFlag("TutorialEvent006") && hasFlag("GetLetter"); },
-     .advance = takeNextStep});
+LEG(first_steps, opening, firstStepsLeg({}));
+LEG(first_steps_other_way, opening, firstStepsLeg(everySecondAnswer));

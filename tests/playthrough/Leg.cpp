@@ -4,8 +4,12 @@
 #include "data/player/PlayerData.h"
 #include "engine/assets/Assets.h"
 #include "game/Hubs.h"
+#include "game/events/EventControl.h"
+#include "game/events/UIText.h"
+#include "game/ui/UIManager.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Walk.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -14,7 +18,8 @@ namespace {
 
 struct Interruption {};
 
-// Throws once for each set of flags and each conversation that the game reaches.
+// Throws once for each set of flags and each conversation that the game reaches. Closing the game under a line stores
+// nothing, so it also throws wherever a step has taken the controls and closing would store a half-played scene.
 class Interrupter {
 public:
     void look()
@@ -26,8 +31,12 @@ public:
             m_flags = flags;
             interruptOnce(text::join(flags, ","));
         }
-        if (const std::string talk = shownTextId(); !talk.empty())
+        if (const std::string talk = shownTextId(); !talk.empty()) {
+            m_lastTalk = talk;
             interruptOnce(talk);
+        } else if (!hasControl() && !eventControl().m_IsEvent && !ui().m_Text->node().isShown()) {
+            interruptOnce(eventControl().m_NowEvent + " after " + m_lastTalk);
+        }
     }
 
     int count() const { return int(m_seen.size()); }
@@ -35,11 +44,14 @@ public:
 private:
     void interruptOnce(const std::string& moment)
     {
-        if (m_seen.insert(moment).second)
-            throw Interruption();
+        if (!m_seen.insert(moment).second)
+            return;
+        m_lastTalk.clear();
+        throw Interruption();
     }
 
     Strings m_flags;
+    std::string m_lastTalk;
     std::set<std::string> m_seen;
 };
 

@@ -4,7 +4,8 @@
 //
 // `advance` looks at the flags, does the next thing that a player would, and returns; it is called until the leg is
 // done. It keeps no state, because each leg is played twice: as Playthrough.NAME, which leaves the checkpoint, and as
-// Restarts.NAME, where the game is closed and started again after every change of flags and inside every conversation.
+// Restarts.NAME, where the game is closed and started again after every change of flags, inside every conversation, and
+// over every book, menu and pause of a scene at which closing it saves.
 #pragma once
 
 #include "support/BegunGame.h"

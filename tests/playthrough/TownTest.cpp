@@ -135,4 +135,4 @@ Leg townLeg(Way way)
 } // namespace
 
 LEG(town, first_steps, townLeg({}));
-LEG(town_other_way, first_steps, townLeg({.uncleFirst = true, .answers = {"？？？"}}));
+LEG(town_other_way, first_steps, townLeg({.uncleFirst = true, .answers = everySecondAnswer}));

@@ -50,8 +50,7 @@ void arrangeStage()
     }
 
     if (hasAnyFlag({"TutorialEvent003", "TutorialEvent003a"})) {
-        mapIcon("TutorialEvent004");
-        guideTo("TutorialEvent004");
+        leadTo("TutorialEvent004");
         restoreGoal("ヌシの影を追いかけよう");
         showProp("TutorialBridgeEvent01");
     } else if (hasFlag("TutorialEvent004")) {
@@ -64,8 +63,7 @@ void arrangeStage()
         setNowEvent("TutorialEvent006z");
         markFish("Fish902");
     } else if (hasFlag("TutorialEvent006")) {
-        mapIcon("TutorialShop001");
-        guideTo("TutorialShop001");
+        leadTo("TutorialShop001");
         restoreGoal("しおかぜタウンに行ってみよう！");
         showProp("TutorialShopEvent001");
         setNowEvent("TutorialEvent006e");

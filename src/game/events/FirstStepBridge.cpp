@@ -65,9 +65,7 @@ void offerBridgeRepair(bool offered)
 
 Routine pigSpeaksUp(std::string standIn, int talkNumber)
 {
-    co_await fadeOut();
-    music("bgm_event01");
-    co_await zoomIn();
+    co_await raiseCurtain();
     co_await hop(standIn, 2, 0.35f);
     co_await talkTo(standIn, talkNumber);
 }
@@ -201,9 +199,8 @@ Routine townsmanWalksUp()
 
 Routine setOutForTown()
 {
-    mapIcon("TutorialShop001");
     removeMapIcon("TutorialEvent006");
-    guideTo("TutorialShop001");
+    leadTo("TutorialShop001");
     goal("しおかぜタウンに行ってみよう！");
     setTalk(townsman, 3);
     areaMusic("bgm_area02");

@@ -146,9 +146,7 @@ Routine gatherBeforeHouse()
     ui().m_Result->CloseLevelUp();
     place(pig, {-0.25f, 3});
     warpTo(pig, "Right");
-    co_await fadeOut();
-    music("bgm_event01");
-    co_await zoomIn();
+    co_await raiseCurtain();
     co_await talkTo(pig, 13);
 }
 
@@ -232,8 +230,7 @@ Routine setOffTogether()
     chara("Player").ChangePig(true);
     ui().m_Footer->m_Level->setText("2");
     removeMapIcon("TutorialEvent002");
-    mapIcon("TutorialEvent004");
-    guideTo("TutorialEvent004");
+    leadTo("TutorialEvent004");
     goal("ヌシの影を追いかけよう");
     showProp("TutorialBridgeEvent01");
     ui().m_Footer->ChangeFishingButton();

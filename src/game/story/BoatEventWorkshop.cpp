@@ -289,9 +289,7 @@ Routine thinkAgain(BoatStage stage)
         BoatEvent::putBackFromFog();
         boatFaces(Down);
     }
-    co_await fadeOut();
-    music(sceneMusic);
-    co_await zoomIn();
+    co_await raiseCurtain();
     co_await say(stage.text("b"));
 }
 

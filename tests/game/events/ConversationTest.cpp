@@ -1,4 +1,4 @@
-// Conversations, questions and the townspeople's small events, played with the real buttons.
+// Conversations and the commands of their lines, played with the real buttons.
 #include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
 #include "game/events/TextControl.h"
@@ -15,17 +15,6 @@ using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
-
-Strings visit(Robot& robot, std::string_view who, const Strings& answers = {})
-{
-    putPlayerAt(robot, scene::where(who) + Vec2(0, -1.1f));
-    return speakTo(robot, who, answers);
-}
-
-int talkOf(std::string_view who)
-{
-    return TextControl::talkNumber(scene::marker(who));
-}
 
 // Opens the window on lines that no table has.
 void open(Robot& robot, TextData::Lines lines)
@@ -94,9 +83,10 @@ TEST(Conversation, ThePlayersNameIsNeverReadAsAPlaceholder)
 TEST(Conversation, ATalkNumberThatNamesNoTalkCountsAsOne)
 {
     BegunGame game;
+    putPlayerAt(game, scene::where("Mob118") + Vec2(0, -1.1f));
     for (const char* saved : {"x", "0", "-3", "3", "99999999999", ""}) {
         scene::marker("Mob118").m_Value[0] = saved;
-        EXPECT_THAT(visit(game, "Mob118"), Contains(HasSubstr("こたえは"))) << saved;
+        EXPECT_THAT(speakTo(game, "Mob118"), Contains(HasSubstr("こたえは"))) << saved;
     }
 }
 
@@ -139,52 +129,4 @@ TEST(SceneCommands, AWalkTurnsTheCornerThatItsSideAsksFor)
         game.waitUntil([&] { return !walk.isRunning(); }, "the walk");
         EXPECT_EQ(scene::where("Mob118"), target);
     }
-}
-
-TEST(MiniEvents, AFindIsSharedOnceAndAnEggOnceADay)
-{
-    BegunGame game;
-    visit(game, "Mob017");
-    visit(game, "Mob017");
-    EXPECT_EQ(playerData().CheckItemState("Dia"), 10);
-
-    const auto eggs = [] {
-        return std::max(playerData().CheckItemState("Eat01"), 0) + std::max(playerData().CheckItemState("Eat02"), 0);
-    };
-    EXPECT_THAT(visit(game, "Chicken01", {"コケコッコー"}), Contains(HasSubstr("人前で")));
-    game.comeBack();
-    visit(game, "Chicken01");
-    EXPECT_EQ(eggs(), 1);
-
-    game.quit();
-    game.stayAway(TimeSpan::fromDays(1));
-    game.comeBack();
-    visit(game, "Chicken01");
-    EXPECT_EQ(eggs(), 2);
-}
-
-TEST(TollRoad, AKeeperSellsOnlyToOneWhoAgreesAndCanPay)
-{
-    BegunGame game({.moreFlags = {"UnlockArea015", "WayEvent004Complete"}, .coins = 5352});
-    visit(game, "Way005", {"やめウェイ"});
-    EXPECT_THAT(visit(game, "Way005"), Contains(HasSubstr("たりない")));
-    EXPECT_EQ(talkOf("Way005"), 4);
-
-    playerData().AddMoney(1);
-    visit(game, "Way005");
-    game.kill();
-    game.comeBack();
-    EXPECT_EQ(playerData().GetMoney(), 0);
-    EXPECT_EQ(playerData().CheckItemState("AccessoryZGomi01d"), 1);
-    EXPECT_FALSE(scene::actor("Way005").isShown());
-    EXPECT_TRUE(scene::actor("Way006").isShown());
-}
-
-TEST(TollRoad, AKeeperWhoWasPaidIsNotRevealedAgain)
-{
-    BegunGame game({.moreFlags = {"UnlockArea015", "WayEvent005Complete"}, .coins = 10000});
-    scene::show("Way004");
-    visit(game, "Way004");
-    EXPECT_TRUE(hasFlag("WayEvent004Complete"));
-    EXPECT_FALSE(scene::actor("Way005").isShown());
 }

@@ -1,6 +1,7 @@
 // The side ways of the first steps. The main way is the playthrough's.
 #include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
+#include "game/events/GuideMarker.h"
 #include "game/events/Verbs.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/UIManager.h"
@@ -27,6 +28,29 @@ TEST(FirstStep, TheOpeningCanBeWatchedAgainAndChangesNothing)
     EXPECT_FALSE(game.sees("Intro"));
     EXPECT_EQ(playerData().m_EventFlag, flags);
     EXPECT_EQ(scene::where("Player"), place);
+}
+
+TEST(FirstStep, TheGuideLineRunsFromTheGoalToThePlayerAndStaysOutOfHouses)
+{
+    BegunGame game({.flags = {"IntroEventComplete", "TutorialEvent003", "NormalSpawn", "LimitProfile", "Building01a"}},
+                   {.pictures = "guide"});
+    const Node& line = *scene::guide().m_Base;
+    const Vec2 goal = scene::prop("TutorialEvent004Icon").position();
+    EXPECT_FALSE(line.isVisible());
+    game.tap("UIManager.OnChangeGuideActive");
+    walkTo(game, {-2, 2});
+    keepsake(game, "line");
+    const float angle = toRadians(line.rotation());
+    const Vec2 tip = line.position() + line.size().y * Vec2(-std::sin(angle), std::cos(angle));
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.position(), goal);
+    EXPECT_LT(glm::distance(tip, scene::where("Player")), 0.1f);
+
+    enterHouse(game, "MyHouse");
+    keepsake(game, "indoors");
+    EXPECT_FALSE(line.isVisible());
+    leaveHouse(game);
+    EXPECT_TRUE(line.isVisible());
 }
 
 TEST(FirstStep, OtherGatesAreRefusedUntilTheMasterFishHasBeenMet)

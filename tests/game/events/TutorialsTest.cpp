@@ -72,6 +72,20 @@ TEST(Errands, ClosingTheGameOverTheUnclesBookStoresNothing)
     EXPECT_EQ(playerData().GetAquaFishList("Fish006").size(), 1u);
 }
 
+TEST(Errands, UmisPapersStayReadAfterARestart)
+{
+    BegunGame game;
+    putPlayerAt(game, {-44.4f, -3});
+    enterHouse(game, "BreederHouse");
+    for (const char* paper : {"FishBook01", "Memo02"}) {
+        examine(game, scene::prop(paper).child("Collision"));
+        EXPECT_FALSE(readOn(game).empty());
+    }
+    game.comeBack();
+    for (const char* paper : {"FishBook01", "Memo02"})
+        EXPECT_FALSE(scene::prop(paper).get<EventObject>("Collision").m_CommonIcon->isShown()) << paper;
+}
+
 TEST(Errands, ItemControlsFollowTheirFlagsAtStart)
 {
     for (const bool taught : {false, true}) {
@@ -111,6 +125,9 @@ TEST(BuildingTutorial, GuardsBarTheVillageUntilTheGlassesAreWanted)
         putPlayerAt(game, {-15, 40});
         const auto byGlasses = [](Vec2 feet) { return length(feet - scene::prop("Glasses01").position()) < 0.6f; };
         EXPECT_EQ(findWay({-15, 40}, byGlasses).has_value(), wanted);
+        if (!wanted) {
+            EXPECT_EQ(speakTo(game, "Kurofuku04d", everySecondAnswer).size(), 3u);
+        }
     }
 }
 

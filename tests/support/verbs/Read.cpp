@@ -66,7 +66,8 @@ void answer(Robot& robot, const Strings& answers)
 {
     robot.wait(0.4f);
     lookAtLine(robot);
-    const bool second = contains(answers, window().m_SelectLabel02->text());
+    const std::string other = window().m_SelectLabel02->text();
+    const bool second = !other.empty() && (answers == everySecondAnswer || contains(answers, other));
     robot.tap((second ? window().m_Select02 : window().m_Select01)->node());
 }
 

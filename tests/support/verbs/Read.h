@@ -11,6 +11,8 @@ void readLine(Robot& robot);                         // waits for the tap prompt
 void choose(Robot& robot, const std::string& label); // reads on to the question, and gives this answer
 void readBook(Robot& robot);                         // to its last page, and closes it
 
+inline const Strings everySecondAnswer{"*"}; // for `answers`: the second button wherever there is one
+
 // Sits through whatever is playing, until the player has the controls back or another screen, such as a shop or a
 // battle, is waiting. Of two answers it gives the one in `answers`, else the first. Returns every line that it read.
 Strings readOn(Robot& robot, const Strings& answers = {});
