@@ -1,6 +1,7 @@
-// What the playthrough does not meet: a save from the middle of a catch, and a player who comes without the herring.
+// What the playthrough does not meet: a save from the middle of a catch, too few herring, and slipping past guards.
 #include "data/player/PlayerData.h"
 #include "game/events/Verbs.h"
+#include "game/story/MainStoryPen.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
@@ -59,4 +60,22 @@ TEST(PenguinChapter, TheEmperorWaitsUntilHeIsGivenHisHerring)
     game.tap("UIManager.OnFishDeliveryMenuClose");
     readOn(game);
     EXPECT_TRUE(isStillHungry());
+}
+
+TEST(SharkChapter, TheGuardsCannotBeWalkedRound)
+{
+    BegunGame game({.moreFlags = {"CheckArea20", "CheckShioEvent02"}});
+    const auto leadsTo = [](Vec2 from, Vec2 to) {
+        return findWay(from, [&](Vec2 feet) { return glm::distance(feet, to) < 0.5f; }).has_value();
+    };
+    const auto toLookout = [&] { return leadsTo({-69.8f, -24}, {-69.8f, -29}); };
+    const auto toMansion = [&] { return leadsTo({9, 93.2f}, {9, 98}); };
+    EXPECT_FALSE(toLookout());
+    EXPECT_FALSE(toMansion());
+
+    scene::hide("Kurofuku06a", "Kurofuku06b");
+    MainStoryPen::dismissGateGuards();
+    game.step();
+    EXPECT_TRUE(toLookout());
+    EXPECT_TRUE(toMansion());
 }
