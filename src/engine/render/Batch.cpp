@@ -43,6 +43,7 @@ void Batch::bind(const std::shared_ptr<TexturePage>& page, Tone tone, int halvin
     const TextureCache::Texture& texture = page ? m_textures.get(page, tone, halvings) : plain;
     m_texture = texture.handle;
     m_span = texture.span;
+    m_uvOffset = Vec2(texture.corner()) / float(SheetSpace::side);
 }
 
 void Batch::add(std::span<const MeshVertex> vertices, std::span<const int> triangles, bool additive)
@@ -60,7 +61,7 @@ void Batch::add(std::span<const MeshVertex> vertices, std::span<const int> trian
         // Premultiplied, light that adds is simply colour without cover, so it needs no draw call of its own.
         if (m_textures.isPremultiplied())
             color = {color.r * color.a, color.g * color.a, color.b * color.a, additive ? 0 : color.a};
-        const Vec2 uv = vertex.uv / m_span;
+        const Vec2 uv = m_uvOffset + vertex.uv / m_span;
         run.vertices.push_back(
             {{vertex.position.x, m_screenSize.y - vertex.position.y}, toBytes(color), {clamp01(uv.x), clamp01(uv.y)}});
     }

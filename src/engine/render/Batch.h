@@ -36,7 +36,7 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     std::shared_ptr<SDL_Texture> m_texture;
-    Vec2 m_span{1}, m_screenSize{0};
+    Vec2 m_span{1}, m_uvOffset{0}, m_screenSize{0};
     std::vector<Run> m_runs; // those past the count only keep their memory for the next frame
     size_t m_runCount = 0;
     std::vector<uint16_t> m_topRuns; // for each cell of a grid over the screen, the last run that draws there

@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr size_t budget = 80 << 20;
-constexpr int leastIdleFrames = 120; // so that a scene which is over the budget does not reload what blinks
+constexpr size_t budget = 96 << 20; // the sheet included
+constexpr int largestShared = 1024;
+constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -47,6 +48,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 {
     if (!m_premultiplied)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    m_sheet = create(glm::ivec2(SheetSpace::side));
 }
 
 const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings)
@@ -57,7 +59,9 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     Texture& texture = entry.textures[{tone, halvings}];
     if (!texture.handle) {
         Pixels pixels = page->file.empty() ? page->pixels : Pixels::load(page->file);
-        texture = upload(prepared(std::move(pixels), tone, halvings), halvings);
+        // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
+        const bool padded = !page->file.empty() || !page->patches.empty();
+        texture = upload(prepared(std::move(pixels), tone, halvings), halvings, padded);
         texture.patchesApplied = page->patches.size();
     }
     // Only glyph pages change, and they are never halved.
@@ -65,7 +69,7 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         const auto [x, y, width, height] = page->patches[texture.patchesApplied++];
         const Pixels patch =
             prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
-        const SDL_Rect area{x, y, width, height};
+        const SDL_Rect area{texture.corner().x + x, texture.corner().y + y, width, height};
         SDL_UpdateTexture(texture.handle.get(), &area, patch.bytes(), width * 4);
     }
     texture.lastUsed = m_frame;
@@ -90,49 +94,69 @@ Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
     return pixels;
 }
 
-TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings) const
+std::shared_ptr<SDL_Texture> TextureCache::create(glm::ivec2 size) const
 {
-    SDL_Texture* handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            pixels.width(), pixels.height());
+    SDL_Texture* handle =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!handle)
-        fail("cannot make a texture: {}", SDL_GetError());
-    SDL_UpdateTexture(handle, nullptr, pixels.bytes(), pixels.width() * 4);
+        return nullptr;
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(handle, m_premultiplied ? premultipliedBlend() : SDL_BLENDMODE_BLEND);
-    return {.handle = {handle, SDL_DestroyTexture},
-            .span = Vec2(pixels.width() << halvings, pixels.height() << halvings),
-            .bytes = size_t(pixels.width()) * pixels.height() * 4};
+    return {handle, SDL_DestroyTexture};
+}
+
+std::shared_ptr<const glm::ivec2> TextureCache::placeOnSheet(glm::ivec2 size)
+{
+    if (!m_sheet || std::max(size.x, size.y) > largestShared)
+        return nullptr;
+    do {
+        if (auto place = m_space.take(size))
+            return place;
+    } while (dropIdlest(true));
+    return nullptr;
+}
+
+TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, bool mayShare)
+{
+    const glm::ivec2 size(pixels.width(), pixels.height());
+    Texture texture{.place = mayShare ? placeOnSheet(size) : nullptr};
+    texture.handle = texture.place ? m_sheet : create(size);
+    if (!texture.handle)
+        fail("cannot make a texture: {}", SDL_GetError());
+    texture.span = Vec2((texture.place ? glm::ivec2(SheetSpace::side) : size) << halvings);
+    texture.bytes = texture.place ? 0 : size_t(size.x) * size.y * 4;
+    const SDL_Rect area{texture.corner().x, texture.corner().y, size.x, size.y};
+    SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), size.x * 4);
+    return texture;
 }
 
 void TextureCache::endFrame()
 {
     std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
-    if (bytes() > budget)
-        evict();
+    while (bytes() > budget && dropIdlest(false))
+        continue;
     ++m_frame;
 }
 
-void TextureCache::evict()
+// False if all are in use.
+bool TextureCache::dropIdlest(bool onSheet)
 {
-    std::vector<Texture*> idle;
+    Texture* idlest = nullptr;
     for (auto& [page, entry] : m_entries) {
         for (auto& [variant, texture] : entry.textures) {
-            if (texture.handle && m_frame - texture.lastUsed >= leastIdleFrames)
-                idle.push_back(&texture);
+            if (texture.handle && bool(texture.place) == onSheet && (!idlest || texture.lastUsed < idlest->lastUsed))
+                idlest = &texture;
         }
     }
-    std::ranges::sort(idle, {}, &Texture::lastUsed);
-    size_t total = bytes();
-    for (Texture* texture : idle) {
-        if (total <= budget)
-            break;
-        total -= std::exchange(*texture, {}).bytes;
-    }
+    if (!idlest || m_frame - idlest->lastUsed < leastIdleFrames)
+        return false;
+    *idlest = {};
+    return true;
 }
 
 size_t TextureCache::bytes() const
 {
-    size_t total = 0;
+    size_t total = m_sheet ? size_t(SheetSpace::side) * SheetSpace::side * 4 : 0;
     for (const auto& [page, entry] : m_entries) {
         for (const auto& [variant, texture] : entry.textures)
             total += texture.bytes;

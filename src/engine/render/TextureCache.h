@@ -1,8 +1,9 @@
 // The textures of the pages in use. Each page is uploaded only in the tones and halvings that are drawn, and those
-// unused for longest are dropped when the budget is passed.
+// unused for longest are dropped for room. Most share one large sheet, so that a frame needs few draw calls.
 #pragma once
 
 #include "engine/render/DrawState.h"
+#include "engine/render/SheetSpace.h"
 #include "engine/render/SpriteData.h"
 
 #include <map>
@@ -14,9 +15,12 @@ class TextureCache {
 public:
     struct Texture {
         std::shared_ptr<SDL_Texture> handle;
-        Vec2 span{1}; // the page's texels that it stands for; an odd size is rounded up when halved
+        Vec2 span{1}; // the page's texels that the handle stands for; an odd size is rounded up when halved
+        std::shared_ptr<const glm::ivec2> place; // its corner on the sheet; null if it is a texture of its own
         size_t bytes = 0, patchesApplied = 0;
         int64_t lastUsed = 0;
+
+        glm::ivec2 corner() const { return place ? *place : glm::ivec2(0); }
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -33,12 +37,16 @@ private:
         std::map<std::pair<Tone, int>, Texture> textures;
     };
 
-    Texture upload(const Pixels& pixels, int halvings) const;
+    std::shared_ptr<SDL_Texture> create(glm::ivec2 size) const;
+    std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
+    Texture upload(const Pixels& pixels, int halvings, bool mayShare);
     Pixels prepared(Pixels pixels, Tone tone, int halvings) const;
-    void evict();
+    bool dropIdlest(bool onSheet);
 
     SDL_Renderer* m_renderer;
     bool m_premultiplied;
+    std::shared_ptr<SDL_Texture> m_sheet; // null on a device that cannot make one so large
+    SheetSpace m_space;
     std::map<const TexturePage*, Entry> m_entries;
     int64_t m_frame = 0;
 };
