@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Input.h"
 #include "platform/Keyboard.h"
+#include "platform/Memory.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr auto stepLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::stepsPerSecond;
 constexpr int mostStepsPerFrame = 4;           // a longer delay, such as a load, is dropped rather than caught up
 constexpr int minimisedWakeMilliseconds = 250; // SDL notices a signal only when it wakes
+constexpr int framesBetweenTrims = 120;
 constexpr float screenShare = 0.92f;           // leaves room for the title bar
 
 Window::Size largestFit()
@@ -81,7 +83,7 @@ void Window::setIcon(const Pixels& icon)
 void Window::run(Application& application)
 {
     Stopwatch::time_point due = Stopwatch::now();
-    while (true) {
+    for (int64_t frame = 0;; ++frame) {
         for (SDL_Event event; !m_closed
              && (m_minimised ? SDL_WaitEventTimeout(&event, minimisedWakeMilliseconds) : SDL_PollEvent(&event));)
             handle(event, application);
@@ -102,6 +104,8 @@ void Window::run(Application& application)
         followKeyboard();
         Renderer::get().draw();
         SDL_RenderPresent(m_renderer);
+        if (frame % framesBetweenTrims == 0)
+            returnFreedMemory();
         std::this_thread::sleep_until(due);
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t budget = 96 << 20; // the sheet included
+constexpr size_t budget = 72 << 20; // the sheet included
 constexpr int largestShared = 1024;
 constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
 

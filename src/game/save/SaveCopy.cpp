@@ -104,6 +104,7 @@ struct Keys {
         set(keyOf<Record>("Length"), int(records.size()));
         SaveLayout<Record>::fields([&]<class T>(const char* name, T Record::*field, auto...) {
             std::vector<Stored<T>> column;
+            column.reserve(records.size());
             for (const auto& record : records)
                 column.push_back(Stored<T>(*record.*field));
             set(keyOf<Record>(name), encodeList(column));
@@ -129,6 +130,10 @@ struct Keys {
             column.emplace_back();
         if (column.size() < records.size())
             fail("{} has {} elements for {} records", key, column.size(), records.size());
+        // The first column decides how many records there are, so only another can show that it has lost some.
+        const int* length = std::get_if<int>(find(keyOf<Record>("Length")));
+        if (column.size() > std::max<size_t>(records.size(), 1) && length && *length == std::ssize(column))
+            fail("{} has {} elements, but only {} records were found", key, column.size(), records.size());
         for (size_t i = 0; i < records.size(); ++i)
             *records[i].*field = T(column[i]);
     }

@@ -44,12 +44,12 @@ std::vector<EventObject*> markersOf(const std::vector<Ref<Node>>& entries, Event
 }
 
 // A crash report's parameters are short, so the talk numbers go in groups.
-void reportTalks(const std::vector<Ref<Node>>& entries)
+void reportTalks(const std::vector<EventObject*>& markers)
 {
     constexpr int GroupSize = 50, Groups = 8;
     std::array<Strings, Groups> groups;
-    for (int i = 0; i < int(entries.size()); ++i) {
-        const EventObject* marker = characterMarker(*entries[size_t(i)]);
+    for (int i = 0; i < int(markers.size()); ++i) {
+        const EventObject* marker = markers[size_t(i)];
         if (!marker)
             continue;
         groups[size_t(std::min((i - 1) / GroupSize, Groups - 1))].push_back(
@@ -85,7 +85,11 @@ void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
 {
     SaveCopy save = copy(_AddDataName);
     Records<SavedCharacter> characters;
-    for (const EventObject* marker : markersOf(gameMain().m_CharaList, characterMarker)) {
+    std::vector<EventObject*> markers; // one for each entry, so with gaps
+    for (const Ref<Node>& entry : gameMain().m_CharaList) {
+        const EventObject* marker = markers.emplace_back(characterMarker(*entry));
+        if (!marker)
+            continue;
         characters.push_back(
             Shared<SavedCharacter>::make({marker->m_CommentNum, marker->m_CheckEvent, marker->m_QuestActive,
                                           marker->m_CommentUse, int(marker->m_SubType), marker->m_Counter}));
@@ -93,7 +97,7 @@ void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
             save.writeTalk(marker->m_ID, marker->m_Value.front());
     }
     save.write(characters, gameMain().m_CharaList.size());
-    reportTalks(gameMain().m_CharaList);
+    reportTalks(markers);
 }
 
 bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)

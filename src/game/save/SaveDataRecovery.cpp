@@ -40,6 +40,15 @@ bool repairProfile(PlayerData::PlayerSystemState& state)
     return changed;
 }
 
+// A damaged number loads as 0, which would root the player to the spot for good.
+void repairSpeeds(PlayerData::PlayerMainState& state)
+{
+    for (float* speed : {&state.m_MoveSpeed, &state.m_BoatSpeed}) {
+        if (!(*speed > 0))
+            *speed = 1;
+    }
+}
+
 // Earlier releases counted experience in 32 bits, which wrapped round.
 void unwrapExperience(PlayerData& player)
 {
@@ -82,6 +91,7 @@ bool SaveDataRecovery::DefaultRecovery()
     if (!player.CheckEventFlag("MainStoryEnding001Complete") && player.CheckFishRegCount() == SpeciesBeforeTheEnding)
         player.AddEventFlag("MainStoryEnding001Complete");
     unwrapExperience(player);
+    repairSpeeds(player.m_MainState);
     return changed;
 }
 

@@ -62,6 +62,8 @@ const Damage damages[] = {
     {"MissingKey", true, [](StoreMap& save) { save.erase("m_MainState.m_Money"); }},
     {"WrongKind", true, [](StoreMap& save) { save.at("m_MainState.m_Lv") = std::string("seven"); }},
     {"ShortList", true, [](StoreMap& save) { save.at("m_ItemState.m_Count") = std::string("1,1"); }},
+    {"FirstListShort", true, [](StoreMap& save) { save.at("m_AquaState.m_Name") = std::string("a,b"); }},
+    {"NoSpeed", false, [](StoreMap& save) { save.at("m_MainState.m_MoveSpeed") = 0.0f; }},
     {"UnreadableElement", true, [](StoreMap& save) { save.at("m_BossFishState.m_HP") = std::string("x,,,,,,,,,,"); }},
     {"FlagsGone", true, [](StoreMap& save) { save.erase("m_EventFlag"); }},
     {"CharactersCutShort", true, [](StoreMap& save) { save.at("m_CharaList.m_CheckEvent") = std::string("True"); }},
