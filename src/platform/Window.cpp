@@ -18,7 +18,7 @@ constexpr auto stepLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / 
 constexpr int mostStepsPerFrame = 4;           // a longer delay, such as a load, is dropped rather than caught up
 constexpr int minimisedWakeMilliseconds = 250; // SDL notices a signal only when it wakes
 constexpr int framesBetweenTrims = 120;
-constexpr float screenShare = 0.92f;           // leaves room for the title bar
+constexpr float screenShare = 0.92f; // leaves room for the title bar
 
 Window::Size largestFit()
 {
