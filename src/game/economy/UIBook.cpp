@@ -9,18 +9,14 @@
 #include "game/economy/UIBookListObject.h"
 #include "shell/SoundManager.h"
 
-namespace {
-
 // An entry's number is its species' row in the fish table. The legend has the last, and is a secret until it appears.
-int lastEntry()
+int UIBook::lastEntry()
 {
     return hasAnyFlag(
                {"MainStoryLastBoss001", "MainStoryLastBoss001a", "MainStoryLastBoss002", "MainStoryLastBossComplete"})
         ? 303
         : 302;
 }
-
-} // namespace
 
 void UIBook::declare(Fields& fields)
 {

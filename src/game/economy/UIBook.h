@@ -56,6 +56,7 @@ public:
     void declare(Fields& fields) override;
 
 private:
+    static int lastEntry();
     void declareDetail(Fields& fields);
     void setPagesShown(bool shown);
     void CheckSelectButton(int page);

@@ -64,8 +64,12 @@ void UIBook::GetStateList(const Species& _FishParams)
 
 Routine UIBook::ShowBookFish(int _Num, bool _Animation)
 {
+    // For a moment after a turn the old page's entries are still there to tap, and the last page has fewer.
+    const int number = m_BookPage * BOOK_LIST_COUNT + _Num;
+    if (number > lastEntry())
+        co_return;
     showTwin(*m_MapButton, *m_MapButtonEmpty, true);
-    co_await ShowBookFish(fishData().m_FishParams.at(m_BookPage * BOOK_LIST_COUNT + _Num)->m_ID, _Animation, true);
+    co_await ShowBookFish(fishData().m_FishParams.at(number)->m_ID, _Animation, true);
 }
 
 Routine UIBook::ShowBookFish(std::string _FishID, bool _Animation, bool _Map)

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
 #include "game/events/FirstStep.h"
 #include "game/events/UIIntro.h"
 #include "game/events/Verbs.h"
@@ -88,10 +89,7 @@ Routine putSlidesAway()
 
 void playMusicOfArea()
 {
-    std::string track = GameConstant::RESOURCE_BGM_Name;
-    for (const unsigned char letter : playerData().GetLastAreaID())
-        track += char(std::tolower(letter));
-    areaMusic(track);
+    areaMusic(gameMain().GetArea(playerData().GetLastAreaID())->m_Value.at(0));
 }
 
 void setPlayerTangible(bool tangible)
