@@ -1,5 +1,4 @@
 // From the choice of a look and a name, through the picture story, to waking up at home.
-#include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CircleCollider.h"

@@ -99,9 +99,10 @@ void AdManager::_start_jishaZengamen(Node* anchor, bool forceDisplay)
 {
     if (_zengamenDispCount > 0 && !forceDisplay)
         return logInfo("[AdManager]: もう自社全画面を出した");
-    // A resume may come during a scene change, or with the last panel still up.
+    // A resume may come during a scene change, or with the last panel or the quiz still up.
+    // The quiz's ad would lie over this panel's only button.
     anchor = anchor ? anchor : adLayer();
-    if (!anchor || SceneController::Instance().IsSceneChanging() || _is_disp_jishaZengamen())
+    if (!anchor || SceneController::Instance().IsSceneChanging() || _is_disp_jishaZengamen() || isQuizShown())
         return;
 
     ++_zengamenDispCount;
