@@ -12,6 +12,10 @@ function(hoshinagi_compile target optimization)
     target_precompile_headers(${target} REUSE_FROM ${header})
     target_compile_options(${target} PRIVATE ${optimization})
     target_link_libraries(${target} PUBLIC fmt::fmt glm::glm Threads::Threads)
+    get_target_property(type ${target} TYPE)
+    if(HOSHINAGI_SANITIZE AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
+    endif()
 endfunction()
 
 # Fails the build when a layer includes a folder of src/ that is neither its own nor one that it uses.
