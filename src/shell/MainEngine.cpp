@@ -63,7 +63,10 @@ void MainEngine::startServices()
     AdManager& ads = AdManager::Instance();
     // The player may never come back from a video.
     ads.OnBeforePlayVideoAd.subscribe(*this, [this](VideoAdType) { so->flush(); });
-    ads.OnCompletionIDFA.subscribe(*this, [](const std::string&) { MyTenjin::Instance().Connect(); });
+    ads.OnCompletionIDFA.subscribe(*this, [](const std::string& idfa) {
+        logInfo("IDFACompletionCallback() @ IDFA: {}", idfa);
+        MyTenjin::Instance().Connect();
+    });
 }
 
 void MainEngine::onUpdate()
@@ -112,7 +115,10 @@ void MainEngine::callInterEnd(bool isVideoAd, InterAdType interAdType) const
 void MainEngine::onPaused(bool paused)
 {
     // Before the first frame there is nothing to pause yet.
-    if (!mainShori || std::exchange(m_inBackground, paused) == paused)
+    if (!mainShori)
+        return;
+    logInfo("{}", paused ? "True" : "False");
+    if (std::exchange(m_inBackground, paused) == paused)
         return;
     paused ? goToBackground() : comeBack();
 }

@@ -17,7 +17,8 @@ Routine SceneController::startGate()
 {
     co_await until([this] { return bool(currentScene); });
     co_await seconds(0.5f);
-    logInfo("[SceneController]: 準備完了、ゲームがスタートします。");
+    logInfo("[SceneController]: 準備完了、ゲームがスタートします。 currentScene: {}",
+            currentScene ? currentScene->name() : "");
     MainEngine::Instance()._start();
     // Only the title may start twice: the game scene would pay its idle coins again.
     if (currentScene && Scenes::get().current() == MainEngine::TITLE_SCENE_NAME)
@@ -33,8 +34,10 @@ void SceneController::toScene(const std::string& nextScene)
         return logInfo("[SceneController]: toScene() @ フェード中");
 
     _nextSceneName = nextScene;
-    if (currentScene)
+    if (currentScene) {
+        logInfo("[SceneController]: toScene() @ {}._remove()", currentScene->name());
         currentScene->_remove();
+    }
     const AdType useAdType = dueInterstitial(nextScene);
     fader.waitInterFinishAd = useAdType != AdType::None;
     SceneChangeHandler.raise();
@@ -43,6 +46,7 @@ void SceneController::toScene(const std::string& nextScene)
     if (useAdType != AdType::WEBVIEW)
         currentScene = nullptr;
     fader.LoadScene(useAdType == AdType::WEBVIEW ? "InterstitialScene" : nextScene, 0.5f);
+    logInfo("[SceneController]: toScene() @ FadeManager.isFading: {}", fader.isFading() ? "True" : "False");
     start(loadingCheck(useAdType));
 }
 
@@ -64,6 +68,7 @@ Routine SceneController::loadingCheck(AdType useAdType)
     co_await until([&] { return fader.isLoadComplete(); });
 
     if (useAdType != AdType::None) {
+        logInfo("[SceneController]: loadingCheck() @ useAdType: {}", useAdType == AdType::MOVIE ? "MOVIE" : "WEBVIEW");
         co_await (useAdType == AdType::MOVIE ? playVideoInterstitial() : showStillInterstitial());
         co_await nextFrame();
         AdManager::Instance().ResetLastInterSec();
@@ -74,6 +79,7 @@ Routine SceneController::loadingCheck(AdType useAdType)
     fader.waitInterFinishAd = false;
 
     co_await until([this] { return bool(currentScene); });
+    logInfo("[SceneController]: toScene() @ {}._start()", currentScene->name());
     // The cover lifts whatever happens here: the recovery popup may be under it.
     Engine::guard("_start", currentScene.get(), [this] { currentScene->_start(); });
     fader.waitFadeOut = false;

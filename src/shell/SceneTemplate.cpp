@@ -8,10 +8,11 @@
 
 namespace {
 
+constexpr float furthestShift = 80;
+
 float tallScreenShift()
 {
-    constexpr float furthest = 80;
-    return std::clamp((Screen::get().stageSize().y - MainEngine::stageHeight) / 2, 0.0f, furthest);
+    return std::clamp((Screen::get().stageSize().y - MainEngine::stageHeight) / 2, 0.0f, furthestShift);
 }
 
 } // namespace
@@ -30,6 +31,8 @@ void SceneTemplate::_start()
 {
     logInfo("[SceneTemplate]: _start() @ {}", name());
     adjY = tallScreenShift();
+    if (adjY == furthestShift)
+        logInfo("[SceneTemplate]: _start() @ adjY: {}", adjY);
     if (std::exchange(m_followsScreen, true))
         return;
     MainEngine::Instance().r_screenHeight.subscribe(*this, [this] { followScreen(); });

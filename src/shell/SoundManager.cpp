@@ -24,8 +24,12 @@ Routine SoundManager::loadBundle(std::string name, Clips* clips)
     loadingAssetBundleList.erase(name);
     if (!bundle.isLoaded())
         co_return;
-    for (const AudioClipRef& clip : bundle.clips())
+    for (const AudioClipRef& clip : bundle.clips()) {
         (*clips)[clip->name] = clip;
+        logInfo("{}{}を追加しました", clips == &bgmDic ? "BGM DATA:" : "SE DATA:", clip->name);
+        if (normalizeDic.contains(clip->name))
+            logInfo("{}追加済み", clip->name);
+    }
     loadedAssetBundleList.insert(name);
 }
 
@@ -111,8 +115,10 @@ void SoundManager::onUpdate()
     if (!isPause && !seRequestQueue.empty())
         startNextEffect();
     if (std::exchange(_fukkiAction, false)) {
-        for (AudioSource* channel : std::exchange(pauseList, {}))
+        for (AudioSource* channel : std::exchange(pauseList, {})) {
+            logInfo("サウンドのネーム{}", channel->clip() ? channel->clip()->name : "");
             channel->unpause();
+        }
     }
 }
 
@@ -180,6 +186,7 @@ void SoundManager::pause(AudioSource& channel)
 
 void SoundManager::chudan()
 {
+    logInfo("SoundManager.chudan?");
     if (std::exchange(isPause, true))
         return;
     logInfo("SoundManager.中断処理します");
@@ -202,6 +209,7 @@ void SoundManager::chudanSEAll()
 
 void SoundManager::fukki()
 {
+    logInfo("SoundManager.fukki?");
     if (!std::exchange(isPause, false))
         return;
     logInfo("SoundManager.復帰処理します");

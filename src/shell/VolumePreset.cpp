@@ -1,5 +1,6 @@
 #include "shell/VolumePreset.h"
 
+#include "base/Log.h"
 #include "shell/SoundManager.h"
 
 void VolumePreset::init(SoundManager& sound)
@@ -11,6 +12,7 @@ void VolumePreset::init(SoundManager& sound)
         {"TrainingSE1", 6}, {"TrainingSE2", 0.5f}, {"TrainingSE3", 0.75f}, {"ShowSE2", 2},    {"CompSE1", 3},
         {"CompSE2", 2},     {"ObjeSE5", 10},
     };
+    logInfo("VolumePreset.init");
     for (const auto& [clip, factor] : factors)
         sound.setDefaultVolume(clip, factor);
 }

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "engine/audio/Audio.h"
 #include "platform/ads/AdNetwork.h"
 #include "services/ads/AdManager.h"
@@ -94,6 +95,43 @@ TEST_F(SceneFlow, WithNoVideoLoadedTheChangeGoesByWayOfTheQuiz)
     EXPECT_EQ(Scenes::get().current(), "InterstitialScene");
     waitForChange();
     EXPECT_EQ(Scenes::get().current(), "Lounge");
+}
+
+TEST_F(SceneFlow, AnInterstitialIsDueAfterTwoChangesOrThreeMinutesButNeverToOrFromTheTitle)
+{
+    launchToTitle();
+    static ManualClock clock; // outlives the robot, which reads the time as it closes the game
+    clock.set(DateTime::now());
+    Clock::install(&clock);
+    MainEngine& main = MainEngine::Instance();
+    AdManager& ads = AdManager::Instance();
+
+    struct Case {
+        int changes;
+        double seconds;
+        const char *before, *next;
+        bool due;
+    };
+    const Case cases[] = {
+        {2, 10, "Lounge", "MainScene", true},        {1, 179.9, "Lounge", "MainScene", false},
+        {1, 180, "Lounge", "MainScene", true},       {0, 600, "MainScene", "Lounge", true},
+        {9, 600, "TitleScene", "MainScene", false},  {9, 600, "MainScene", "TitleScene", false},
+        {9, 600, "AnalyticsScene", "Lounge", false}, {9, 600, "Lounge", "AnalyticsScene", false},
+    };
+    for (const Case& c : cases) {
+        ads.ResetLastInterSec();
+        clock.advance(TimeSpan::fromSeconds(c.seconds));
+        SceneController::Instance().sceneChangeCnt = c.changes;
+        EXPECT_EQ(main.callSceneChange(c.before, c.next), c.due)
+            << c.before << " to " << c.next << " after " << c.changes << " changes and " << c.seconds << " s";
+    }
+
+    // Asked for outside a change, one is due once a second has gone by since the last.
+    ads.ResetLastInterSec();
+    clock.advance(TimeSpan::fromSeconds(1));
+    EXPECT_FALSE(main.callInterNow());
+    clock.advance(TimeSpan::fromSeconds(0.1));
+    EXPECT_TRUE(main.callInterNow());
 }
 
 } // namespace

@@ -20,18 +20,28 @@ void FadeManager::LoadScene(const std::string& scene, float interval)
 
 Routine FadeManager::TransScene(std::string scene, float interval)
 {
+    logInfo("[FadeManager]: フェードアウト開始");
     m_loadComplete = false;
     Scenes::get().beginLoad(scene, false);
     _loading->node().show();
     co_await fade(0, 1, interval);
+    logInfo("[FadeManager]: フェードアウト完了");
 
     co_await until([] { return Scenes::get().progress() >= 0.9f; });
     m_loadComplete = true;
     Scenes::get().allowSwitch();
     logInfo("[FadeManager]: ロード完了");
+    // The interstitial is held for first, then the new scene's start. One line for each hold, not one a frame.
+    if (waitInterFinishAd)
+        logInfo("[FadeManager]: インステ待機中");
+    co_await until([this] { return !waitInterFinishAd; });
+    if (waitFadeOut)
+        logInfo("[FadeManager]: フェードイン待機中");
     co_await until([this] { return !waitInterFinishAd && !waitFadeOut; });
 
+    logInfo("[FadeManager]: フェードイン開始");
     co_await fade(1, 0, interval);
+    logInfo("[FadeManager]: フェードイン完了");
     _loading->node().hide();
 }
 
