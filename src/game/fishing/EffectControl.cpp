@@ -80,12 +80,15 @@ void CheckEffect(const Effect& effect, TimeSpan left)
     }
 }
 
+// An effect of no known kind (from a damaged save) has nothing to undo, but it goes too: kept, it would glow for ever.
 void RemoveEffect(const Effect& effect)
 {
     logInfo("EffectOff");
     const Family* family = familyOf(effect.m_ID);
-    if (!family)
+    if (!family) {
+        playerData().RemoveEffectState(effect.m_ID);
         return;
+    }
     (*ui().m_Header.*family->close)();
     family->apply(*gameMain().m_Fishing, family->restingStrength);
     playerData().RemoveEffectState(effect.m_ID);

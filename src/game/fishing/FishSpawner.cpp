@@ -16,7 +16,8 @@ namespace {
 
 constexpr float FadeTime = 0.5f;
 constexpr float FreeMovePeriod = 15;
-constexpr Vec2 MarkPlace{0, 68}, LevelPlace{0, 32}, DeepMarkOffset{-6, 28}; // art pixels
+// Where the marks stand above a fish, in art pixels: the event and quest marks, then the level; higher on a deep fish.
+constexpr FishSpawner::MarkPlaces ShallowMarks{{0, 68}, {0, 32}}, DeepMarks{{-6, 98}, {-6, 58}};
 
 bool isGone(const FishSpawner::SpawnFish& record)
 {
@@ -69,14 +70,13 @@ Routine FishSpawner::FishSpawn(bool setEvent)
         co_return;
     FishDestroy();
     while (std::ssize(m_SpawnFishList) < m_AreaParam->m_MaxSpawn)
-        m_SpawnFishList.push_back(create(*m_AreaParam, Vec2(0), setEvent));
+        m_SpawnFishList.push_back(create(*m_AreaParam, ShallowMarks, setEvent));
     while (std::ssize(m_SpawnDeepFishList) < m_DeepSpawnMax)
-        m_SpawnDeepFishList.push_back(
-            create(*AreaData::m_Instance->GetAreaParam("AreaDeep"), DeepMarkOffset, setEvent));
+        m_SpawnDeepFishList.push_back(create(*AreaData::m_Instance->GetAreaParam("AreaDeep"), DeepMarks, setEvent));
     co_await seconds(FadeTime);
 }
 
-FishSpawner::SpawnFish FishSpawner::create(const AreaData::AreaParam& group, Vec2 markOffset, bool setEvent)
+FishSpawner::SpawnFish FishSpawner::create(const AreaData::AreaParam& group, MarkPlaces marks, bool setEvent)
 {
     const auto species = SelectSpawnFish(group, gameMain().m_Fishing->m_SprinkleEffect);
     const int area = Random::range(0, int(m_SpawnAreaList.size()));
@@ -91,7 +91,7 @@ FishSpawner::SpawnFish FishSpawner::create(const AreaData::AreaParam& group, Vec
     fish.m_SpawnerName = name();
     fish.FishChangeSilhouettes(true);
     fish.showMarker(true);
-    addMarks(fish, markOffset, setEvent);
+    addMarks(fish, marks, setEvent);
     fish.FishSpawn(FadeTime);
 
     m_SpawnFreeMove.stop();
@@ -100,16 +100,16 @@ FishSpawner::SpawnFish FishSpawner::create(const AreaData::AreaParam& group, Vec
     return {fish, area};
 }
 
-void FishSpawner::addMarks(FishControl& fish, Vec2 offset, bool setEvent) const
+void FishSpawner::addMarks(FishControl& fish, MarkPlaces marks, bool setEvent) const
 {
     const auto add = [&](const Template& kind, Vec2 place) -> Node& {
         Node& mark = kind.instantiate(&fish.m_Canvas->node());
-        mark.setAnchoredPosition(place + offset);
+        mark.setAnchoredPosition(place);
         return mark;
     };
-    fish.m_LevelIcon = add(m_LevelObject, LevelPlace);
-    fish.m_QuestIcon = add(m_QuestObject, MarkPlace);
-    fish.m_EventIcon = add(m_EventObject, MarkPlace);
+    fish.m_LevelIcon = add(m_LevelObject, marks.level);
+    fish.m_QuestIcon = add(m_QuestObject, marks.sign);
+    fish.m_EventIcon = add(m_EventObject, marks.sign);
 
     const int level = fish.m_FishParams->m_Lv;
     fish.m_LevelIcon->get<Label>().setText("<size=70%>Lv.</size>" + (level < 0 ? "???" : number::toText(level)));

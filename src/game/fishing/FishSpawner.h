@@ -9,6 +9,9 @@ class FishControl;
 
 class FishSpawner : public Component {
 public:
+    struct MarkPlaces {
+        Vec2 sign, level;
+    };
     struct SpawnFish {
         Ref<FishControl> m_FishControl;
         int m_SpawnAreaNum = -1;
@@ -35,8 +38,8 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    SpawnFish create(const AreaData::AreaParam& group, Vec2 markOffset, bool setEvent);
-    void addMarks(FishControl& fish, Vec2 offset, bool setEvent) const;
+    SpawnFish create(const AreaData::AreaParam& group, MarkPlaces marks, bool setEvent);
+    void addMarks(FishControl& fish, MarkPlaces marks, bool setEvent) const;
     Vec2 pointIn(int area) const;
     Routine FreeMove();
 

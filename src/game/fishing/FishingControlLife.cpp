@@ -27,9 +27,10 @@ void FishingControl::InitLife()
     if (data.GetLastDate().empty())
         return;
     const DateTime now = DateTime::now();
-    const double away = (now - DateTime::tryParse(data.GetLastDate()).value_or(now)).totalSeconds();
+    // A last date still to come means that the clock was put back (or an hour was given back in autumn): no credit.
+    const double away = std::max((now - DateTime::tryParse(data.GetLastDate()).value_or(now)).totalSeconds(), 0.0);
     const double most = data.GetMaxLife();
-    data.SetLife(int(std::clamp(most * away / SecondsToFill + data.GetLife(), 0.0, most)));
+    data.SetLife(int(std::min(most * away / SecondsToFill + data.GetLife(), most)));
     showLife();
 }
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "data/master/AreaData.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
@@ -92,6 +93,7 @@ std::vector<Ref<FishSpawner>> GameMain::GetFishSpawnerList(std::string_view _Are
 {
     std::vector<Ref<FishSpawner>> spawners;
     if (const Shared<Strings> ids = AreaData::m_Instance->GetAreaSpawnList(_AreaID)) {
+        logInfo("{} {}", _AreaID, ids->size());
         for (const std::string& id : *ids) {
             if (const Ref<FishSpawner> spawner = GetFishSpawner(id))
                 spawners.push_back(spawner);

@@ -36,9 +36,11 @@ TEST(Life, ComesBackInTenMinutesOfPlayOrAbsence)
     EXPECT_NEAR(Cove::gauge(), playerData().GetLife() / 100, 0.01);
 
     const float rested = playerData().GetLife();
-    playerData().m_SystemState.m_LastDate = "yesterday";
-    fishingCore().InitLife();
-    EXPECT_EQ(playerData().GetLife(), rested) << "a date that cannot be read counts as now";
+    for (const std::string& lastDate : {std::string("yesterday"), DateTime::now().addMinutes(60).toText()}) {
+        playerData().m_SystemState.m_LastDate = lastDate;
+        fishingCore().InitLife();
+        EXPECT_EQ(playerData().GetLife(), rested) << "neither a date that cannot be read nor one to come takes life";
+    }
 }
 
 TEST(Items, DiamondsAndDishesRefillLife)
@@ -74,15 +76,23 @@ TEST(Items, ADrinkAndARiceBallLastOneBattle)
 
 TEST(Items, EachBiteTakesOneBaitWhichMakesTheFishLarger)
 {
-    Cove game({.items = {{"Bait03", 2}}});
+    Cove game({.items = {{"Bait03", 3}}});
     FishData::FishParam& species = game.stock("Fish010", 1, 1);
     species.m_SizeMin = 10;
     species.m_SizeMax = 20;
     use(game, "Bait03");
     catchFish(game, "Fish010");
     EXPECT_EQ(ui().m_Result->m_SizeGauge->value(), 1);
-    EXPECT_EQ(playerData().CheckItemState("Bait03"), 1);
+    EXPECT_EQ(playerData().CheckItemState("Bait03"), 2);
 
+    game.stock("Fish010", 60, 50);
+    hookFish(game, "Fish010");
+    game.miss();
+    EXPECT_EQ(fight(game), BattleEnd::Lost);
+    EXPECT_EQ(playerData().CheckItemState("Bait03"), 1);
+    EXPECT_TRUE(game.sees("UIManager.OnCancelBaitItem")) << "a lost battle leaves the bait that is left in hand";
+
+    game.stock("Fish010", 1, 1);
     hookFish(game, "Fish010");
     cancelFishing(game);
     EXPECT_EQ(playerData().CheckItemState("Bait03"), -1);
@@ -120,12 +130,13 @@ TEST(Items, GroundBaitDoesNotDriveTheStorysFishAway)
     EXPECT_EQ(fishingCore().GetFishes("Tutorial01b", "Fish901").size(), 1u);
 }
 
-TEST(Items, AStaminaBoostSoftensEveryBlowAndADamagedEffectExpires)
+TEST(Items, AStaminaBoostSoftensEveryBlowAndADamagedOrUnknownEffectExpires)
 {
     Cove game({.edit = [](PlayerData& data) {
         PlayerData::PlayerEffectState damaged = effect("Effect04", 10, 20);
         damaged.m_EffectEndTime = "soon";
-        for (const auto& state : {damaged, effect("Effect01", 10, 0), effect("Effect03", 10, 2.7f)})
+        for (const auto& state :
+             {damaged, effect("Lantern01", -1, 1), effect("Effect01", 10, 0), effect("Effect03", 10, 2.7f)})
             data.m_EffectState.push_back(Shared<PlayerData::PlayerEffectState>::make(state));
     }});
     EXPECT_EQ(playerData().m_EffectState.size(), 2u);
