@@ -3,7 +3,6 @@
 #include "base/Number.h"
 #include "base/Random.h"
 #include "data/GameConstant.h"
-#include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
 #include "game/scenes/GameManager.h"
+#include "game/ui/Widgets.h"
 
 using fishing::Zone;
 
@@ -24,7 +24,6 @@ constexpr float WidestZone = 512;
 constexpr float LineMargin = 50;  // at either end of the gauge
 constexpr float DrainBeat = 0.4f; // the trail waits, runs down and waits again, each for this long
 constexpr float WarningShare = 0.05f, RedShare = 0.1f;
-constexpr size_t PortraitSlot = 6;
 
 // By zone: the colour of the spark, and of what the fish's bar is about to lose.
 constexpr Color ZoneColours[] = {Color::hex(0xB9C3D9), Color::hex(0x8BEA6B), Color::hex(0xFFD84A),
@@ -128,8 +127,7 @@ void UIFishing::FishingHitPop(bool active)
 void UIFishing::PlayerHPShow()
 {
     m_PlayerHP->show();
-    const auto skin = gameManager().m_Skin->GetSkinParam(playerData().GetBodySkin());
-    m_PlayerIcon->setSprite(skin->m_SpriteList.at(PortraitSlot));
+    m_PlayerIcon->setSprite(playerPortrait()); // none for a look that no table knows
     PlayerHPReset();
 }
 

@@ -74,6 +74,9 @@ TEST(Profile, LeavesAPictureEmptyForAnIdThatNoTableKnows)
     popups().RetryPop(true);
     EXPECT_EQ(popups().m_RetryBoat->childCount(), 0);
     EXPECT_FALSE(playerRodIcon()); // the quest reward's
+    popups().RetryPop(false);
+    game.tap("UIManager.OnCloseProfile");
+    hookFish(game); // the battle shows no portrait either, and goes on
 
     gameManager().ChangeSkin("Body002");
     gameManager().ChangeSkin("Body998");
