@@ -99,6 +99,8 @@ void MyAnalytics::ApiSuccessHandler()
     logInfo("[Analytics]: 送信完了 @ Event: {}", event.ToLogString());
     if (!event.isUnique)
         return;
+    if (contains(_sentUniqueEventList, event.eventName))
+        return logInfo("[Analytics]: AddSentUniqueEventList() @ 既に含まれているので追加しない。");
     _sentUniqueEventList.push_back(event.eventName);
     saveList(deliveredKey, _sentUniqueEventList);
 }

@@ -18,13 +18,31 @@ std::string today()
     return fmt::format("{}-{:02}-{:02}", now.year(), now.month(), now.day());
 }
 
+constexpr auto notTelling = "★★★★★★★★★インストールorアクティブ通知しません";
+
 // None if there is nothing to tell today.
 std::optional<std::string> noticeUrl(const Preferences& preferences)
 {
     const bool installed = preferences.getInt("install") == 1;
     const std::string installDate = preferences.getString("install_date_label");
-    if (installed && (installDate.empty() || preferences.getString("active_label") == today()))
-        return std::nullopt;
+    if (installed) {
+        logInfo("既にインストール済み");
+        logInfo("active_label = {}", today());
+        logInfo("install_date_label = {}", installDate);
+        if (preferences.getString("active_label") == today()) {
+            logInfo("アクティブ送信しません");
+            logInfo("{}", notTelling);
+            return std::nullopt;
+        }
+        if (installDate.empty()) {
+            logInfo("インストール日時が保存されていないのでアクティブ送信しません。");
+            logInfo("{}", notTelling);
+            return std::nullopt;
+        }
+        logInfo("アクティブ送信します");
+    } else {
+        logInfo("インストール通知していません");
+    }
 
     ServerUrl url(fmt::format("/install/{}_install.php", MainEngine::appPrefix));
     url.add("ram", MyUtil::xGetRandom(1, 99999))
@@ -61,19 +79,21 @@ Routine MyDB::notify()
 {
     Preferences& preferences = Platform::get().preferences();
     const std::optional<std::string> url = noticeUrl(preferences);
-    if (!url) {
-        logInfo("★★★★★★★★★インストールorアクティブ通知しません");
+    if (!url)
         co_return destroy();
-    }
+    logInfo("{}", *url);
+    logInfo("インストールorアクティブ通知します");
 
     const HttpRequest notice(*url);
     const int64_t deadline = Time::frame() + Time::stepsIn(patienceSeconds);
     co_await until([&] { return notice.isDone() || Time::frame() >= deadline; });
-    if (!notice.isDone())
+    if (!notice.isDone()) {
         logInfo("★★★★★★★★★インストール通知タイムアウト");
-    else if (notice.response().isNetworkError())
+    } else if (notice.response().isNetworkError()) {
         logInfo("{}\n★★★★★★★★★インストール通知失敗しました", notice.response().error);
-    else
+    } else {
+        logInfo("{}", notice.response().body);
         recordDelivery(preferences); // any answer will do, an error status too
+    }
     destroy();
 }

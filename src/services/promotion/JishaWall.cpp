@@ -72,6 +72,7 @@ void JishaWall::onUpdate()
 // On a page that has loaded, a start is a tap on a link.
 void JishaWall::onPageStarted(const std::string& url)
 {
+    logInfo("JishaWall...OnDidStartLoadEvent!!\nURL:{}", url);
     if (status != WebViewStatus::VIEWING)
         return logInfo("Webviewリクエストスタート \nURL:{}", url);
     logInfo("ジャンプします");
@@ -86,7 +87,9 @@ void JishaWall::onPageFinished(int statusCode)
         status = WebViewStatus::FAILED;
         return;
     }
-    status = WebViewStatus::VIEWING;
+    if (std::exchange(status, WebViewStatus::VIEWING) == WebViewStatus::VIEWING)
+        return;
+    logInfo("Webviewリクエストが成功しました \nURL:{}", webView->url());
     webView->setShown(true);
 }
 

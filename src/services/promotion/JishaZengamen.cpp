@@ -52,13 +52,14 @@ void JishaZengamen::_start()
 void JishaZengamen::onPageStarted(const std::string& url)
 {
     if (!webView->isShown())
-        return;
+        return logInfo("****JishaZengamen****Webviewリクエストスタート");
     LinkOpener::get().openPage(url);
     webView->stop();
 }
 
 void JishaZengamen::onPageFinished(int statusCode)
 {
+    logInfo("***JishaZengamen*****Webviewリクエストが成功しました ");
     m_loadWatch.stop();
     if (HttpResponse::isErrorStatus(statusCode)) {
         logInfo("@@JishaWall★★★{}ロードエラー", statusCode);

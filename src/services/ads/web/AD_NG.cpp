@@ -56,10 +56,12 @@ Routine AD_NG::fetch()
         logInfo("AD_NGリクエスト送信");
         const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text());
         co_await until([&] { return request.isDone(); });
-        if (const std::string answer = MyUtil::trim(request.response().body);
-            request.response().isSuccess() && !answer.empty()) {
-            store(answer);
-            break;
+        if (const std::string answer = MyUtil::trim(request.response().body); request.response().isSuccess()) {
+            if (!answer.empty()) {
+                store(answer);
+                break;
+            }
+            logInfo("空っぽ");
         }
         co_await seconds(10);
     }
