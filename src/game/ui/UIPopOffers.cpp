@@ -36,6 +36,9 @@ Routine UIPop::UnlockCompleteAnimation()
     co_await seconds(1);
     playSound("result_exlarge");
     co_await seconds(3);
+    ClipPlayer& celebration = m_UnlockComplete->get<ClipPlayer>();
+    celebration.stop();
+    celebration.rewind("UI_UnlockComplete");
     m_UnlockComplete->hide();
 }
 

@@ -25,6 +25,7 @@ void UIProfile::ShowProfile()
 void UIProfile::CloseProfile()
 {
     m_Profile->hide();
+    m_Profile->get<ClipPlayer>().stop();
     m_Profile->get<OpacityGroup>().setAlpha(0);
 }
 

@@ -94,7 +94,9 @@ void UITutorial::ShowSubTutorial(int _Num)
 
 void UITutorial::CloseSubTutorial(int _Num)
 {
-    m_SubTutorials.at(_Num)->hide();
+    Node& hint = *m_SubTutorials.at(_Num);
+    hint.get<ClipPlayer>("Tap/Arrow").stop();
+    hint.hide();
 }
 
 void UITutorial::ShowClearTutorial()
@@ -104,6 +106,9 @@ void UITutorial::ShowClearTutorial()
 
 void UITutorial::CloseClearTutorial()
 {
+    ClipPlayer& opening = m_ClearTutorial->get<ClipPlayer>();
+    opening.rewind();
+    opening.stop();
     m_ClearTutorial->hide();
     setOpacity(*m_ClearBase, *m_ClearFrame, 0);
 }
