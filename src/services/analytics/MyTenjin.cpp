@@ -29,8 +29,10 @@ void MyTenjin::Init()
 {
     logInfo("[Tenjin]: Init() @ Tenjin SDK 初期化");
     _instance.emplace(Platform::get().settings().attributionKey, Attribution::Store::GooglePlay);
-    if (_isConnect)
-        Connect();
+    if (!_isConnect)
+        return;
+    logInfo("[Tenjin]: Init() @ Tenjin 接続");
+    _instance->connect();
 }
 
 void MyTenjin::Connect()
