@@ -1,4 +1,5 @@
 #include "data/GameUtils.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
@@ -266,6 +267,42 @@ TEST(Aquarium, DecorationsAreFreeOrCostDiamondsAndRefillHalfTheLife)
     tapDecoration(game, "Back10");
     EXPECT_FALSE(game.sees("UIManager.OnAquaEnterCustomizeUnlock02"));
     game.tap("UIManager.OnAquaCancelCustomizeUnlock02");
+}
+
+TEST(Aquarium, DecoratingOpensOnTheBacksAndShowsEightIconsAPage)
+{
+    BegunGame game({.edit = [](PlayerData& model) {
+        for (const int tank : {1, 2})
+            model.m_AquaState.at(tank)->m_Unlock = true;
+    }});
+    const UIAquaFooter& footer = *ui().m_AquaFooter;
+    const auto pageShows = [&](const char* kind, size_t icons, bool back, bool next) {
+        EXPECT_EQ(game.findAll(fmt::format("List/{}*", kind)).size(), icons) << kind;
+        EXPECT_EQ(footer.m_ArrowButtons.at(0)->isVisible(), back) << kind;
+        EXPECT_EQ(footer.m_ArrowButtons.at(1)->isVisible(), next) << kind;
+    };
+    openDecorating(game);
+    EXPECT_TRUE(footer.m_MenuList.at(1)->isVisible());
+    pageShows("Back", 8, false, true);
+    game.tap("Menu/Next");
+    pageShows("Back", 2, true, false);
+    game.tap("UIManager.OnAquaChangeFloorTab");
+    pageShows("Floor", 8, false, true);
+    game.tap("UIManager.OnAquaCloseCustomize");
+    openDecorating(game);
+    pageShows("Back", 8, false, true);
+
+    game.tap("UIManager.OnAquaCloseCustomize");
+    game.tap("UIManager.OnAquaMenuChange");
+    game.tap(footer.m_AquaButtons.at(2)->node());
+    const auto isCurrent = [&](int tank) {
+        const Node& button = footer.m_AquaButtons.at(tank)->node();
+        EXPECT_NE(button.child("On").isShown(), button.child("Off").isShown());
+        return button.child("On").isShown() && !footer.m_AquaButtons.at(tank)->isInteractable();
+    };
+    EXPECT_FALSE(isCurrent(0));
+    EXPECT_TRUE(footer.m_AquaButtons.at(0)->isInteractable());
+    EXPECT_TRUE(isCurrent(2));
 }
 
 TEST(Aquarium, ADamagedSaveLosesOnlyWhatIsDamaged)
