@@ -7,6 +7,8 @@
 
 #include <source_location>
 
+class EventObject;
+class Node;
 class SaveCopy;
 
 class SaveDataControl : public Component {
@@ -69,6 +71,11 @@ public:
     bool LoadBoxState(const std::string& _AddDataName);
 
     static Strings CheckGUID(const Strings& _GUIDs); // those that the inventory holds
+
+    // The marker that the character or the box section keeps for an entry of the stage's list, or none for an entry
+    // that it passes over. Saves know the kept markers only by their order, so the lists may grow at their ends alone.
+    static EventObject* savedMarkerOfCharacter(const Node& entry);
+    static EventObject* savedMarkerOfBox(const Node& entry);
 
 private:
     static SaveCopy copy(const std::string& suffix);

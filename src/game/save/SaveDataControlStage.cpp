@@ -11,15 +11,13 @@
 #include "game/stage/PlayerControl.h"
 #include "services/analytics/MyFirebase.h"
 
-namespace {
-
-EventObject* characterMarker(const Node& entry)
+EventObject* SaveDataControl::savedMarkerOfCharacter(const Node& entry)
 {
     const Node* figure = entry.find("Chara");
     return figure ? &*figure->get<CharaControl>().m_Event : nullptr;
 }
 
-EventObject* boxMarker(const Node& entry)
+EventObject* SaveDataControl::savedMarkerOfBox(const Node& entry)
 {
     static constexpr std::pair<const char*, const char*> MarkerPaths[] = {
         {"MoneyTree", "Event"}, {"Fountain", "Event"}, {"Kabu", "Collision"}, {"Ninjin", "Collision"}};
@@ -31,6 +29,8 @@ EventObject* boxMarker(const Node& entry)
     }
     return nullptr;
 }
+
+namespace {
 
 // Saving and loading skip the same entries, so the positions agree.
 std::vector<EventObject*> markersOf(const std::vector<Ref<Node>>& entries, EventObject* (*markerOf)(const Node&))
@@ -87,7 +87,7 @@ void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
     Records<SavedCharacter> characters;
     std::vector<EventObject*> markers; // one for each entry, so with gaps
     for (const Ref<Node>& entry : gameMain().m_CharaList) {
-        const EventObject* marker = markers.emplace_back(characterMarker(*entry));
+        const EventObject* marker = markers.emplace_back(savedMarkerOfCharacter(*entry));
         if (!marker)
             continue;
         characters.push_back(
@@ -108,7 +108,7 @@ bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
         return false;
     reportLengths(characters.size(), gameMain().m_CharaList.size());
 
-    std::vector<EventObject*> markers = markersOf(gameMain().m_CharaList, characterMarker);
+    std::vector<EventObject*> markers = markersOf(gameMain().m_CharaList, savedMarkerOfCharacter);
     markers.resize(std::min(markers.size(), characters.size()));
     std::vector<Strings> values; // all are read before any marker changes
     for (const EventObject* marker : markers) {
@@ -132,7 +132,7 @@ bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
 void SaveDataControl::SaveBoxState(const std::string& _AddDataName)
 {
     Records<SavedBox> boxes;
-    for (const EventObject* marker : markersOf(gameMain().m_BoxList, boxMarker))
+    for (const EventObject* marker : markersOf(gameMain().m_BoxList, savedMarkerOfBox))
         boxes.push_back(Shared<SavedBox>::make({marker->m_CheckEvent, int(marker->m_SubType)}));
     copy(_AddDataName).write(boxes, gameMain().m_BoxList.size());
 }
@@ -142,7 +142,7 @@ bool SaveDataControl::LoadBoxState(const std::string& _AddDataName)
     Records<SavedBox> boxes;
     if (!copy(_AddDataName).read(boxes))
         return false;
-    const std::vector<EventObject*> markers = markersOf(gameMain().m_BoxList, boxMarker);
+    const std::vector<EventObject*> markers = markersOf(gameMain().m_BoxList, savedMarkerOfBox);
     for (size_t i = 0; i < std::min(markers.size(), boxes.size()); ++i)
         markers[i]->m_CheckEvent |= boxes[i]->m_CheckEvent;
     return true;
