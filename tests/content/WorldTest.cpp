@@ -9,6 +9,7 @@
 #include "game/stage/GameMain.h"
 #include "support/BegunGame.h"
 #include "support/EngineTest.h"
+#include "support/Roads.h"
 
 #include <map>
 
@@ -128,69 +129,30 @@ protected:
     std::optional<Flood> m_open;
 };
 
-// Each area, and the gates that are the only ways into it and into all that lies behind it.
-struct Way {
-    std::string area, from;
-    Strings gates;
-};
-const Way Ways[] = {
-    {"Area03", "Area02", {"UnlockBridge002-1"}},
-    {"Area04", "Area01", {"UnlockArea004", "UnlockArea001"}},
-    {"AreaEX1", "Area04", {}},
-    {"Area05", "Area01", {"UnlockArea001", "UnlockArea002"}},
-    {"AreaEX8", "Area05", {"UnlockArea005"}},
-    {"Area06", "Area01", {"UnlockArea002", "UnlockBridge02"}},
-    {"Area07", "Area06", {"AreaBlock001b"}},
-    {"Area08", "Area07", {"UnlockArea008-1"}},
-    {"Area09", "Area07", {"UnlockArea009-1"}},
-    {"AreaEX2", "Area09", {"UnlockArea009-2"}},
-    {"Area10", "Area09", {}},
-    {"AreaEX4", "Area10", {"UnlockArea010"}},
-    {"Area11", "Area10", {}},
-    {"Area12", "Area11", {"UnlockArea012"}},
-    {"Area13", "Area12", {"UnlockArea013"}},
-    {"Area14", "Area12", {"UnlockArea014"}},
-    {"Area14", "Area12", {"UnlockBridge012"}},
-    {"Area15", "Area14", {"UnlockArea015"}},
-    {"Area16", "Area15", {"AreaBlock002b"}},
-    {"AreaEX6", "Area16", {"UnlockArea016"}},
-    {"AreaEX5", "Area16", {}},
-    {"Area17", "AreaEX5", {"UnlockArea017"}},
-    {"Area18", "AreaEX5", {"UnlockArea018"}},
-    {"Area19", "Area18", {"UnlockArea019"}},
-    {"Area20", "Area19", {"UnlockArea020"}},
-    {"Area21", "Area20", {"UnlockArea021"}},
-    {"Area22", "Area21", {"UnlockArea022"}},
-    {"Area23", "Area21", {"UnlockArea023"}},
-    {"AreaEX9", "Area23", {"UnlockBridge023"}},
-    {"Area24", "Area23", {"UnlockArea024"}},
-    {"Area25", "Area24", {"UnlockArea025"}},
-    {"Area26", "Area24", {"AreaBlock003b"}},
-    {"Area27", "Area26", {"UnlockArea027"}},
-    {"AreaEX3", "Area27", {"UnlockArea028"}},
-    {"Area28", "Area27", {}},
-    {"Area29", "Area28", {"UnlockArea029"}},
-    {"Area29", "Area28", {"AreaBlock004b"}},
-    {"Area30", "Area28", {"UnlockArea030"}},
-    {"Area30", "Area28", {"AreaBlock004b"}},
-    {"AreaEX7", "Area30", {"UnlockArea031"}},
-};
-
+// An area lies behind another when its road starts there, or behind one that does, unless there is another way in.
 bool liesBehind(const std::string& area, const std::string& first)
 {
-    const Way* way = std::ranges::find(Ways, area, &Way::area);
-    return area == first || (way != std::end(Ways) && liesBehind(way->from, first));
+    if (area == first)
+        return true;
+    const auto road = std::ranges::find(roads(), area, &Road::area);
+    return road != roads().end() && road->otherWays.empty() && liesBehind(road->from, first);
 }
 
 TEST_F(WorldTest, NoGateCanBeWalkedOrSailedRound)
 {
-    for (const Way& way : Ways) {
-        const Flood flood = floodWithShut(way.gates);
-        EXPECT_TRUE(enters(flood, way.from)) << way.from << " lies behind the gate of " << way.area;
-        for (const Way& other : Ways) {
-            if (way.gates.empty() || !liesBehind(other.area, way.area))
-                continue;
-            EXPECT_FALSE(enters(flood, other.area)) << other.area << " is open in spite of " << way.gates.front();
+    for (const Road& road : roads()) {
+        Strings bars = road.gates;
+        if (!road.passage.empty())
+            bars.push_back(road.passage);
+        for (const std::string& gate : bars) {
+            Strings shut = road.otherWays;
+            shut.push_back(gate);
+            const Flood flood = floodWithShut(shut);
+            EXPECT_TRUE(enters(flood, road.from)) << road.from << " lies behind " << gate;
+            for (const Road& other : roads()) {
+                if (liesBehind(other.area, road.area))
+                    EXPECT_FALSE(enters(flood, other.area)) << other.area << " is open in spite of " << gate;
+            }
         }
     }
 

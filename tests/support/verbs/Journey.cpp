@@ -6,6 +6,7 @@
 #include "game/aquarium/KeptFish.h"
 #include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
+#include "support/Roads.h"
 #include "support/verbs/Earn.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
@@ -14,59 +15,6 @@
 namespace {
 
 constexpr auto home = "Area01";
-
-struct Road {
-    std::string area, from;
-    Strings gates = {};
-};
-
-const Road& roadTo(std::string_view area)
-{
-    static const Road roads[]{
-        {"Area02", "Area01"},
-        {"Area03", "Area02"},
-        {"Area04", "Area01", {"UnlockArea004"}},
-        {"AreaEX1", "Area04"},
-        {"Area05", "Area04", {"UnlockArea001"}},
-        {"AreaEX8", "Area05", {"UnlockArea005"}},
-        {"Area06", "Area01", {"UnlockArea002"}},
-        {"Area07", "Area06"},
-        {"Area08", "Area07", {"UnlockArea008-1"}},
-        {"Area09", "Area07", {"UnlockArea009-1"}},
-        {"AreaEX2", "Area09", {"UnlockArea009-2"}},
-        {"Area10", "Area09"},
-        {"AreaEX4", "Area10", {"UnlockArea010"}},
-        {"Area11", "Area10"},
-        {"Area12", "Area11", {"UnlockArea012"}},
-        {"Area13", "Area12", {"UnlockBridge012", "UnlockArea013"}},
-        {"Area14", "Area12", {"UnlockBridge012", "UnlockArea014"}},
-        {"Area15", "Area14", {"UnlockArea015"}},
-        {"Area16", "Area15"},
-        {"AreaEX6", "Area16", {"UnlockArea016"}},
-        {"AreaEX5", "Area16"},
-        {"Area17", "AreaEX5", {"UnlockArea017"}},
-        {"Area18", "AreaEX5", {"UnlockArea018"}},
-        {"Area19", "Area18", {"UnlockArea019"}},
-        {"Area20", "Area19", {"UnlockArea020"}},
-        {"Area21", "Area20", {"UnlockArea021"}},
-        {"Area22", "Area21", {"UnlockArea022"}},
-        {"Area23", "Area21", {"UnlockArea023"}},
-        {"AreaEX9", "Area23", {"UnlockBridge023"}},
-        {"Area24", "Area23", {"UnlockArea024"}},
-        {"Area25", "Area24", {"UnlockArea025"}},
-        {"Area26", "Area24"},
-        {"Area27", "Area26", {"UnlockArea027"}},
-        {"AreaEX3", "Area27", {"UnlockArea028"}},
-        {"Area28", "Area27"},
-        {"Area29", "Area28", {"UnlockArea029"}},
-        {"Area30", "Area28", {"UnlockArea030"}},
-        {"AreaEX7", "Area30", {"UnlockArea031"}},
-    };
-    const Road* road = std::ranges::find(roads, area, &Road::area);
-    if (road == std::end(roads))
-        fail("no road leads to \"{}\"", area);
-    return *road;
-}
 
 bool isStop(const std::string& area)
 {
