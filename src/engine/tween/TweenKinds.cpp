@@ -68,7 +68,8 @@ Tween changeOne(TweenTarget target, Pair pair, int axis, float to, float seconds
 Tween follow(TweenTarget target, Pair position, Angle rotation, TweenPath way, float seconds)
 {
     Node& node = nodeOf(target);
-    return make(node, X | Y | (way.turn ? Rotation : 0u), seconds, [=, &node]() -> Writer {
+    const unsigned channels = X | Y | (way.turn ? Rotation : 0u);
+    return make(node, channels, seconds, [=, &node, way = std::move(way)]() -> Writer {
         return [=, &node, route = Route((node.*position.get)(), way)](float t) {
             (node.*position.set)(route.pointAt(t));
             const Vec2 heading = way.turn ? route.headingAt(t) : Vec2(0);
@@ -235,7 +236,8 @@ Tween fade(TweenTarget target, float alpha, float seconds)
 
 Tween value(TweenTarget owner, float from, float to, float seconds, std::function<void(float)> write)
 {
-    return make(owner.object(), 0, seconds, [=]() -> Writer { return [=](float t) { write(glm::mix(from, to, t)); }; });
+    return make(owner.object(), 0, seconds,
+                [=, write = std::move(write)]() -> Writer { return [=](float t) { write(glm::mix(from, to, t)); }; });
 }
 
 } // namespace tween

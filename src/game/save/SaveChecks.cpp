@@ -23,7 +23,7 @@ Complaint system(const PlayerData& player)
 {
     const PlayerData::PlayerSystemState& state = player.m_SystemState;
     const std::string& view = state.m_AquaListView;
-    const Complaint empty = firstEmpty({
+    Complaint empty = firstEmpty({
         {"m_SystemState.m_BodySkin", state.m_BodySkin.empty()},
         {"m_SystemState.m_RodSkin", state.m_RodSkin.empty()},
         {"m_SystemState.m_BoatSkin", state.m_BoatSkin.empty()},
@@ -49,7 +49,7 @@ Complaint tanks(const PlayerData& player)
     for (const auto& tank : player.m_AquaState) {
         if (tank->m_FishMax < SmallestTank)
             return fmt::format("PlayerData.m_Instance.m_AquaState.m_FishMax is {}", tank->m_FishMax);
-        const Complaint empty = firstEmpty({
+        Complaint empty = firstEmpty({
             {"m_AquaState.m_LastTime", tank->m_LastTime.empty()},
             {"m_AquaState.m_ThemeID", tank->m_ThemeID.empty()},
             {"m_AquaState.m_BackID", tank->m_BackID.empty()},

@@ -362,7 +362,7 @@ bool SaveCopy::read(Records<SavedBox>& boxes) const
 bool SaveCopy::read(Records<PlayerData::PlayerAquaState>& tanks) const
 {
     return tryRead(tanks, [this] {
-        const auto saved = Keys{m_data, m_suffix}.readList<PlayerData::PlayerAquaState>();
+        auto saved = Keys{m_data, m_suffix}.readList<PlayerData::PlayerAquaState>();
         for (const auto& tank : saved) {
             // An accessory that has lost its layer or its position is dropped, which is better than losing the tanks.
             const size_t slots =

@@ -102,7 +102,7 @@ private:
                                       nullptr, &printed, nullptr, nullptr, nullptr);
         const std::string report = printed ? printed : "";
         g_free(printed);
-        const std::string midi = files::read(output);
+        std::string midi = files::read(output);
         fs::remove(output);
         if (!ran)
             fail("abc2midi cannot be run");
