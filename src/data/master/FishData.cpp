@@ -82,7 +82,7 @@ void FishData::FishDataLoad()
 
 Shared<FishData::FishParam> FishData::GetFishParamName(std::string_view name) const
 {
-    const auto fish = findRecord(m_FishParams, name, &FishParam::m_Name);
+    auto fish = findRecord(m_FishParams, name, &FishParam::m_Name);
     if (!fish)
         logInfo("Not Found: {}", name);
     return fish;

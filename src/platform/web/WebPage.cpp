@@ -67,12 +67,13 @@ private:
         metrics->height = metrics->ascent + metrics->descent;
         metrics->x_height = size / 2;
         metrics->draw_spaces = false;
-        return Font(size * 2 + (weight >= 600));
+        return Font(size) * 2 + (weight >= 600 ? 1 : 0);
     }
 
     static void write(Label& label, const char* words, Font font)
     {
-        label.setFontSize(float(font / 2));
+        const int size = int(font / 2);
+        label.setFontSize(float(size));
         label.setText(font % 2 ? fmt::format("<b>{}</b>", words) : words);
     }
 
