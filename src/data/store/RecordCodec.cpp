@@ -66,9 +66,9 @@ etc_data dictionaryToRecord(const std::string& key, const StoreDictionary& dicti
         if (const auto* inner = std::get_if<InnerDictionary>(&entry)) {
             nested = true;
             for (const auto& [innerKey, value] : *inner)
-                lines += "&key1=" + outerKey + "&key2=" + innerKey + "&value=" + textOf(value) + '\t';
+                lines += fmt::format("&key1={}&key2={}&value={}\t", outerKey, innerKey, textOf(value));
         } else {
-            lines += "&key1=" + outerKey + "&value=" + textOf(std::get<StoreScalar>(entry));
+            lines += fmt::format("&key1={}&value={}", outerKey, textOf(std::get<StoreScalar>(entry)));
         }
         lines += '\n';
     }

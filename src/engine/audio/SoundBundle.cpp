@@ -39,6 +39,7 @@ std::vector<AudioClipRef> load(std::vector<AudioClip> listing, const std::vector
             return {};
     }
     std::vector<AudioClipRef> clips;
+    clips.reserve(listing.size());
     for (AudioClip& clip : listing)
         clips.push_back(std::make_shared<AudioClip>(std::move(clip)));
     return clips;

@@ -100,7 +100,8 @@ void Artwork::drawWhole(Painter& painter, const Rect& rect) const
     const float aspect = m_sprite.size().x / m_sprite.size().y;
     std::array<MeshVertex, (strips + 1) * 2> vertices;
     for (int i = 0; i < std::ssize(vertices); ++i) {
-        const float along = float(i / 2) / strips, across = float(i % 2);
+        const int strip = i / 2;
+        const float along = float(strip) / strips, across = float(i % 2);
         const Vec2 uv = m_deform == Deform::Wave ? Vec2(along, across) : Vec2(across, along);
         vertices[i] = {area.min + area.size() * (uv + m_deformAmount * displacement(m_deform, uv, cycle, aspect)), uv};
     }

@@ -1,12 +1,14 @@
 #include "engine/render/Batch.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr glm::ivec2 grid{64, 112};
 
 SDL_Color toBytes(Color color)
 {
-    const auto byte = [](float value) { return uint8_t(clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return uint8_t(std::lround(clamp01(value) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -115,7 +115,7 @@ Sequence Sequence::callAt(float at, std::function<void()> action) const
 
 Sequence tween::sequence(TweenTarget owner)
 {
-    const Sequence sequence(TweenRunner::get().add(owner.object()));
+    Sequence sequence(TweenRunner::get().add(owner.object()));
     sequence.ease(Ease::Linear);
     return sequence;
 }

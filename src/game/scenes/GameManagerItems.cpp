@@ -40,7 +40,8 @@ void GameManager::exchangePowerItems()
 
 int GameManager::RemoveItem(const std::string& _ID, int _Num)
 {
-    const std::string id = _ID; // the caller's may belong to the entry that goes
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the caller's may belong to the entry that goes
+    const std::string id = _ID;
     playerData().SetItemState(id, -_Num);
     return playerData().CheckItemState(id);
 }
@@ -77,8 +78,8 @@ Strings GameManager::UpdatePlayerData(const FishControl& _Fish, float _FishSize)
 
     const float size = std::max(_FishSize, species.m_SizeMin);
     const std::string sizeText = number::toText(size), now = DateTime::now().toText();
-    const Strings values{species.m_ID, species.m_Name, sizeText, now,   number::toText(species.m_Raise),
-                         now,          sizeText,       "false",  "None"};
+    Strings values{species.m_ID, species.m_Name, sizeText, now,   number::toText(species.m_Raise),
+                   now,          sizeText,       "false",  "None"};
     playerData().SetFishState(species.m_ID, size);
     AddItemFish(_Fish.m_GUID, values);
     playerData().AddAquaState(_Fish.m_GUID);
