@@ -133,7 +133,7 @@ AmfValue::Pointer AmfReader::remember(std::vector<Referable>& table, Read read)
     const size_t index = table.size(), spentBefore = m_spent;
     table.emplace_back();
     spend(ValueCost);
-    const Pointer value = std::make_shared<AmfValue>(read());
+    Pointer value = std::make_shared<AmfValue>(read());
     table[index] = {value, m_spent - spentBefore};
     --m_depth;
     return value;

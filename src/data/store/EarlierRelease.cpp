@@ -54,7 +54,7 @@ EarlierRelease::EarlierRelease(const fs::path& dataFolder) : m_folder(getDirecto
 
 fs::path EarlierRelease::getDirectoryInfoByPlatform(const fs::path& dataFolder)
 {
-    const fs::path folder = (dataFolder / "../jp.harrowdale.vosk/Local Store").lexically_normal();
+    fs::path folder = (dataFolder / "../jp.harrowdale.vosk/Local Store").lexically_normal();
     logInfo("dir === {}", dataFolder.string());
     logInfo("dir === {}", folder.string());
     return folder;

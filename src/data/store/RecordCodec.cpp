@@ -3,6 +3,7 @@
 #include "base/Number.h"
 #include "base/Text.h"
 
+#include <fmt/core.h>
 #include <limits>
 
 namespace codec {

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 #include <png.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -27,7 +28,7 @@ Pixels adopt(SDL_Surface* loaded, std::string_view source)
 
 uint8_t toByte(float value)
 {
-    return uint8_t(clamp01(value) * 255 + 0.5f);
+    return uint8_t(std::lround(clamp01(value) * 255));
 }
 
 // The source pixels that one pixel of the result covers, under a tent as wide as the larger of the two.

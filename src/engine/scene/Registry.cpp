@@ -34,6 +34,7 @@ std::shared_ptr<Component> Registry::makeLike(const Component& original) const
 std::vector<std::string> Registry::names() const
 {
     std::vector<std::string> result;
+    result.reserve(m_factories.size());
     for (const auto& [name, factory] : m_factories)
         result.push_back(name);
     return result;

@@ -200,7 +200,7 @@ std::string SpriteComposer::include(std::string_view id, ArtNode from, const Par
     const auto [copy, added] = m_copies.emplace(std::move(filled), m_copies.size());
     --m_depth;
 
-    const std::string copyId = fmt::format("p{}", copy->second);
+    std::string copyId = fmt::format("p{}", copy->second);
     if (added && !copy->first.empty())
         m_defs += fmt::format("<{} id=\"{}\"{}", tag, copyId, std::string_view(copy->first).substr(1 + tag.size()));
     return copyId;
