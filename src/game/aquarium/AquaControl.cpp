@@ -11,6 +11,8 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/MainScene.h"
 
+#include <limits>
+
 namespace {
 
 using FishType = FishControl::FishType;
@@ -30,25 +32,10 @@ float halfWidth()
     return GameConstant::AQUA_SIZE_HALF.x * mainScene().m_FixWidth;
 }
 
-Vec2 pointInWater()
-{
-    return {between({-halfWidth(), halfWidth()}),
-            between({GameConstant::AQUA_SIZE_MID, GameConstant::AQUA_SIZE_HALF.y})};
-}
-
 Vec2 pointNear(Vec2 centre, float range)
 {
     const Vec2 point = centre + Vec2{between({-range, range}), between({-range, range})};
     return {std::clamp(point.x, -halfWidth(), halfWidth()), point.y};
-}
-
-Vec2 startingPoint(FishType type)
-{
-    if (type == FishType::None)
-        return {0, 0};
-    if (type != FishType::Walk && type != FishType::Stop)
-        return pointInWater();
-    return {pointInWater().x, between({GameConstant::AQUA_SIZE_FLOOR, GameConstant::AQUA_SIZE_WALKLIMIT})};
 }
 
 void drawInBand(FishControl& fish, int band)
@@ -85,10 +72,10 @@ void walk(FishControl& fish, float time)
 }
 
 // It turns, and changes its depth, out of sight.
-void dashAcross(FishControl& fish)
+void dashAcross(FishControl& fish, float depth)
 {
     const float beyondGlass = 2 * (halfWidth() + 1);
-    fish.node().setLocalY(pointInWater().y);
+    fish.node().setLocalY(depth);
     const Vec2 here = fish.node().localPosition();
     swim(fish, {here.x >= 0 ? -beyondGlass : beyondGlass, here.y}, fish.m_FishParams->m_Speed * between({4, 6}),
          PathType::Linear);
@@ -102,6 +89,38 @@ void AquaControl::declare(Fields& fields)
     FIELD(m_FadeTime);
     FIELD(m_AquaType);
     FIELD(m_OnlyMoveType);
+    FIELD(m_WaterTop);
+}
+
+Vec2 AquaControl::pointInWater() const
+{
+    return {between({-halfWidth(), halfWidth()}), between({GameConstant::AQUA_SIZE_MID, m_WaterTop})};
+}
+
+// The best of a few points in the water: the one with the most room round it, so that big fish spread out rather
+// than pile up. Fish are long, so room above and below counts for more than room ahead.
+Vec2 AquaControl::roomyPoint(const FishControl& fish) const
+{
+    constexpr int tries = 6;
+    constexpr float lengthwise = 0.4f;
+    Vec2 best{};
+    float bestRoom = -1;
+    for (int i = 0; i < tries; ++i) {
+        const Vec2 point = pointInWater();
+        float room = std::numeric_limits<float>::max();
+        for (const Ref<FishControl>& other : m_SpawnFishList) {
+            if (!other || other.get() == &fish)
+                continue;
+            Vec2 apart = other->node().localPosition() - point;
+            apart.x *= lengthwise;
+            room = std::min(room, glm::length(apart));
+        }
+        if (room > bestRoom) {
+            best = point;
+            bestRoom = room;
+        }
+    }
+    return best;
 }
 
 void AquaControl::LifeCycle()
@@ -160,13 +179,18 @@ FishControl& AquaControl::FishSpawn(const std::string& id)
     fish.node().setScale(kept ? kept->size / species->m_SizeMax * span - span + 1 : 1);
     if (species->m_ID == gardenEel && Random::range(0, 2) == 1) // it stretches out of its burrow
         fish.m_Body->setScale({0.85f, 1.45f});
-    fish.node().setLocalPosition(startingPoint(moveTypeOf(fish)));
+    const FishType type = moveTypeOf(fish);
+    if (type == FishType::Walk || type == FishType::Stop)
+        fish.node().setLocalPosition(
+            {pointInWater().x, between({GameConstant::AQUA_SIZE_FLOOR, GameConstant::AQUA_SIZE_WALKLIMIT})});
+    else
+        fish.node().setLocalPosition(type == FishType::None ? Vec2{0, 0} : roomyPoint(fish));
     drawInBand(fish, Random::range(0, 2) == 0 ? farBand : nearBand);
     fish.FishChangeSilhouettes(false);
     if (kept)
         gameManager().m_Aqua->CheckAquaFoodFish(fish);
     fish.FishSpawn(m_FadeTime);
-    startBodyMotion(fish, moveTypeOf(fish));
+    startBodyMotion(fish, type);
     return fish;
 }
 
@@ -196,9 +220,9 @@ void AquaControl::move(FishControl& fish)
     case FishType::Slow:
     case FishType::Floating:
         return swim(fish, pointNear(fish.node().localPosition(), 0.5f), time, PathType::CatmullRom);
-    case FishType::Active: return swim(fish, pointInWater(), time, PathType::CatmullRom);
+    case FishType::Active: return swim(fish, roomyPoint(fish), time, PathType::CatmullRom);
     case FishType::Walk: return walk(fish, time);
-    case FishType::Maguro: return dashAcross(fish);
+    case FishType::Maguro: return dashAcross(fish, roomyPoint(fish).y);
     case FishType::Stop: start(fish.FishWait(between(GameConstant::AQUA_FISH_WAIT))); return;
     case FishType::None: return;
     }

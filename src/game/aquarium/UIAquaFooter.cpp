@@ -116,6 +116,7 @@ void UIAquaFooter::showMenu(const Node& menu)
         mode->setShown(mode.get() == &menu);
     m_AquaMove->setShown(m_MainMenu->isShown());
     m_AquaMenu->setShown(m_MainMenu->isShown());
+    gameManager().showTankFloor(m_CustomizeMenu->isShown());
 }
 
 void UIAquaFooter::ChangeCustomizeMenu()

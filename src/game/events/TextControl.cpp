@@ -8,12 +8,15 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Fields.h"
+#include "game/Hubs.h"
 #include "game/events/EventControl.h"
 #include "game/events/UIText.h"
 #include "game/events/Verbs.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/FollowerControl.h"
 #include "game/stage/PlayerControl.h"
+#include "game/ui/UIFooter.h"
+#include "game/ui/UIManager.h"
 
 using namespace scene;
 
@@ -150,6 +153,7 @@ Routine TextControl::CloseText()
             npc.SetDefaultDirection();
     }
     eventControl().ChangeEventUI(true);
+    ui().m_Footer->RenameTalkingButton();
     window().SetTextFramePosition(RestingHeight);
     gameManager().ScreenTouchStart();
     co_await nextFrame();

@@ -92,6 +92,7 @@ public:
     // Views and skins (GameManagerViews.cpp)
     void ChangeCameraMode(CameraMode _Mode);
     void setCameraSize(float halfHeight);
+    void showTankFloor(bool above); // lifts the tank into view over the decoration menu, or lets it down
     void ChangeAqua();
     void ChangeBuilding();
     void ChangeMain();

@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
@@ -94,6 +95,14 @@ void GameManager::setCameraSize(float halfHeight)
     m_LightCamera->setHalfHeight(halfHeight);
 }
 
+void GameManager::showTankFloor(bool above)
+{
+    if (m_SubCamera->parent() != &m_Aqua->node())
+        return;
+    tween::kill(m_SubCamera);
+    tween::moveLocalY(m_SubCamera, above ? -GameConstant::AQUA_CUSTOMIZE_LIFT : 0, 0.3f).ease(Ease::OutSine);
+}
+
 void GameManager::ChangeCameraMode(CameraMode _Mode)
 {
     Node* holder = nullptr;
@@ -106,6 +115,7 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
     if (!holder)
         return;
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);
+    tween::kill(m_SubCamera);
     m_SubCamera->setLocalPosition({0, 0});
     setCameraSize(_Mode == CameraMode::Stage ? GameConstant::CAMERA_SIZE_STAGE : GameConstant::CAMERA_SIZE_AQUA);
     if (_Mode != CameraMode::Building)

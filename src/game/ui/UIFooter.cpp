@@ -64,7 +64,14 @@ void UIFooter::ChangeTalkingButton(EventObject& _Target)
     m_TalkingIcon->setEnabled(speaker != nullptr);
     if (speaker)
         showPicture(*m_TalkingIcon, portraitOf(*speaker));
+    m_talkingTarget = _Target;
     m_TalkingButtonLabel->setText(knownName(_Target.m_EventName));
+}
+
+void UIFooter::RenameTalkingButton()
+{
+    if (m_talkingTarget && m_TalkingButton->isShown())
+        m_TalkingButtonLabel->setText(knownName(m_talkingTarget->m_EventName));
 }
 
 void UIFooter::ChangeBuildingButton(const std::string& _TargetName)

@@ -29,6 +29,7 @@ public:
     void Init() { CheckFishInfo(); }
     void ChangeFishingButton();
     void ChangeTalkingButton(EventObject& _Target);
+    void RenameTalkingButton(); // once a talk may have told the speaker's name
     void ChangeBuildingButton(const std::string& _TargetName);
     void ChangeCheckingButton(const std::string& _TargetName);
     void LockFishingButton(bool _Lock);
@@ -44,4 +45,5 @@ private:
     void showOnly(const Node& button);
 
     Ref<Node> m_castHint; // lights the button up while a cast would reach the water
+    Ref<EventObject> m_talkingTarget;
 };

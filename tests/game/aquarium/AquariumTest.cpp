@@ -1,4 +1,7 @@
+#include "data/GameConstant.h"
 #include "data/GameUtils.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
@@ -97,6 +100,28 @@ TEST(Aquarium, EverythingDoneInItSurvivesARestart)
     EXPECT_LT(glm::distance(placed(0).localPosition(), Vec2(-2, -2)), 0.02f);
     EXPECT_LT(glm::distance(placed(1).localPosition(), Vec2(-1, top)), 0.02f);
     EXPECT_EQ(aquarium().view().m_AquaAccessory[1]->order(), 720);
+}
+
+TEST(Aquarium, WhileDecoratingTheFloorShowsAboveTheMenu)
+{
+    BegunGame game({.fish = shoal(3)});
+    const auto floorOnStage = [] {
+        const Vec2 floor = aquarium().node().position() + Vec2{0, GameConstant::AQUA_ACCESSORY_POSITIONMIN.y};
+        return Screen::get().toStage(Camera::main()->worldToScreen(floor)).y;
+    };
+    for (const auto& [width, height] : {std::pair{640, 1120}, {450, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        showTank(game, 0);
+        const float resting = floorOnStage();
+        game.tap("UIManager.OnAquaShowCustomize");
+        game.wait(0.5f);
+        const Node& tab = game.waitFor("Customize/Menu/FloorTab");
+        EXPECT_GT(floorOnStage(), tab.world().point({0, tab.rect().max.y}).y);
+        game.tap("=かんせい");
+        game.wait(0.5f);
+        EXPECT_FLOAT_EQ(floorOnStage(), resting);
+    }
 }
 
 TEST(Aquarium, TheCompactListKeepsTheSelection)

@@ -1,9 +1,11 @@
 // The side ways of the first steps. The main way is the playthrough's.
 #include "data/player/PlayerData.h"
+#include "engine/ui/Label.h"
 #include "game/events/EventControl.h"
 #include "game/events/GuideMarker.h"
 #include "game/events/Verbs.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Read.h"
@@ -62,4 +64,18 @@ TEST(FirstStep, OtherGatesAreRefusedUntilTheMasterFishHasBeenMet)
     readOn(game);
     EXPECT_FALSE(game.sees("UIManager.OnUnlockPopEnter"));
     EXPECT_TRUE(tryWalkTo(game, {0, 2.3f}));
+}
+
+TEST(FirstStep, ThePigsButtonTakesTheNameThatHeTellsInHisFirstTalk)
+{
+    BegunGame game({.flags = {"IntroEventComplete", "TutorialEvent000"}});
+    const Label& name = *ui().m_Footer->m_TalkingButtonLabel;
+    if (gameMain().GetInside("MyHouse")->isShown())
+        leaveHouse(game);
+    walkUpTo(game, "Pig001-1");
+    EXPECT_EQ(name.text(), "？？？");
+    speakTo(game, "Pig001-1");
+    ASSERT_TRUE(hasFlag("CheckPig"));
+    ASSERT_TRUE(ui().m_Footer->m_TalkingButton->isShown());
+    EXPECT_EQ(name.text(), "ピグ");
 }
