@@ -136,21 +136,27 @@ bool MySQL::has(std::string_view key) const
     return entry != data.end() && !std::holds_alternative<std::monostate>(entry->second);
 }
 
-// A key that is new to the map may still have a row: one that the load could not decode.
+// A key that is new to the map may still have a row: one that the load could not decode. Most rows are there
+// already, and updating one costs less than an insert that turns into an update.
 void MySQL::upload(const etc_data& record)
 {
-    SQLite::Statement& statement =
-        prepared(uploading,
-                 "INSERT INTO " + name
-                     + " (key, value, type) VALUES (?, ?, ?) "
-                       "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type");
-    statement.bindNoCopy(1, record.key);
-    if (record.value)
-        statement.bindNoCopy(2, *record.value);
-    if (record.type)
-        statement.bindNoCopy(3, *record.type);
-    statement.exec();
-    statement.reset();
+    const auto bind = [&record](SQLite::Statement& statement, int value, int type, int key) {
+        statement.bindNoCopy(key, record.key);
+        if (record.value)
+            statement.bindNoCopy(value, *record.value);
+        if (record.type)
+            statement.bindNoCopy(type, *record.type);
+    };
+    SQLite::Statement& update = prepared(updating, "UPDATE " + name + " SET value = ?, type = ? WHERE key = ?");
+    bind(update, 1, 2, 3);
+    const int updated = update.exec();
+    update.reset();
+    if (updated > 0)
+        return;
+    SQLite::Statement& insert = prepared(inserting, "INSERT INTO " + name + " (value, type, key) VALUES (?, ?, ?)");
+    bind(insert, 1, 2, 3);
+    insert.exec();
+    insert.reset();
 }
 
 void MySQL::DeleteRecord(const std::string& key)

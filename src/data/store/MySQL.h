@@ -46,7 +46,7 @@ private:
 
     std::unique_ptr<SQLite::Database> manager;
     // Made at their first use and kept, since preparing costs more than running them.
-    std::unique_ptr<SQLite::Statement> uploading, deleting;
+    std::unique_ptr<SQLite::Statement> updating, inserting, deleting;
     std::string name;
     StoreMap dataLast; // as the table stood after the last load or flush
     bool debuging;
