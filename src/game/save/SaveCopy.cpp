@@ -134,6 +134,8 @@ struct Keys {
         set(keyOf<Record>("Length"), int(records.size()));
         SaveLayout<Record>::fields([&]<class T>(const char* name, T Record::*field, auto...) {
             std::string column;
+            if (const auto* before = std::get_if<std::string>(find(keyOf<Record>(name))))
+                column.reserve(before->size()); // most saves change little
             for (size_t i = 0; i < records.size(); ++i)
                 appendElement(column, *records[i].*field, i > 0);
             set(keyOf<Record>(name), std::move(column));
@@ -256,9 +258,11 @@ void SaveCopy::write(const PlayerData::PlayerSubState& state, bool keepPosition)
 
 void SaveCopy::write(const Records<PlayerData::PlayerItemState>& items)
 {
+    if (m_suffix != BackupSuffix)
+        return Keys{m_data, m_suffix, &m_changed}.writeList(items);
     Records<PlayerData::PlayerItemState> written = items;
     for (auto& item : written) {
-        if (m_suffix != BackupSuffix || item->m_ID != "Dia")
+        if (item->m_ID != "Dia")
             continue;
         const int count = std::min(item->m_Count, std::numeric_limits<int>::max() - BackupDiamonds) + BackupDiamonds;
         logInfo("ダイヤの補填数を追加しました: {} => {}", item->m_Count, count);
