@@ -3,6 +3,8 @@
 #include "base/Fault.h"
 #include "base/Text.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace number {
@@ -32,7 +34,9 @@ T require(std::optional<T> value, std::string_view source, const char* kind)
 
 std::string toText(int value)
 {
-    return std::to_string(value);
+    std::string text;
+    appendText(text, value);
+    return text;
 }
 std::string toText(int64_t value)
 {
@@ -44,7 +48,9 @@ std::string toText(size_t value)
 }
 std::string toText(float value)
 {
-    return fmt::format("{:.7G}", double(value));
+    std::string text;
+    appendText(text, value);
+    return text;
 }
 std::string toText(double value)
 {
@@ -53,6 +59,21 @@ std::string toText(double value)
 std::string toText(bool value)
 {
     return value ? "True" : "False";
+}
+
+void appendText(std::string& text, int value)
+{
+    fmt::format_to(std::back_inserter(text), "{}", value);
+}
+
+void appendText(std::string& text, float value)
+{
+    fmt::format_to(std::back_inserter(text), "{:.7G}", double(value));
+}
+
+void appendText(std::string& text, bool value)
+{
+    text += value ? "True" : "False";
 }
 
 std::string grouped(int64_t value)

@@ -15,6 +15,10 @@ std::string toText(float value);    // %.7G
 std::string toText(double value);   // %.15G
 std::string toText(bool value);     // "True" or "False"
 std::string grouped(int64_t value); // 1,234,567
+// The same forms as toText, added to the end of a text.
+void appendText(std::string& text, int value);
+void appendText(std::string& text, float value);
+void appendText(std::string& text, bool value);
 
 // Surrounding white space and a leading plus are allowed; anything else, or a value out of range, gives nothing.
 std::optional<int> tryInt(std::string_view text);

@@ -7,12 +7,21 @@
 namespace {
 
 template <class T>
-std::string joinNumbers(const std::vector<T>& list)
+void appendNumbers(std::string& text, const std::vector<T>& list)
 {
-    Strings texts;
-    for (const T value : list)
-        texts.push_back(number::toText(value));
-    return text::join(texts, ",");
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        number::appendText(text, T(list[i]));
+    }
+}
+
+template <class T>
+std::string textOf(const T& list)
+{
+    std::string text;
+    MyUtil::AppendList(text, list);
+    return text;
 }
 
 template <class T>
@@ -30,32 +39,59 @@ std::vector<T> readPieces(std::string_view source, char separator, T (*read)(std
 
 std::string MyUtil::ListToString(const std::vector<int>& list)
 {
-    return joinNumbers(list);
+    return textOf(list);
 }
 
 std::string MyUtil::ListToString(const std::vector<float>& list)
 {
-    return joinNumbers(list);
+    return textOf(list);
 }
 
 std::string MyUtil::ListToString(const std::vector<bool>& list)
 {
-    return joinNumbers(list);
+    return textOf(list);
 }
 
 std::string MyUtil::ListToString(const Strings& list)
 {
-    return text::join(list, ",");
+    return textOf(list);
 }
 
 std::string MyUtil::ListToString(const std::vector<Vec3>& list)
 {
+    return textOf(list);
+}
+
+void MyUtil::AppendList(std::string& text, const std::vector<int>& list)
+{
+    appendNumbers(text, list);
+}
+
+void MyUtil::AppendList(std::string& text, const std::vector<float>& list)
+{
+    appendNumbers(text, list);
+}
+
+void MyUtil::AppendList(std::string& text, const std::vector<bool>& list)
+{
+    appendNumbers(text, list);
+}
+
+void MyUtil::AppendList(std::string& text, const Strings& list)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        text.append(i > 0 ? "," : "").append(list[i]);
+}
+
+void MyUtil::AppendList(std::string& text, const std::vector<Vec3>& list)
+{
     std::vector<float> transposed;
+    transposed.reserve(list.size() * 3);
     for (int axis = 0; axis < 3; ++axis) {
         for (const Vec3& vector : list)
             transposed.push_back(vector[axis]);
     }
-    return joinNumbers(transposed);
+    appendNumbers(text, transposed);
 }
 
 std::string MyUtil::Vector3ToString(Vec3 vector)

@@ -19,11 +19,20 @@ public:
     template <class T>
     static std::string ListListToString(const std::vector<std::vector<T>>& rows)
     {
-        Strings texts;
-        for (const auto& row : rows)
-            texts.push_back(ListToString(row));
-        return text::join(texts, "\t");
+        std::string text;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0)
+                text += '\t';
+            AppendList(text, rows[i]);
+        }
+        return text;
     }
+    // The same forms, added to the end of a text.
+    static void AppendList(std::string& text, const std::vector<int>& list);
+    static void AppendList(std::string& text, const std::vector<float>& list);
+    static void AppendList(std::string& text, const std::vector<bool>& list);
+    static void AppendList(std::string& text, const Strings& list);
+    static void AppendList(std::string& text, const std::vector<Vec3>& list);
 
     // The empty text is the empty list, and an empty element is zero. An element that does not parse is a fault.
     static std::vector<int> StringToList(std::string_view source);

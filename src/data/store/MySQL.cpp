@@ -20,9 +20,10 @@ Changes changesBetween(const StoreMap& before, const StoreMap& now)
     Changes changes;
     auto old = before.begin();
     for (const auto& [key, value] : now) {
-        for (; old != before.end() && old->first < key; ++old)
+        int order = 1;
+        for (; old != before.end() && (order = old->first.compare(key)) < 0; ++old)
             changes.removed.push_back(old->first);
-        const StoreValue* was = old != before.end() && old->first == key ? &old++->second : nullptr;
+        const StoreValue* was = old != before.end() && order == 0 ? &old++->second : nullptr;
         if (!was || std::holds_alternative<std::monostate>(value) || !codec::ValueEquals(value, *was))
             changes.written.push_back(key);
     }
@@ -51,6 +52,16 @@ MySQL::MySQL(const std::filesystem::path& file, std::string tableName, bool debu
 }
 
 MySQL::~MySQL() = default;
+
+// Ready to bind, whatever the last use left behind: a failed step is reported by the step, not here.
+SQLite::Statement& MySQL::prepared(std::unique_ptr<SQLite::Statement>& statement, const std::string& sql)
+{
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(*manager, sql);
+    statement->tryReset();
+    statement->clearBindings();
+    return *statement;
+}
 
 // One transaction, since the import is never tried again once the table exists.
 void MySQL::createTable(const std::filesystem::path& folder)
@@ -125,24 +136,33 @@ bool MySQL::has(std::string_view key) const
     return entry != data.end() && !std::holds_alternative<std::monostate>(entry->second);
 }
 
-// A key that is new to the map may still have a row: one that the load could not decode.
+// A key that is new to the map may still have a row: one that the load could not decode. Most rows are there
+// already, and updating one costs less than an insert that turns into an update.
 void MySQL::upload(const etc_data& record)
 {
-    SQLite::Statement statement(*manager,
-                                "INSERT INTO " + name
-                                    + " (key, value, type) VALUES (?, ?, ?) "
-                                      "ON CONFLICT (key) DO UPDATE SET value = excluded.value, type = excluded.type");
-    statement.bind(1, record.key);
-    if (record.value)
-        statement.bind(2, *record.value);
-    if (record.type)
-        statement.bind(3, *record.type);
-    statement.exec();
+    const auto bind = [&record](SQLite::Statement& statement, int value, int type, int key) {
+        statement.bindNoCopy(key, record.key);
+        if (record.value)
+            statement.bindNoCopy(value, *record.value);
+        if (record.type)
+            statement.bindNoCopy(type, *record.type);
+    };
+    SQLite::Statement& update = prepared(updating, "UPDATE " + name + " SET value = ?, type = ? WHERE key = ?");
+    bind(update, 1, 2, 3);
+    const int updated = update.exec();
+    update.reset();
+    if (updated > 0)
+        return;
+    SQLite::Statement& insert = prepared(inserting, "INSERT INTO " + name + " (value, type, key) VALUES (?, ?, ?)");
+    bind(insert, 1, 2, 3);
+    insert.exec();
+    insert.reset();
 }
 
 void MySQL::DeleteRecord(const std::string& key)
 {
-    SQLite::Statement statement(*manager, "DELETE FROM " + name + " WHERE key = ?");
-    statement.bind(1, key);
+    SQLite::Statement& statement = prepared(deleting, "DELETE FROM " + name + " WHERE key = ?");
+    statement.bindNoCopy(1, key);
     statement.exec();
+    statement.reset();
 }

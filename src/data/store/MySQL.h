@@ -9,7 +9,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 class MySQL {
 public:
@@ -41,8 +42,11 @@ private:
     void load();
     void upload(const etc_data& record);
     void DeleteRecord(const std::string& key);
+    SQLite::Statement& prepared(std::unique_ptr<SQLite::Statement>& statement, const std::string& sql);
 
     std::unique_ptr<SQLite::Database> manager;
+    // Made at their first use and kept, since preparing costs more than running them.
+    std::unique_ptr<SQLite::Statement> updating, inserting, deleting;
     std::string name;
     StoreMap dataLast; // as the table stood after the last load or flush
     bool debuging;

@@ -1,6 +1,8 @@
 #include "game/save/SaveCopy.h"
 
+#include "base/Number.h"
 #include "data/MyUtil.h"
+#include "data/store/RecordCodec.h"
 #include "game/save/SaveLayout.h"
 
 #include <limits>
@@ -38,6 +40,26 @@ std::string encodeList(const std::vector<std::vector<T>>& rows)
 }
 
 template <class T>
+constexpr bool isList = false;
+template <class T>
+constexpr bool isList<std::vector<T>> = true;
+
+// One more element of a column, as encodeList would write the whole: a row of elements, or a single one.
+template <class T>
+void appendElement(std::string& column, const T& element, bool separate)
+{
+    static_assert(!std::is_same_v<T, Vec3>, "a column of vectors is written transposed");
+    if (separate)
+        column += isList<T> ? '\t' : ',';
+    if constexpr (isList<T>)
+        MyUtil::AppendList(column, element);
+    else if constexpr (std::is_same_v<T, std::string>)
+        column += element;
+    else
+        number::appendText(column, Stored<T>(element));
+}
+
+template <class T>
 std::vector<T> decodeList(const std::string& source)
 {
     if constexpr (std::is_same_v<T, int>)
@@ -58,6 +80,7 @@ std::vector<T> decodeList(const std::string& source)
 struct Keys {
     StoreMap& data;
     const std::string& suffix;
+    size_t* changed = nullptr; // counts the keys that a write gives another value
 
     const StoreValue* find(const std::string& key) const
     {
@@ -66,12 +89,19 @@ struct Keys {
     }
 
     template <class T>
-    void set(const std::string& key, const T& value) const
+    void set(const std::string& key, T value) const
     {
+        StoreValue stored;
         if constexpr (std::is_same_v<T, Vec3>)
-            data[key + suffix] = MyUtil::Vector3ToString(value);
+            stored = MyUtil::Vector3ToString(value);
         else
-            data[key + suffix] = Stored<T>(value);
+            stored = Stored<T>(std::move(value));
+        const auto [entry, added] = data.try_emplace(key + suffix);
+        if (!added && codec::ValueEquals(entry->second, stored))
+            return;
+        entry->second = std::move(stored);
+        if (changed)
+            ++*changed;
     }
 
     template <class T>
@@ -103,11 +133,12 @@ struct Keys {
     {
         set(keyOf<Record>("Length"), int(records.size()));
         SaveLayout<Record>::fields([&]<class T>(const char* name, T Record::*field, auto...) {
-            std::vector<Stored<T>> column;
-            column.reserve(records.size());
-            for (const auto& record : records)
-                column.push_back(Stored<T>(*record.*field));
-            set(keyOf<Record>(name), encodeList(column));
+            std::string column;
+            if (const auto* before = std::get_if<std::string>(find(keyOf<Record>(name))))
+                column.reserve(before->size()); // most saves change little
+            for (size_t i = 0; i < records.size(); ++i)
+                appendElement(column, *records[i].*field, i > 0);
+            set(keyOf<Record>(name), std::move(column));
         });
     }
 
@@ -205,18 +236,18 @@ void SaveCopy::restoreBackup(StoreMap& data)
 
 void SaveCopy::write(const PlayerData::PlayerSystemState& state)
 {
-    Keys{m_data, m_suffix}.writeRecord(state);
+    Keys{m_data, m_suffix, &m_changed}.writeRecord(state);
 }
 
 void SaveCopy::write(const PlayerData::PlayerMainState& state)
 {
-    Keys{m_data, m_suffix}.writeRecord(state);
+    Keys{m_data, m_suffix, &m_changed}.writeRecord(state);
 }
 
 // A first save made indoors has no position to keep, and could not be loaded without one.
 void SaveCopy::write(const PlayerData::PlayerSubState& state, bool keepPosition)
 {
-    const Keys keys{m_data, m_suffix};
+    const Keys keys{m_data, m_suffix, &m_changed};
     const std::string key = keyOf<PlayerData::PlayerSubState>("m_LastPosition");
     const StoreValue* saved = keys.find(key);
     const std::optional<StoreValue> kept = keepPosition && saved ? std::optional(*saved) : std::nullopt;
@@ -227,20 +258,22 @@ void SaveCopy::write(const PlayerData::PlayerSubState& state, bool keepPosition)
 
 void SaveCopy::write(const Records<PlayerData::PlayerItemState>& items)
 {
+    if (m_suffix != BackupSuffix)
+        return Keys{m_data, m_suffix, &m_changed}.writeList(items);
     Records<PlayerData::PlayerItemState> written = items;
     for (auto& item : written) {
-        if (m_suffix != BackupSuffix || item->m_ID != "Dia")
+        if (item->m_ID != "Dia")
             continue;
         const int count = std::min(item->m_Count, std::numeric_limits<int>::max() - BackupDiamonds) + BackupDiamonds;
         logInfo("ダイヤの補填数を追加しました: {} => {}", item->m_Count, count);
         item = Shared<PlayerData::PlayerItemState>::make({item->m_ID, item->m_Value, count});
     }
-    Keys{m_data, m_suffix}.writeList(written);
+    Keys{m_data, m_suffix, &m_changed}.writeList(written);
 }
 
 void SaveCopy::write(const Records<PlayerData::PlayerAquaState>& tanks)
 {
-    const Keys keys{m_data, m_suffix};
+    const Keys keys{m_data, m_suffix, &m_changed};
     keys.writeList(tanks);
     std::vector<int> counts;
     for (const auto& tank : tanks)
@@ -250,58 +283,58 @@ void SaveCopy::write(const Records<PlayerData::PlayerAquaState>& tanks)
 
 void SaveCopy::write(const Records<PlayerData::PlayerFishState>& fishes)
 {
-    Keys{m_data, m_suffix}.writeList(fishes);
+    Keys{m_data, m_suffix, &m_changed}.writeList(fishes);
 }
 
 void SaveCopy::write(const Records<PlayerData::BossFishState>& bosses)
 {
-    Keys{m_data, m_suffix}.writeList(bosses);
+    Keys{m_data, m_suffix, &m_changed}.writeList(bosses);
 }
 
 void SaveCopy::write(const Records<PlayerData::PlayerBuildingState>& buildings)
 {
-    Keys{m_data, m_suffix}.writeList(buildings);
+    Keys{m_data, m_suffix, &m_changed}.writeList(buildings);
 }
 
 void SaveCopy::write(const Records<PlayerData::PlayerQuestState>& quests)
 {
-    Keys{m_data, m_suffix}.writeList(quests);
+    Keys{m_data, m_suffix, &m_changed}.writeList(quests);
 }
 
 void SaveCopy::write(const Records<PlayerData::PlayerEffectState>& effects)
 {
-    Keys{m_data, m_suffix}.writeList(effects);
+    Keys{m_data, m_suffix, &m_changed}.writeList(effects);
 }
 
 void SaveCopy::write(const Records<SavedCharacter>& characters, size_t stageEntries)
 {
-    const Keys keys{m_data, m_suffix};
+    const Keys keys{m_data, m_suffix, &m_changed};
     keys.writeList(characters);
     keys.set(keyOf<SavedCharacter>("Length"), int(stageEntries));
 }
 
 void SaveCopy::write(const Records<SavedBox>& boxes, size_t stageEntries)
 {
-    const Keys keys{m_data, m_suffix};
+    const Keys keys{m_data, m_suffix, &m_changed};
     keys.writeList(boxes);
     keys.set(keyOf<SavedBox>("Length"), int(stageEntries));
 }
 
 void SaveCopy::writeFlags(const Strings& flags)
 {
-    const Keys keys{m_data, m_suffix};
+    const Keys keys{m_data, m_suffix, &m_changed};
     keys.set(std::string(FlagsKey) + ".Length", int(flags.size()));
     keys.set(FlagsKey, encodeList(flags));
 }
 
 void SaveCopy::writeEvent(const std::string& event)
 {
-    Keys{m_data, m_suffix}.set(EventKey, event);
+    Keys{m_data, m_suffix, &m_changed}.set(EventKey, event);
 }
 
 void SaveCopy::writeTalk(const std::string& markerId, const std::string& talk)
 {
-    Keys{m_data, m_suffix}.set(talkKey(markerId), talk);
+    Keys{m_data, m_suffix, &m_changed}.set(talkKey(markerId), talk);
 }
 
 bool SaveCopy::read(PlayerData::PlayerSystemState& state) const
@@ -391,4 +424,25 @@ bool SaveCopy::readTalk(const std::string& markerId, std::string& talk) const
 {
     const Keys keys{m_data, m_suffix};
     return !keys.find(talkKey(markerId)) || tryRead(talk, [&] { return keys.get<std::string>(talkKey(markerId)); });
+}
+
+namespace {
+
+template <class Record>
+bool hasLength(const Keys& keys, size_t stageEntries)
+{
+    const int* length = std::get_if<int>(keys.find(keyOf<Record>("Length")));
+    return length && *length >= 0 && size_t(*length) == stageEntries;
+}
+
+} // namespace
+
+bool SaveCopy::hasCharacters(size_t stageEntries) const
+{
+    return hasLength<SavedCharacter>(Keys{m_data, m_suffix}, stageEntries);
+}
+
+bool SaveCopy::hasBoxes(size_t stageEntries) const
+{
+    return hasLength<SavedBox>(Keys{m_data, m_suffix}, stageEntries);
 }

@@ -13,10 +13,14 @@ struct SavedCharacter {
     bool m_CommentUse = false;
     int m_SubType = 0;
     std::string m_Counter;
+
+    bool operator==(const SavedCharacter&) const = default;
 };
 struct SavedBox {
     bool m_CheckEvent = false;
     int m_SubType = 0;
+
+    bool operator==(const SavedBox&) const = default;
 };
 
 class SaveCopy {
@@ -44,6 +48,8 @@ public:
     void writeFlags(const Strings& flags);
     void writeEvent(const std::string& event);
     void writeTalk(const std::string& markerId, const std::string& talk);
+    // How many keys the writes so far have given another value, or made.
+    size_t changedKeys() const { return m_changed; }
 
     // Each gives false and leaves its argument alone when the section is absent or damaged: a missing key, a value
     // of another kind, a short list, an element that does not parse.
@@ -62,8 +68,12 @@ public:
     bool readFlags(Strings& flags) const;
     bool readEvent(std::string& event) const;
     bool readTalk(const std::string& markerId, std::string& talk) const; // its absence is no damage
+    // Whether the characters' or the boxes' section is there, written for a stage list of so many entries.
+    bool hasCharacters(size_t stageEntries) const;
+    bool hasBoxes(size_t stageEntries) const;
 
 private:
     StoreMap& m_data;
     std::string m_suffix;
+    size_t m_changed = 0;
 };

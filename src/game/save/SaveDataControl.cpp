@@ -7,6 +7,7 @@
 #include "data/store/MySQL.h"
 #include "game/save/SaveChecks.h"
 #include "game/save/SaveCopy.h"
+#include "game/save/SaveLayout.h"
 #include "services/SysUtil.h"
 #include "services/analytics/MyFirebase.h"
 #include "shell/MainEngine.h"
@@ -30,12 +31,102 @@ bool passes(const char* operation, saveChecks::Complaint (*check)(const PlayerDa
     return !complaint;
 }
 
+// Floats are compared by their bits, since 0 and -0 are written differently.
+template <class T>
+bool same(const T& a, const T& b)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+    else if constexpr (requires {
+                           a.size();
+                           a[0];
+                       } && !std::is_same_v<T, std::string>)
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return same(x, y); });
+    else
+        return a == b;
+}
+
+template <class Record>
+bool sameRecord(const Record& a, const Record& b)
+{
+    bool equal = true;
+    SaveLayout<Record>::fields([&](const char*, auto field, auto...) { equal = equal && same(a.*field, b.*field); });
+    return equal;
+}
+
+template <class Record>
+struct Sections {
+    using Snapshot = Record;
+    static bool matches(const Record& now, const Snapshot& written) { return sameRecord(now, written); }
+    static void take(Snapshot& snapshot, const Record& now) { snapshot = now; }
+    static std::string presence()
+    {
+        std::string key;
+        SaveLayout<Record>::fields([&](const char* name, auto...) {
+            if (key.empty())
+                key = fmt::format("{}.{}", SaveLayout<Record>::Section, name);
+        });
+        return key;
+    }
+};
+
+template <class Record>
+struct Sections<Records<Record>> {
+    using Snapshot = std::vector<Record>;
+    static bool matches(const Records<Record>& now, const Snapshot& written)
+    {
+        return std::ranges::equal(now, written, [](const auto& a, const Record& b) { return sameRecord(*a, b); });
+    }
+    // Element by element, so that texts of the same length reuse their memory.
+    static void take(Snapshot& snapshot, const Records<Record>& now)
+    {
+        snapshot.resize(now.size());
+        for (size_t i = 0; i < now.size(); ++i)
+            snapshot[i] = *now[i];
+    }
+    static std::string presence() { return fmt::format("{}.Length", SaveLayout<Record>::Section); }
+};
+
 template <class Section, class... Options>
-bool write(const std::string& suffix, Section PlayerData::*section, bool PlayerData::*changed, Options... options)
+struct Written {
+    const MySQL* store = nullptr;
+    typename Sections<Section>::Snapshot section;
+    std::tuple<Options...> options;
+};
+
+using WrittenSections = std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>>;
+
+// Encodes the section only if it differs from what it last wrote into the same copy, or if that is gone from the store.
+template <class Section, class... Options>
+bool write(WrittenSections& sections, const std::string& suffix, Section PlayerData::*section,
+           bool PlayerData::*changed, Options... options)
 {
     if (!PlayerData::m_Instance)
         return false;
-    SaveCopy(store().data, suffix).write(playerData().*section, options...);
+    using Memo = Written<Section, Options...>;
+    const Section& now = playerData().*section;
+    std::shared_ptr<void>& slot = sections[{suffix, typeid(Section)}]; // whose options are always of one kind
+    auto* written = static_cast<Memo*>(slot.get());
+    const bool unchanged = written && written->store == &store() && written->options == std::tuple(options...)
+        && Sections<Section>::matches(now, written->section) && store().has(Sections<Section>::presence() + suffix);
+    if (!unchanged) {
+        SaveCopy copy(store().data, suffix);
+        copy.write(now, options...);
+        // A section that has just changed is likely to change again, so it is worth remembering only once it has
+        // come out the same twice: copying it would cost about as much as encoding it.
+        if (copy.changedKeys() > 0) {
+            slot.reset();
+        } else {
+            if (!written)
+                slot = std::make_shared<Memo>();
+            written = static_cast<Memo*>(slot.get());
+            written->store = &store();
+            written->options = std::tuple(options...);
+            Sections<Section>::take(written->section, now);
+        }
+    }
     playerData().*changed = false;
     return true;
 }
@@ -188,6 +279,9 @@ void SaveDataControl::SendEvent()
 void SaveDataControl::LoadAllStateBackUp()
 {
     m_savingAllowed = false; // the model in memory is still the one that is being replaced
+    m_charactersWritten.clear();
+    m_boxesWritten.clear();
+    m_sectionsWritten.clear();
     SaveCopy::restoreBackup(store().data);
     store().flush();
     logInfo("バックアップをロード");
@@ -196,28 +290,29 @@ void SaveDataControl::LoadAllStateBackUp()
 bool SaveDataControl::SaveSystemState(const std::string& _AddDataName)
 {
     return passes(__func__, saveChecks::system)
-        && write(_AddDataName, &PlayerData::m_SystemState, &PlayerData::m_IsUpdatedSystemState);
+        && write(m_sectionsWritten, _AddDataName, &PlayerData::m_SystemState, &PlayerData::m_IsUpdatedSystemState);
 }
 
 bool SaveDataControl::SaveMainState(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_MainState, &PlayerData::m_IsUpdatedMainState);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_MainState, &PlayerData::m_IsUpdatedMainState);
 }
 
 bool SaveDataControl::SaveSubState(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_SubState, &PlayerData::m_IsUpdatedSubState, m_LastPositionLimit);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_SubState, &PlayerData::m_IsUpdatedSubState,
+                 m_LastPositionLimit);
 }
 
 bool SaveDataControl::SaveSubStateUnlimited(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_SubState, &PlayerData::m_IsUpdatedSubState);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_SubState, &PlayerData::m_IsUpdatedSubState, false);
 }
 
 bool SaveDataControl::SaveItemState(const std::string& _AddDataName)
 {
     return passes(__func__, saveChecks::items)
-        && write(_AddDataName, &PlayerData::m_ItemState, &PlayerData::m_IsUpdatedItemState);
+        && write(m_sectionsWritten, _AddDataName, &PlayerData::m_ItemState, &PlayerData::m_IsUpdatedItemState);
 }
 
 bool SaveDataControl::SaveEventFlagState(const std::string& _AddDataName)
@@ -232,34 +327,34 @@ bool SaveDataControl::SaveEventFlagState(const std::string& _AddDataName)
 bool SaveDataControl::SaveAquaState(const std::string& _AddDataName)
 {
     return passes(__func__, saveChecks::tanks)
-        && write(_AddDataName, &PlayerData::m_AquaState, &PlayerData::m_IsUpdatedAquaState);
+        && write(m_sectionsWritten, _AddDataName, &PlayerData::m_AquaState, &PlayerData::m_IsUpdatedAquaState);
 }
 
 bool SaveDataControl::SaveFishState(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_FishState, &PlayerData::m_IsUpdatedFishState);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_FishState, &PlayerData::m_IsUpdatedFishState);
 }
 
 bool SaveDataControl::SaveBossFishState(const std::string& _AddDataName)
 {
     return passes(__func__, saveChecks::bosses)
-        && write(_AddDataName, &PlayerData::m_BossFishState, &PlayerData::m_IsUpdatedBossFishState);
+        && write(m_sectionsWritten, _AddDataName, &PlayerData::m_BossFishState, &PlayerData::m_IsUpdatedBossFishState);
 }
 
 bool SaveDataControl::SaveBuildingState(const std::string& _AddDataName)
 {
     return passes(__func__, saveChecks::buildings)
-        && write(_AddDataName, &PlayerData::m_BuildingState, &PlayerData::m_IsUpdatedBuildingState);
+        && write(m_sectionsWritten, _AddDataName, &PlayerData::m_BuildingState, &PlayerData::m_IsUpdatedBuildingState);
 }
 
 bool SaveDataControl::SaveQuestState(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_QuestState, &PlayerData::m_IsUpdatedQuestState);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_QuestState, &PlayerData::m_IsUpdatedQuestState);
 }
 
 bool SaveDataControl::SaveEffectState(const std::string& _AddDataName)
 {
-    return write(_AddDataName, &PlayerData::m_EffectState, &PlayerData::m_IsUpdatedEffectState);
+    return write(m_sectionsWritten, _AddDataName, &PlayerData::m_EffectState, &PlayerData::m_IsUpdatedEffectState);
 }
 
 bool SaveDataControl::LoadSystemState(const std::string& _AddDataName)

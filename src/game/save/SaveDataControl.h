@@ -4,12 +4,14 @@
 
 #include "base/Text.h"
 #include "engine/scene/Component.h"
+#include "game/save/SaveCopy.h"
 
 #include <source_location>
+#include <typeindex>
 
 class EventObject;
+class MySQL;
 class Node;
-class SaveCopy;
 
 class SaveDataControl : public Component {
 public:
@@ -78,8 +80,32 @@ public:
     static EventObject* savedMarkerOfBox(const Node& entry);
 
 private:
+    // The marker of each entry of one of the stage's lists, found once: the search costs more than the save.
+    // An entry is searched again when it is new, or when its marker has gone.
+    class Markers {
+    public:
+        std::vector<const EventObject*> of(const std::vector<Ref<Node>>& entries,
+                                           EventObject* (*markerOf)(const Node&));
+
+    private:
+        std::vector<std::pair<Ref<Node>, Ref<EventObject>>> m_found;
+    };
+    // What a save of the characters or the boxes wrote into one copy of the store. The same again is not written again.
+    struct MarkersWritten {
+        const MySQL* store = nullptr;
+        std::vector<const EventObject*> markers; // one for each entry of the stage, null where it has none
+        std::vector<SavedCharacter> characters;
+        std::vector<std::pair<std::string, std::string>> talks; // the id and the first value of each marker
+        std::vector<SavedBox> boxes;
+    };
+
     static SaveCopy copy(const std::string& suffix);
     Strings failedSections() const;
 
     bool m_savingAllowed = false;
+    Markers m_characterMarkers, m_boxMarkers;
+    std::map<std::string, MarkersWritten> m_charactersWritten, m_boxesWritten; // by the copy's suffix
+    // What each section last wrote into each copy, by the copy's suffix and the kind of section: a section whose
+    // model has not changed since is not encoded again. Only a restored backup changes the store behind its back.
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> m_sectionsWritten;
 };

@@ -10,6 +10,7 @@
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "services/analytics/MyFirebase.h"
+#include "shell/MainEngine.h"
 
 EventObject* SaveDataControl::savedMarkerOfCharacter(const Node& entry)
 {
@@ -44,7 +45,7 @@ std::vector<EventObject*> markersOf(const std::vector<Ref<Node>>& entries, Event
 }
 
 // A crash report's parameters are short, so the talk numbers go in groups.
-void reportTalks(const std::vector<EventObject*>& markers)
+void reportTalks(const std::vector<const EventObject*>& markers)
 {
     constexpr int GroupSize = 50, Groups = 8;
     std::array<Strings, Groups> groups;
@@ -81,23 +82,92 @@ void PlayerData::SetLastPosition()
     SetLastPosition(player().node().position());
 }
 
+std::vector<const EventObject*> SaveDataControl::Markers::of(const std::vector<Ref<Node>>& entries,
+                                                             EventObject* (*markerOf)(const Node&))
+{
+    m_found.resize(entries.size());
+    std::vector<const EventObject*> markers;
+    markers.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto& [entry, marker] = m_found[i];
+        if (!marker || !entries[i] || entry != entries[i]) {
+            marker = markerOf(*entries[i]);
+            entry = entries[i];
+        }
+        markers.push_back(marker.get());
+    }
+    return markers;
+}
+
+namespace {
+
+// Whether the markers hold what was written, compared in place: building the section would cost as much as writing it.
+bool holdsCharacters(const std::vector<const EventObject*>& markers, const std::vector<SavedCharacter>& characters,
+                     const std::vector<std::pair<std::string, std::string>>& talks)
+{
+    size_t character = 0, talk = 0;
+    for (const EventObject* marker : markers) {
+        if (!marker)
+            continue;
+        if (character == characters.size())
+            return false;
+        const SavedCharacter& saved = characters[character++];
+        if (saved.m_CommentNum != marker->m_CommentNum || saved.m_CheckEvent != marker->m_CheckEvent
+            || saved.m_QuestActive != marker->m_QuestActive || saved.m_CommentUse != marker->m_CommentUse
+            || saved.m_SubType != int(marker->m_SubType) || saved.m_Counter != marker->m_Counter)
+            return false;
+        if (marker->m_Value.empty())
+            continue;
+        if (talk == talks.size() || talks[talk].first != marker->m_ID || talks[talk].second != marker->m_Value.front())
+            return false;
+        ++talk;
+    }
+    return character == characters.size() && talk == talks.size();
+}
+
+bool holdsBoxes(const std::vector<const EventObject*>& markers, const std::vector<SavedBox>& boxes)
+{
+    size_t box = 0;
+    for (const EventObject* marker : markers) {
+        if (!marker)
+            continue;
+        if (box == boxes.size() || boxes[box].m_CheckEvent != marker->m_CheckEvent
+            || boxes[box].m_SubType != int(marker->m_SubType))
+            return false;
+        ++box;
+    }
+    return box == boxes.size();
+}
+
+} // namespace
+
 void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
 {
     SaveCopy save = copy(_AddDataName);
+    const MySQL* store = &*MainEngine::Instance().so;
+    std::vector<const EventObject*> markers = m_characterMarkers.of(gameMain().m_CharaList, savedMarkerOfCharacter);
+    MarkersWritten& written = m_charactersWritten[_AddDataName];
+    if (written.store == store && written.markers == markers
+        && holdsCharacters(markers, written.characters, written.talks) && save.hasCharacters(markers.size()))
+        return;
+
+    written = {.store = store};
     Records<SavedCharacter> characters;
-    std::vector<EventObject*> markers; // one for each entry, so with gaps
-    for (const Ref<Node>& entry : gameMain().m_CharaList) {
-        const EventObject* marker = markers.emplace_back(savedMarkerOfCharacter(*entry));
+    for (const EventObject* marker : markers) {
         if (!marker)
             continue;
         characters.push_back(
             Shared<SavedCharacter>::make({marker->m_CommentNum, marker->m_CheckEvent, marker->m_QuestActive,
                                           marker->m_CommentUse, int(marker->m_SubType), marker->m_Counter}));
-        if (!marker->m_Value.empty())
+        written.characters.push_back(*characters.back());
+        if (!marker->m_Value.empty()) {
             save.writeTalk(marker->m_ID, marker->m_Value.front());
+            written.talks.emplace_back(marker->m_ID, marker->m_Value.front());
+        }
     }
-    save.write(characters, gameMain().m_CharaList.size());
+    save.write(characters, markers.size());
     reportTalks(markers);
+    written.markers = std::move(markers);
 }
 
 bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
@@ -131,10 +201,24 @@ bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
 
 void SaveDataControl::SaveBoxState(const std::string& _AddDataName)
 {
+    SaveCopy save = copy(_AddDataName);
+    const MySQL* store = &*MainEngine::Instance().so;
+    std::vector<const EventObject*> markers = m_boxMarkers.of(gameMain().m_BoxList, savedMarkerOfBox);
+    MarkersWritten& written = m_boxesWritten[_AddDataName];
+    if (written.store == store && written.markers == markers && holdsBoxes(markers, written.boxes)
+        && save.hasBoxes(markers.size()))
+        return;
+
+    written = {.store = store};
     Records<SavedBox> boxes;
-    for (const EventObject* marker : markersOf(gameMain().m_BoxList, savedMarkerOfBox))
-        boxes.push_back(Shared<SavedBox>::make({marker->m_CheckEvent, int(marker->m_SubType)}));
-    copy(_AddDataName).write(boxes, gameMain().m_BoxList.size());
+    for (const EventObject* marker : markers) {
+        if (marker)
+            boxes.push_back(Shared<SavedBox>::make({marker->m_CheckEvent, int(marker->m_SubType)}));
+    }
+    for (const auto& box : boxes)
+        written.boxes.push_back(*box);
+    save.write(boxes, markers.size());
+    written.markers = std::move(markers);
 }
 
 bool SaveDataControl::LoadBoxState(const std::string& _AddDataName)
