@@ -724,6 +724,7 @@ void takeFishAway(std::string_view fishId)
         gameManager().m_Aqua->DestroyFishList(guid);
         gameManager().m_Aqua->view().RemoveFishList(guid);
     }
+    ui().m_Footer->CheckFishInfo();
 }
 
 void askForFish(std::string_view fishId, int count, const std::string& textIfTooFew)
