@@ -4,9 +4,11 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/Hubs.h"
+#include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
 #include "game/stage/GameMain.h"
+#include "game/stage/MapControl.h"
 #include "support/BegunGame.h"
 #include "support/EngineTest.h"
 #include "support/Roads.h"
@@ -337,6 +339,39 @@ TEST(WorldCastTest, EveryoneAndEverythingOutdoorsCanBeWalkedUpTo)
     EXPECT_FALSE(
         Flood([&](Vec2 point) { return Rect::around(Home, Vec2(22)).contains(point) && isFree(point); }).has({-9, 7}))
         << "the first lesson can be walked out of";
+}
+
+// The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.
+TEST(WorldCastTest, EveryQuestGiverBeyondAGateNamesIt)
+{
+    Strings named;
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "the gates named bought" : "every gate shut");
+        PreparedSave save;
+        std::erase_if(save.flags, [](const std::string& flag) { return flag.starts_with("UnlockArea"); });
+        if (opened)
+            save.moreFlags = named;
+        BegunGame game(save);
+        const GameMain& stage = gameMain();
+        int givers = 0;
+        for (const Ref<Node>& character : stage.m_CharaList) {
+            const EventObject& marker = character->get<EventObject>("Chara/Event");
+            const MapControl* map = character->findInParents<MapControl>();
+            if (!map || marker.m_Value.size() < 13 || !QuestData::m_Instance->GetQuestParamChara(character->name()))
+                continue;
+            ++givers;
+            if (!marker.m_Gate.empty() && !opened)
+                named.push_back(marker.m_Gate);
+            const Vec2 wayIn = stage.GetPlayerRespawnPoint(map->m_AreaID) + Vec2(0, 1.5f);
+            const Rect bounds = stage.GetArea(map->m_AreaID)->node().get<Collider>().bounds();
+            const Rect near{bounds.min - 2.0f, bounds.max + 2.0f};
+            const Flood area(
+                [&](Vec2 point) { return near.contains(point) && !physics::isBlocked(point, PlayerRadius); }, wayIn);
+            EXPECT_EQ(area.touches(marker.node().get<Collider>()), opened || marker.m_Gate.empty())
+                << character->name() << " " << marker.m_Gate;
+        }
+        EXPECT_GT(givers, 80);
+    }
 }
 
 std::map<std::string, Strings> rowsOf(const std::string& table)

@@ -19,6 +19,7 @@
 #include "game/stage/CharaControl.h"
 #include "game/stage/FollowerControl.h"
 #include "game/stage/PlayerControl.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "shell/SoundManager.h"
 
@@ -105,6 +106,7 @@ Routine GameMain::AddFishEnter()
             row->node().destroy();
         }
     }
+    ui().m_Footer->CheckFishInfo(); // the tank button counts only the fish still kept
     co_await FishRegAnimation(donated);
     ui().m_BuildingFooter->CheckAddFishButton();
     ui().m_BuildingHeader->showState();

@@ -99,6 +99,7 @@ void QuestControl::CreateQuest(const std::string& _QuestID)
 }
 
 // Those whom the player can reach, who have the two talks of a quest and no quest yet.
+// Visiting an area opens its people, but a gate inside it may still bar the way to one of them.
 Strings QuestControl::freeGivers() const
 {
     Strings givers;
@@ -106,8 +107,9 @@ Strings QuestControl::freeGivers() const
         const std::string& name = character->name();
         if (name == TutorialGiver || hasQuest(name) || !QuestData::m_Instance->GetQuestParamChara(name))
             continue;
-        if (const EventObject& marker = markerOf(*character);
-            marker.m_QuestActive && marker.m_Value.size() > ThanksTalk)
+        const EventObject& marker = markerOf(*character);
+        const bool reached = marker.m_QuestActive && (marker.m_Gate.empty() || hasFlag(marker.m_Gate));
+        if (reached && marker.m_Value.size() > ThanksTalk)
             givers.push_back(name);
     }
     return givers;

@@ -51,6 +51,7 @@ void EventObject::declare(Fields& fields)
     FIELD(m_CommentRandom);
     FIELD(m_CommentUse);
     FIELD(m_CheckEvent);
+    FIELD(m_Gate);
     HANDLER(OnEventEnter);
 }
 

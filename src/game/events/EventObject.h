@@ -34,6 +34,7 @@ public:
     std::string m_Counter;      // when its field was last harvested
     bool m_CheckEvent = false;  // it has been used
     bool m_QuestActive = false; // the character may give quests
+    std::string m_Gate;         // the unlock flag without which a character cannot be reached from its area's way in
     bool m_IsEvent = false;     // its conversation has just begun
 
     void OnEventEnter();

@@ -693,6 +693,14 @@ void openSpawner(const std::string& group, std::string_view spawner, bool marked
     meanwhile(spawnerOf(group, spawner).FishSpawn(marked));
 }
 
+void markBoss(const std::string& group, std::string_view spawner, const std::string& fishId)
+{
+    for (FishControl* fish : spawnerOf(group, spawner).normalFish()) {
+        if (fish->m_FishParams->m_ID == fishId)
+            fish->m_EventIcon->show();
+    }
+}
+
 void unlockSpawner(const std::string& group, std::string_view spawner)
 {
     spawnerOf(group, spawner).m_SpawnLock = false;
@@ -716,6 +724,7 @@ void takeFishAway(std::string_view fishId)
         gameManager().m_Aqua->DestroyFishList(guid);
         gameManager().m_Aqua->view().RemoveFishList(guid);
     }
+    ui().m_Footer->CheckFishInfo();
 }
 
 void askForFish(std::string_view fishId, int count, const std::string& textIfTooFew)

@@ -184,6 +184,8 @@ void clearGuide();                  // both go
 // Fish
 void markFish(const std::string& fishId, bool marked = true);
 void openSpawner(const std::string& group, std::string_view spawner, bool marked = false);
+// Marks that species in the spawner itself, which need not be the one where the player stands.
+void markBoss(const std::string& group, std::string_view spawner, const std::string& fishId);
 void unlockSpawner(const std::string& group, std::string_view spawner); // nothing swims until the group is made live
 void closeSpawner(const std::string& group, std::string_view spawner);  // its fish fade away
 void takeFishAway(std::string_view fishId);                             // every one of that species, out of the tanks

@@ -110,7 +110,7 @@ void BossEvent::Init()
         mapIcon("BossEvent001b");
         restoreGoal("ヌシを釣り上げよう！");
         openSpawner(waters, lair);
-        markFish(boss);
+        markBoss(waters, lair, boss);
     }
 }
 

@@ -438,7 +438,7 @@ void MainStoryManbou::Init()
         armCape();
     } else if (hasFlag(hunting)) {
         openSpawner(waters, lair);
-        markFish(boss);
+        markBoss(waters, lair, boss);
     } else if (hasFlag(complete)) {
         pointToNextChapter();
     }

@@ -521,7 +521,7 @@ void MainStoryRyu::Init()
         lockBeachFish(true);
     if (hasFlag(hunting)) {
         openSpawner(waters, lair);
-        markFish(boss);
+        markBoss(waters, lair, boss);
     }
     if (!hasFlag(complete))
         shutShops(true);

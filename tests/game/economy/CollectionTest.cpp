@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
 #include "game/aquarium/UIAquaFishObject.h"
@@ -5,6 +6,7 @@
 #include "game/economy/UIBook.h"
 #include "game/economy/UIBuildingPop.h"
 #include "game/scenes/GameManager.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Economy.h"
@@ -65,6 +67,20 @@ TEST(Exhibit, DonationsRaiseTheIncomeAndTheTillIsCollected)
     EXPECT_EQ(aquarium().m_Money, income);
     EXPECT_TRUE(std::ranges::is_permutation(playerData().GetFishRegList(), donated));
     EXPECT_EQ(playerData().GetAquaAllFishList().size(), 2u);
+}
+
+// The tank button's badge counts the fish that have grown up unseen: a donated one is no longer among them.
+TEST(Exhibit, TheTankBadgeLosesTheFishThatWereGiven)
+{
+    BegunGame game(withAquarium(1, 100, {.fish = {{"Fish005", 999}, {"Fish005", 999}, {"Fish030", 999}, {"Fish002"}}}));
+    const Node& badge = *ui().m_Footer->m_FishInfo;
+    ASSERT_TRUE(badge.isShown());
+    EXPECT_EQ(badge.get<Label>("Text").text(), "3");
+    enterExhibit(game);
+    donateFish(game);
+    leaveExhibit(game);
+    EXPECT_TRUE(badge.isVisible());
+    EXPECT_EQ(badge.get<Label>("Text").text(), "1");
 }
 
 TEST(Exhibit, TakesNeitherADamagedFishNorOneLockedAfterItWasSelected)

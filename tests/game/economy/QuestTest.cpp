@@ -224,3 +224,25 @@ TEST(Quests, DamagedFishAreNeitherCountedNorListed)
     finish(game, "big");
     EXPECT_EQ(playerData().GetAquaAllFishList(), (Strings{fish[0], fish[1]}));
 }
+
+// Mob106 stands across the bridge of たけのこの里, which its other way in does not need.
+TEST(Quests, NobodyBeyondAnUnboughtGateIsAskedForAQuest)
+{
+    const struct {
+        Strings gates, areas;
+        std::set<std::string> givers;
+    } cases[] = {{{}, {"Area11", "Area12", "Area13"}, {"Mob103", "Mob109", "Mob111"}},
+                 {{"UnlockBridge012"}, {"Area11", "Area12"}, {"Mob103", "Mob106", "Mob109"}}};
+    for (const auto& [gates, areas, expected] : cases) {
+        SCOPED_TRACE(text::join(areas, " "));
+        BegunGame game({.moreFlags = gates});
+        for (const Ref<Node>& character : gameMain().m_CharaList)
+            character->get<EventObject>("Chara/Event").m_QuestActive = false;
+        for (const std::string& area : areas)
+            gameMain().CheckQuestActive(area);
+        openQuestBoard(game);
+        resetQuests(game);
+        closeQuestBoard(game);
+        EXPECT_EQ(givers(), expected);
+    }
+}

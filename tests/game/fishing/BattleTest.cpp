@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/PlayerControl.h"
+#include "game/ui/UIItem.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
@@ -184,4 +185,22 @@ TEST(Battle, TheLastBossFeelsOnlyTheLineAndHasNoResultScreen)
     game.wait(1.5f); // its landing runs on after its actor is gone
     EXPECT_FALSE(ui().m_Result->node().isShown());
     EXPECT_EQ(playerData().CheckFishState("Fish805"), 1);
+}
+
+// Against the last boss the bag stays shut: the notice says why, and the fight goes on after it.
+TEST(Battle, TheLastBossAllowsNoItemsButTheFightGoesOn)
+{
+    Cove game({.level = 150, .items = {{"Onigiri01", 3}}});
+    game.stock("Fish805", -1, 2000);
+    playerData().SetBossFishLife("Fish805", 400);
+    hookFish(game, "Fish805");
+    game.tap("UIManager.OnShowQuick");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.sees("=どうぐは使えない"));
+    EXPECT_FALSE(ui().m_Item->node().isVisible());
+    game.tap("=わかった");
+    game.wait(0.5f);
+    EXPECT_FALSE(game.sees("=どうぐは使えない"));
+    EXPECT_EQ(fight(game, Cove::flawless), BattleEnd::Caught);
+    EXPECT_EQ(playerData().CheckItemState("Onigiri01"), 3);
 }

@@ -1,14 +1,17 @@
 // What the game scene's root and its scene object do for the rest of the game.
 #include "game/scenes/GameManager.h"
+#include "base/Log.h"
 #include "base/Number.h"
 #include "data/MyUtil.h"
 #include "data/master/FishData.h"
 #include "data/player/PlayerData.h"
+#include "data/store/MySQL.h"
 #include "game/Hubs.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPop.h"
+#include "shell/MainEngine.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Shell.h"
 
@@ -85,6 +88,28 @@ TEST(Watchdog, OffersTheBackupWhenTheStartUpHangs)
     gameManager().m_IsInit = GameManager::Starting;
     game.waitUntil([] { return gameManager().m_IsInit == GameManager::LoadError; }, "the watchdog", 5);
     game.waitFor("UIManager.OnStartRecovery");
+}
+
+// With no backup to go back to there is nothing to offer: the hang is only reported, with how far the start-up got.
+TEST(Watchdog, ReportsAHangThatHasNoBackup)
+{
+    BegunGame game;
+    std::erase_if(MainEngine::Instance().so->data, [](const auto& entry) { return entry.first.ends_with("_bak"); });
+    Strings lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    gameManager().m_IsInit = GameManager::Starting;
+    game.waitUntil([&] { return contains(lines, "InitCheck-AllClear"); }, "the watchdog", 5);
+    game.wait(0.5f);
+    setLogSink(before);
+    EXPECT_EQ(gameManager().m_IsInit, GameManager::Starting);
+    EXPECT_FALSE(game.sees("UIManager.OnStartRecovery"));
+    const auto sent = [&](std::string_view event) {
+        return std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.starts_with("[Firebase]") && line.ends_with("EventName: " + std::string(event));
+        });
+    };
+    EXPECT_TRUE(sent("InitCheck-AllClear"));
+    EXPECT_TRUE(sent(gameManager().m_LogCheck)) << gameManager().m_LogCheck;
 }
 
 TEST(TallScreens, MoveTheFooterDownAndBackAgain)

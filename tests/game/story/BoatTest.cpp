@@ -3,6 +3,8 @@
 #include "game/events/EventControl.h"
 #include "game/events/TextControl.h"
 #include "game/events/Verbs.h"
+#include "game/fishing/FishControl.h"
+#include "game/fishing/FishSpawner.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatStage.h"
@@ -129,4 +131,30 @@ TEST(FirstBoss, BarsTheRoadEastUntilItIsCaught)
     putPlayerAt(game, {12, 42});
     EXPECT_TRUE(mentions(sailInto(game, "UnlockArea009-1"), "ヌシ"));
     EXPECT_FALSE(game.sees("UIManager.OnUnlockPopEnter"));
+}
+
+// A restart puts the player at home, far from the boss's waters: its mark must not depend on where they stand.
+TEST(Bosses, KeepTheirMarkAfterARestart)
+{
+    const struct {
+        const char *flag, *group, *spawner, *fish;
+    } hunts[] = {{"BossEvent001-2", "Boss01", "Boss01a", "Fish800"},
+                 {"BossEvent001-3", "Boss01", "Boss01a", "Fish800"},
+                 {"MainStoryRyu005", "Boss02", "Boss02a", "Fish801"},
+                 {"MainStoryManbou004b", "Boss03", "Boss03a", "Fish802"}};
+    for (const auto& hunt : hunts) {
+        SCOPED_TRACE(hunt.flag);
+        BegunGame game({.moreFlags = {"BoatEvent001Complete", hunt.flag}});
+        int bosses = 0, marked = 0;
+        for (const Ref<FishSpawner>& spawner : gameMain().GetFishSpawnerList(hunt.group)) {
+            for (const FishControl* fish : spawner->normalFish()) {
+                if (spawner->name() == hunt.spawner && fish->m_FishParams->m_ID == hunt.fish) {
+                    ++bosses;
+                    marked += fish->m_EventIcon->isShown();
+                }
+            }
+        }
+        EXPECT_GT(bosses, 0);
+        EXPECT_EQ(marked, bosses);
+    }
 }
