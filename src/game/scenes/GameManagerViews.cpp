@@ -2,6 +2,7 @@
 #include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -117,7 +118,13 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);
     tween::kill(m_SubCamera);
     m_SubCamera->setLocalPosition({0, 0});
-    setCameraSize(_Mode == CameraMode::Stage ? GameConstant::CAMERA_SIZE_STAGE : GameConstant::CAMERA_SIZE_AQUA);
+    if (_Mode == CameraMode::Building) {
+        // The hall is framed for the stage's width: a taller screen shows more wall and floor, never less of the tank.
+        const float taller = std::max(1.0f, Screen::get().stageSize().y / Screen::designHeight);
+        setCameraSize(GameConstant::CAMERA_SIZE_AQUA * taller);
+    } else {
+        setCameraSize(_Mode == CameraMode::Stage ? GameConstant::CAMERA_SIZE_STAGE : GameConstant::CAMERA_SIZE_AQUA);
+    }
     if (_Mode != CameraMode::Building)
         m_CharaCamera->setTint(_Mode == CameraMode::Aqua ? m_aquaTint : Color::white());
 }
