@@ -12,8 +12,11 @@
 #include "game/Hubs.h"
 #include "game/economy/Display.h"
 #include "game/scenes/GameManager.h"
+#include "game/ui/Widgets.h"
 
 namespace {
+
+constexpr int nameLetters = 6; // to a line of a card
 
 struct Kind {
     std::string_view category, prefix;
@@ -111,7 +114,7 @@ void UISkin::list(Tab tab)
         slot.get<Button>().setInteractable(owned);
         slot.get<Image>("Icon").setSprite(look->picture);
         slot.get<Image>("Icon").setColor(owned ? Color::white() : Color::hex(0x000000));
-        slot.get<Label>("Name").setText(owned ? look->name : "???");
+        slot.get<Label>("Name").setText(owned ? twoLineName(look->name, nameLetters) : "???");
         slot.child("Select").setShown(id == m_choices[tab]);
     }
     m_PageLabel->setText(fmt::format("{}/{}", m_pages[tab] + 1, kinds[tab].pages));

@@ -1,6 +1,7 @@
 #include "game/ui/Widgets.h"
 
 #include "base/Number.h"
+#include "base/Utf8.h"
 #include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,26 @@
 namespace {
 
 constexpr size_t portraitSlot = 6, rodPictureSlot = 3, rodIconSlot = 7;
+
+enum class Script { Hiragana, Katakana, Kanji, Other };
+
+Script scriptOf(char32_t c)
+{
+    if (c >= 0x3041 && c <= 0x309F)
+        return Script::Hiragana;
+    if (c >= 0x30A0 && c <= 0x30FF)
+        return Script::Katakana;
+    if (c >= 0x4E00 && c <= 0x9FFF)
+        return Script::Kanji;
+    return Script::Other;
+}
+
+// Small kana, the long vowel and the particle の lean on the letter before them.
+bool leansBack(char32_t c)
+{
+    static constexpr std::u32string_view leaning = U"のーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    return leaning.find(c) != leaning.npos;
+}
 
 SpriteRef spriteOf(const SkinData& skins, std::string_view id, size_t slot)
 {
@@ -56,6 +77,27 @@ Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder)
         plate->child("Frame").hide();
     }
     return icon;
+}
+
+std::string twoLineName(std::string_view name, int perLine)
+{
+    const std::u32string letters = utf8::decode(name);
+    const int count = int(letters.size());
+    if (count <= perLine || letters.find(U'\n') != letters.npos)
+        return std::string(name);
+    std::vector<Script> scripts;
+    for (const char32_t c : letters)
+        scripts.push_back(c == U'ー' && !scripts.empty() ? scripts.back() : scriptOf(c));
+    int best = 0;
+    for (int at = std::max(1, count - perLine); at <= std::min(perLine, count - 1); ++at) {
+        const bool between = scripts[at - 1] != scripts[at] || letters[at - 1] == U'の';
+        if (between && !leansBack(letters[at]) && (!best || std::abs(count - 2 * at) < std::abs(count - 2 * best)))
+            best = at;
+    }
+    if (!best)
+        return std::string(name);
+    return utf8::encode(std::u32string_view(letters).substr(0, best)) + "\n"
+        + utf8::encode(std::u32string_view(letters).substr(best));
 }
 
 SpriteRef skinSprite(std::string_view skin, size_t slot)

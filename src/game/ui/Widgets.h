@@ -16,6 +16,9 @@ void showTwin(Node& button, Node& twin, bool usable);
 void showOnly(const std::vector<Ref<Node>>& nodes, int index);
 // The picture at its own size.
 void showPicture(Image& image, SpriteRef sprite);
+// A short name in two lines of at most `perLine` characters, broken where one kind of letter gives way to another
+// (わんぱく|キャップ) or after a の (リボンの|おんなのこ). A name that fits, or has no such place, stays whole.
+std::string twoLineName(std::string_view name, int perLine);
 // An item's icon as a bare picture: a tank decoration loses the frame and count that it has in the aquarium's menu.
 Node& placeItemIcon(const ItemData::ItemParam& item, Node& holder);
 
