@@ -29,7 +29,8 @@ namespace {
 enum Overlay { CoinsAndDiamonds, Regions, Vegetables, OverlayCount };
 constexpr std::array<const char*, OverlayCount> overlayCaptions{"コイン\nダイヤ", "コンプ率", "野菜畑"};
 
-constexpr Rect window{{8, 175}, {632, 945}}; // on a screen of the stage's own shape, from its bottom left
+// On a screen of the stage's own shape, from its bottom left. A taller screen makes it taller by as much.
+constexpr Rect window{{8, 175}, {632, 945}};
 constexpr float openingZoom = 0.8f, leastZoom = 0.35f;
 
 // The spawn groups that each region adds to those before it.
@@ -71,7 +72,8 @@ void UIMap::ShowMap()
 void UIMap::fitView()
 {
     const Vec2 margin = (Screen::get().stageSize() - Vec2(Screen::designWidth, Screen::designHeight)) / 2.0f;
-    m_MultiDraggable->setView({window.min + margin, window.max + margin});
+    const float taller = std::max(margin.y, 0.0f);
+    m_MultiDraggable->setView({window.min + margin - Vec2(0, taller), window.max + margin + Vec2(0, taller)});
 }
 
 void UIMap::showAreaNames()
