@@ -1,7 +1,10 @@
 // The question before fast travel, and the voyage.
 #include "game/ui/UIPop.h"
 
+#include "data/GameConstant.h"
+#include "data/player/PlayerData.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/economy/UIShop.h"
@@ -66,6 +69,11 @@ void UIPop::WarpPopOpen(Node& _Self)
     const Destination place = destinationOf(_Self.name());
     m_PlaceText->setText(signText(_Self.name(), place.name));
     showOnly(m_PlaceIcons, int(place.type));
+    if (place.type == WarpPlaceType::AQUA && !playerData().m_BuildingState.empty()) {
+        const int rank = std::clamp(playerData().m_BuildingState.front()->m_LimitLevel, 1,
+                                    int(GameConstant::BUILDING_RANK_NAME.size()));
+        m_PlaceIcons.at(int(place.type))->get<Image>().setSprite(SpriteRef(fmt::format("building/aquarium-{}", rank)));
+    }
     m_WarpText->setText("<color=#1899D6>" + place.name + "</color>まで\n移動しますか？");
 }
 

@@ -64,6 +64,10 @@ TEST(Offers, AmountsAreFilledInAfreshAtEachOpening)
     inspect(game, "idle");
     EXPECT_TRUE(game.sees("=8,200"));
     EXPECT_EQ(game.findAll("Window/Building_*"), std::vector{popups().m_Buildings.at(4).get()});
+    // The travel that it offers pictures the same building.
+    game.tap("UIPop.WarpAqua");
+    EXPECT_EQ(popups().m_PlaceIcons.at(int(UIPop::WarpPlaceType::AQUA))->get<Image>().sprite().name(),
+              "building/aquarium-5");
 }
 
 TEST(BoxReward, ShowsEveryItemAndTradesTheBannerForTheRectangle)
