@@ -98,7 +98,7 @@ Look lookOf(std::string_view species)
 }
 
 // The shadows that could be a wanted species, for all that a person can see from the shore: those of its shape and
-// about its size, whichever fish they are.
+// about its size in the waters where the book says that it lives, whichever fish they are.
 Shoal lookalikes(const std::string& wanted)
 {
     std::vector<Look> sought;
@@ -108,11 +108,11 @@ Shoal lookalikes(const std::string& wanted)
     }
     if (sought.empty())
         return shownFish(wanted);
-    return shownFish([&](auto&, const FishControl& fish) {
+    return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
         const Look look = lookOf(fish.m_FishParams->m_ID);
-        return std::ranges::any_of(sought, [&](const Look& like) {
-            return like.shadow == look.shadow && std::abs(look.scale - like.scale) <= sizeTold * like.scale;
-        });
+        return offers(spawner, wanted) && std::ranges::any_of(sought, [&](const Look& like) {
+                   return like.shadow == look.shadow && std::abs(look.scale - like.scale) <= sizeTold * like.scale;
+               });
     });
 }
 
