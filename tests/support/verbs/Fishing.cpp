@@ -1,6 +1,7 @@
 #include "support/verbs/Fishing.h"
 
 #include "data/GameConstant.h"
+#include "data/master/TextTable.h"
 #include "data/player/PlayerData.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +22,7 @@
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
+#include <map>
 #include <random>
 
 namespace {
@@ -33,6 +35,9 @@ constexpr std::pair<Facing, Vec2> castsFromFeet[] = {{Facing::Down, {-0.05f, -1.
                                                      {Facing::Up, {0, 1.36f}}};
 constexpr float fishReach = 1.27f; // just under the come radius plus the fish's own
 constexpr int mostCasts = 400, mostBattles = 40;
+// A person tells shadows apart by shape, and by size only roughly.
+constexpr float sizeTold = 0.2f;
+constexpr float lookAtCatch = 1.5f, lookAtLevelUp = 1; // seconds before the result is closed
 
 bool isWanted(const std::string& wanted, const FishData::FishParam& species, const std::string& spawner)
 {
@@ -67,6 +72,48 @@ Shoal shownFish(const std::function<bool(const FishSpawner&, const FishControl&)
 Shoal shownFish(const std::string& wanted)
 {
     return shownFish([&](auto&, auto& fish) { return isWanted(wanted, *fish.m_FishParams, fish.m_SpawnerName); });
+}
+
+// A shadow's shape and scale, as fishLooks gives them.
+struct Look {
+    std::string shadow;
+    float scale = 0;
+};
+
+Look lookOf(std::string_view species)
+{
+    static const std::map<std::string, Look, std::less<>> looks = [] {
+        const TextTable table = TextTable::load("fishLooks");
+        const Strings& columns = table.rows().front().cells;
+        const auto column = [&](std::string_view name) {
+            return size_t(std::ranges::find(columns, name) - columns.begin());
+        };
+        std::map<std::string, Look, std::less<>> byId;
+        for (const TextTable::Row& row : table.body())
+            byId[row.text(0)] = {row.text(column("shadow")), row.real(column("shadowScale"))};
+        return byId;
+    }();
+    const auto found = looks.find(species);
+    return found == looks.end() ? Look{} : found->second;
+}
+
+// The shadows that could be a wanted species, for all that a person can see from the shore: those of its shape and
+// about its size in the waters where the book says that it lives, whichever fish they are.
+Shoal lookalikes(const std::string& wanted)
+{
+    std::vector<Look> sought;
+    for (const std::string& species : text::words(wanted)) {
+        if (species.starts_with("Fish"))
+            sought.push_back(lookOf(species));
+    }
+    if (sought.empty())
+        return shownFish(wanted);
+    return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
+        const Look look = lookOf(fish.m_FishParams->m_ID);
+        return offers(spawner, wanted) && std::ranges::any_of(sought, [&](const Look& like) {
+                   return like.shadow == look.shadow && std::abs(look.scale - like.scale) <= sizeTold * like.scale;
+               });
+    });
 }
 
 // The fish that a wanted one may replace when they are let go.
@@ -224,7 +271,7 @@ void hookFish(Robot& robot, const std::string& wanted)
         recoverLife(robot, 0.15f);
         if (!wanted.empty() && shownFish(wanted).empty() && standIns(wanted).empty())
             travelToWater(robot, wanted);
-        if (!goToShoal(robot, shownFish(wanted)) && !goToShoal(robot, standIns(wanted))) {
+        if (!goToShoal(robot, lookalikes(wanted)) && !goToShoal(robot, standIns(wanted))) {
             steer(robot, {0, 0}, 5); // they roam; the finger on the stick keeps the quiz away
             casts += mostCasts / 40;
         } else if (cast(robot)) {
@@ -281,8 +328,11 @@ BattleEnd fight(Robot& robot, const Angler& angler)
 void closeResult(Robot& robot)
 {
     robot.waitUntil([] { return fishingCore().canCloseResult(); }, "the result");
-    if (ui().m_Result->m_LevelUp->isShown())
+    robot.wait(lookAtCatch);
+    if (ui().m_Result->m_LevelUp->isShown()) {
+        robot.wait(lookAtLevelUp);
         robot.tap("UIResult.CloseLevelUp");
+    }
     robot.tap("UIManager.OnFishingResultClose");
     robot.waitUntil([] { return fishingCore().isIdle(); }, "the result to close");
 }

@@ -18,6 +18,9 @@ namespace {
 constexpr float longestSilence = 40; // seconds of a scene with nothing to tap
 constexpr float glance = 0.1f;
 constexpr int glancesUntilOtherScreen = 12;
+// A person reads Japanese at roughly nine characters a second, and pauses a little before each tap.
+constexpr float charactersPerSecond = 9, pauseBeforeTap = 0.4f;
+constexpr float lookAtPicture = 1; // a book's page is mostly its picture
 
 UIText& window()
 {
@@ -55,6 +58,36 @@ bool otherScreenAwaits(const Robot& robot)
         && std::ranges::any_of(ui().node().findAll<Button>(), isOffered);
 }
 
+// Markup and spaces take no reading.
+int readableCharacters(std::string_view words)
+{
+    int characters = 0;
+    bool inTag = false;
+    for (const char byte : words) {
+        if (byte == '<' || byte == '>')
+            inTag = byte == '<';
+        else if (!inTag && (byte & 0xC0) != 0x80 && !std::isspace(static_cast<unsigned char>(byte)))
+            ++characters;
+    }
+    return characters;
+}
+
+// As long as a person takes over these words before tapping on.
+void readFor(Robot& robot, std::string_view words, float atLeast)
+{
+    robot.wait(std::max(atLeast, float(readableCharacters(words)) / charactersPerSecond + pauseBeforeTap));
+}
+
+std::string wordsOnPage(const UITutorial& help)
+{
+    std::string words;
+    for (const Label* label : help.m_MainTutorial->findAll<Label>()) {
+        if (label->node().isVisible())
+            words += label->text();
+    }
+    return words;
+}
+
 void lookAtLine(Robot& robot)
 {
     if (!TextData::m_Instance->GetTexts(window().m_TalkID))
@@ -64,9 +97,9 @@ void lookAtLine(Robot& robot)
 
 void answer(Robot& robot, const Strings& answers)
 {
-    robot.wait(0.4f);
-    lookAtLine(robot);
     const std::string other = window().m_SelectLabel02->text();
+    readFor(robot, shownLine() + window().m_SelectLabel01->text() + other, 0.4f);
+    lookAtLine(robot);
     const bool second = !other.empty() && (answers == everySecondAnswer || contains(answers, other));
     robot.tap((second ? window().m_Select02 : window().m_Select01)->node());
 }
@@ -90,7 +123,7 @@ std::string shownTextId()
 void readLine(Robot& robot)
 {
     robot.waitUntil([&] { return lineAwaitsTap(robot); }, "a line to read", longestSilence);
-    robot.wait(0.35f);
+    readFor(robot, shownLine(), 0.35f);
     if (!lineAwaitsTap(robot))
         return; // the line's own step has moved on
     lookAtLine(robot);
@@ -114,7 +147,8 @@ void readBook(Robot& robot)
     robot.waitUntil([&] { return bookAwaits(robot); }, "a help book");
     const UITutorial& help = *ui().m_Tutorial;
     while (true) {
-        robot.wait(0.5f);
+        robot.wait(lookAtPicture);
+        readFor(robot, wordsOnPage(help), 0.5f);
         keepsake(robot, fmt::format("book{}-{}", help.m_SelectNum, help.m_NowPage));
         if (!help.m_NextButton->isVisible())
             break;
