@@ -106,7 +106,7 @@ void EventObject::keepCommentClear()
         drawn.max.x += by;
         shift += by;
     }
-    const float tailRoom = std::max(0.0f, rect.size().x / 2 - 24); // the tail stays on the bubble
+    const float tailRoom = std::max(0.0f, rect.size().x / 2 - 16); // the tail stays on the bubble
     bubble.setLocalPosition({restingX + std::clamp(shift / unit, -tailRoom, tailRoom), centre.y});
 }
 
