@@ -13,12 +13,13 @@ constexpr int stepsPerBlink = 30;
 
 } // namespace
 
-std::shared_ptr<const TextEntry> Keyboard::open(const std::string& text)
+std::shared_ptr<const TextEntry> Keyboard::open(const std::string& text, Start start)
 {
     if (m_Instance)
         m_Instance->cancel();
     m_Instance = Template("keyboard").instantiate().get<Keyboard>();
     m_Instance->insert(text);
+    m_Instance->m_suggested = start == Start::Suggested;
     return m_Instance->m_entry;
 }
 
@@ -26,23 +27,29 @@ void Keyboard::insert(std::string_view characters)
 {
     std::u32string printable = utf8::decode(characters);
     std::erase_if(printable, [](char32_t character) { return character < U' ' || character == 0x7F; });
+    if (!printable.empty() && std::exchange(m_suggested, false))
+        m_entry->text.clear();
     m_entry->text = utf8::cut(m_entry->text + utf8::encode(printable), longestText);
     m_composition.clear();
 }
 
 void Keyboard::setComposition(std::string characters)
 {
+    if (!characters.empty() && std::exchange(m_suggested, false))
+        m_entry->text.clear();
     m_composition = std::move(characters);
 }
 
 void Keyboard::erase()
 {
+    m_suggested = false;
     const std::u32string characters = utf8::decode(m_entry->text);
     m_entry->text = utf8::encode(characters.substr(0, characters.size() - 1));
 }
 
 void Keyboard::clear()
 {
+    m_suggested = false;
     m_entry->text.clear();
 }
 

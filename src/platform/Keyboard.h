@@ -17,8 +17,10 @@ struct TextEntry {
 
 class Keyboard : public Component {
 public:
-    // Opening it again cancels the entry before.
-    static std::shared_ptr<const TextEntry> open(const std::string& text);
+    // Opening it again cancels the entry before. A suggested text, such as a default name, stays if nothing is typed,
+    // but the first character typed or composed takes its place; erasing from it edits it instead.
+    enum class Start { Kept, Suggested };
+    static std::shared_ptr<const TextEntry> open(const std::string& text, Start start = Start::Kept);
     static Keyboard* active() { return m_Instance.get(); }
 
     // For the window.
@@ -44,4 +46,5 @@ private:
     Ref<Label> m_label;
     std::shared_ptr<TextEntry> m_entry = std::make_shared<TextEntry>();
     std::string m_composition;
+    bool m_suggested = false; // the text is still the suggestion, untouched
 };

@@ -6,12 +6,16 @@
 #include "data/GameUtils.h"
 #include "data/master/TextData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/economy/ShopControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIHeader.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -61,6 +65,50 @@ void EventObject::onEnabled()
         if (m_CommentUse && !m_CheckEvent)
             StartAutoComment();
     });
+}
+
+void EventObject::onUpdate()
+{
+    if (m_Comment && m_Comment->isVisible())
+        keepCommentClear();
+}
+
+// The bubble slides sideways, its tail staying under the speaker, until no side button covers it.
+void EventObject::keepCommentClear()
+{
+    const Camera* camera = gameManager().m_CharaCamera.get();
+    const UIHeader* header = ui().m_Header.get();
+    if (!camera || !header)
+        return;
+    Node& bubble = *m_CommentLabel->node().parent();
+    const Node& holder = *bubble.parent();
+    constexpr float restingX = 0, gap = 8; // stage units between the bubble and a button
+    bubble.setLocalPosition({restingX, bubble.localPosition().y});
+    const Screen& screen = Screen::get();
+    const float perPixel = 1 / screen.stageScale();
+    const Affine toStage =
+        Affine{{perPixel, 0}, {0, perPixel}, -screen.size() / 2.0f * perPixel} * camera->view() * holder.world();
+    const Rect rect = bubble.rect();
+    const Vec2 centre = bubble.localPosition();
+    Rect drawn = toStage.bounds({centre + rect.min, centre + rect.max});
+    const float unit = glm::length(toStage.direction({1, 0})); // stage units to one of the holder's
+    if (unit <= 0)
+        return;
+    float shift = 0;
+    for (const Ref<Node>& button :
+         {header->m_BookButton, header->m_ProfileButton, header->m_SelfAdsButton, header->m_Quest}) {
+        if (!button || !button->isVisible())
+            continue;
+        const Rect covered = button->world().bounds(button->rect());
+        if (!drawn.overlaps(covered))
+            continue;
+        const float by = covered.centre().x > 0 ? covered.min.x - gap - drawn.max.x : covered.max.x + gap - drawn.min.x;
+        drawn.min.x += by;
+        drawn.max.x += by;
+        shift += by;
+    }
+    const float tailRoom = std::max(0.0f, rect.size().x / 2 - 16); // the tail stays on the bubble
+    bubble.setLocalPosition({restingX + std::clamp(shift / unit, -tailRoom, tailRoom), centre.y});
 }
 
 void EventObject::onStarted()

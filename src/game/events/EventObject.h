@@ -54,6 +54,8 @@ public:
 private:
     void onEnabled() override;
     void onStarted() override;
+    void onUpdate() override;
+    void keepCommentClear(); // of the buttons at the sides of the screen, which draw above the world
     void checkAtStart();
     bool hasComment() const;
     Routine AutoComment();

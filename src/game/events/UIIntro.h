@@ -14,6 +14,7 @@ public:
     Ref<Button> m_CharaButton, m_NameButton, m_CheckButton;
     std::vector<Ref<Node>> m_CharaImage; // "Body001" to "Body010"; the one that is shown is the choice
     Ref<Label> m_NameLabel;
+    bool m_NameEntered = false; // until then the name is the suggested one, which the first key typed replaces
     Ref<Node> m_CreateEnter;
     Ref<Button> m_EnterButton, m_CancelButton;
     std::vector<Ref<Node>> m_EnterCharaImage;

@@ -82,7 +82,9 @@ void GameManager::ScreenTouchStart()
 
 void GameManager::ChangeName()
 {
-    m_Keyboard = Keyboard::open(playerData().GetPlayerName());
+    const UIIntro& intro = *m_UI->m_Intro;
+    m_Keyboard = Keyboard::open(intro.m_NameLabel->text(),
+                                intro.m_NameEntered ? Keyboard::Start::Kept : Keyboard::Start::Suggested);
 }
 
 std::string GameManager::cleanName(std::string_view typed)
@@ -109,6 +111,8 @@ void GameManager::EnterName()
     const std::string name = cleanName(std::exchange(m_Keyboard, nullptr)->text);
     if (name.empty())
         return;
-    m_UI->m_Intro->m_NameLabel->setText(name);
+    UIIntro& intro = *m_UI->m_Intro;
+    intro.m_NameEntered = intro.m_NameEntered || name != intro.m_NameLabel->text();
+    intro.m_NameLabel->setText(name);
     m_UI->m_Profile->m_NameLabel->setText(name);
 }

@@ -3,10 +3,12 @@
 #include "engine/ui/Label.h"
 #include "game/events/EventControl.h"
 #include "game/events/GuideMarker.h"
+#include "game/events/UIIntro.h"
 #include "game/events/Verbs.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
+#include "platform/Keyboard.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Walk.h"
@@ -30,6 +32,49 @@ TEST(FirstStep, TheOpeningCanBeWatchedAgainAndChangesNothing)
     EXPECT_FALSE(game.sees("Intro"));
     EXPECT_EQ(playerData().m_EventFlag, flags);
     EXPECT_EQ(scene::where("Player"), place);
+}
+
+TEST(FirstStep, TheFirstKeyReplacesTheSuggestedNameButAChosenNameIsTypedOnto)
+{
+    using Edit = std::function<void(Keyboard&)>;
+    const auto typing = [](std::string text) { return [text](Keyboard& field) { field.insert(text); }; };
+    const struct {
+        const char* what;
+        std::vector<Edit> entries; // one opening of the field each
+        const char* name;
+    } cases[] = {
+        {"nothing typed", {[](Keyboard&) {}}, "つり太郎"},
+        {"typed", {typing("Aoi")}, "Aoi"},
+        {"typed after confirming the suggestion", {[](Keyboard&) {}, typing("Aoi")}, "Aoi"},
+        {"typed onto a chosen name", {typing("Aoi"), typing("mi")}, "Aoimi"},
+        {"composed",
+         {[](Keyboard& field) {
+             field.setComposition("あ");
+             field.insert("亜");
+         }},
+         "亜"},
+        {"edited",
+         {[](Keyboard& field) {
+             field.erase();
+             field.insert("丸");
+         }},
+         "つり太丸"},
+    };
+    for (const auto& test : cases) {
+        Robot game;
+        game.launch();
+        enterGame(game);
+        for (const Edit& edit : test.entries) {
+            game.tap("UIManager.OnChangeIntroName");
+            edit(*Keyboard::active());
+            game.tap("Keyboard.confirm");
+            game.step(2);
+        }
+        EXPECT_EQ(ui().m_Intro->m_NameLabel->text(), test.name) << test.what;
+        game.tap("UIManager.OnShowIntroCreateEnter");
+        game.tap("UIManager.OnEnterIntroCreate");
+        EXPECT_EQ(playerData().GetPlayerName(), test.name) << test.what;
+    }
 }
 
 TEST(FirstStep, TheGuideLineRunsFromTheGoalToThePlayerAndStaysOutOfHouses)

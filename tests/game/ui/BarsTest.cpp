@@ -1,6 +1,8 @@
 #include "Screens.h"
 #include "data/GameConstant.h"
 #include "data/GameUtils.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -70,6 +72,34 @@ TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
 
     game.tap("UIManager.OnCancelBaitItem");
     EXPECT_FALSE(header.m_Bait->isShown());
+}
+
+TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
+{
+    BegunGame game;
+    putPlayerAt(game, {1.5f, 2.8f}); // the postman stands a little left of the right-hand buttons
+    game.wait(4);
+    const std::vector<EventObject*> markers = Engine::get().sceneRoot().findAll<EventObject>(Node::Search::All);
+    const auto found = std::ranges::find(markers, "Mob003", &EventObject::m_ID);
+    ASSERT_NE(found, markers.end());
+    const EventObject& postman = **found;
+    ASSERT_TRUE(postman.m_Comment->isVisible());
+    const Node& bubble = *postman.m_CommentLabel->node().parent();
+    const Camera& camera = *gameManager().m_CharaCamera;
+    Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2 corner : {bubble.rect().min, bubble.rect().max}) {
+        const Vec2 stage = Screen::get().toStage(camera.worldToScreen(bubble.world().point(corner)));
+        drawn.min = glm::min(drawn.min, stage);
+        drawn.max = glm::max(drawn.max, stage);
+    }
+    const UIHeader& header = *ui().m_Header;
+    for (const Ref<Node>& button : {header.m_BookButton, header.m_ProfileButton, header.m_SelfAdsButton})
+        EXPECT_FALSE(drawn.overlaps(button->world().bounds(button->rect()))) << button->name();
+    EXPECT_GT(drawn.max.y, header.m_SelfAdsButton->world().bounds(header.m_SelfAdsButton->rect()).min.y)
+        << "the bubble should be beside the button for this to prove anything";
+    const Node& tail = *postman.m_CommentArrow;
+    const float tailX = Screen::get().toStage(camera.worldToScreen(tail.position())).x;
+    EXPECT_TRUE(tailX > drawn.min.x && tailX < drawn.max.x) << "the tail has left the bubble";
 }
 
 TEST(Footer, WarnsOfLowLife)

@@ -160,6 +160,34 @@ TEST(Help, EveryBookOfALessonMustBeReadToItsEnd)
     }
 }
 
+TEST(Help, BooksDrawThePlayerInTheLookThatIsWorn)
+{
+    BegunGame game({.edit = [](PlayerData& data) { data.m_SystemState.m_BodySkin = "Body002"; }}, screenPictures);
+    UITutorial& help = *ui().m_Tutorial;
+    const auto posesIn = [&](int book) {
+        help.ShowMainTutorial(book);
+        std::vector<std::string> drawn;
+        for (const Image* image : help.m_MainTutorials[book]->node().findAll<Image>(Node::Search::All)) {
+            if (image->node().name() == "You")
+                drawn.push_back(image->sprite().name());
+        }
+        help.CloseMainTutorial();
+        return drawn;
+    };
+    int figures = 0;
+    for (int book = 0; book < int(help.m_MainTutorials.size()); ++book) {
+        for (const std::string& sprite : posesIn(book)) {
+            EXPECT_THAT(sprite, testing::StartsWith("body/Body002_")) << book;
+            ++figures;
+        }
+    }
+    EXPECT_GE(figures, 7);
+    // After a change of clothes the lessons of the first catch follow, each figure in its own pose.
+    gameManager().ChangeSkin("Body003");
+    EXPECT_THAT(posesIn(0), testing::ElementsAre("body/Body003_6"));                    // the fight, taken by surprise
+    EXPECT_THAT(posesIn(1), testing::ElementsAre("body/Body003_14", "body/Body003_1")); // casting, and at the bridge
+}
+
 TEST(Help, HintsLieOnTheirButtonsAndLetTouchesThrough)
 {
     BegunGame game({}, screenPictures);
