@@ -52,19 +52,9 @@ void addFish(PlayerData& model, const std::vector<PreparedSave::Fish>& catches)
 
 void writeCopy(SaveCopy copy, const PlayerData& model, const std::string& nowEvent)
 {
-    copy.write(model.m_SystemState);
-    copy.write(model.m_MainState);
-    copy.write(model.m_SubState);
-    copy.write(model.m_ItemState);
-    copy.write(model.m_AquaState);
-    copy.write(model.m_FishState);
-    copy.write(model.m_BossFishState);
-    copy.write(model.m_BuildingState);
-    copy.write(model.m_QuestState);
-    copy.write(model.m_EffectState);
+    writeModel(copy, model);
     copy.write(Records<SavedCharacter>(), 0);
     copy.write(Records<SavedBox>(), 0);
-    copy.writeFlags(model.m_EventFlag);
     copy.writeEvent(nowEvent);
 }
 
@@ -151,4 +141,19 @@ void putPlayerAt(Robot& robot, Vec2 feet)
     gameManager().SetPlayerPosition(feet);
     player().m_Pig->WarpFollowerNoAnim();
     robot.step(2);
+}
+
+void writeModel(SaveCopy& copy, const PlayerData& model, bool keepPosition)
+{
+    copy.write(model.m_SystemState);
+    copy.write(model.m_MainState);
+    copy.write(model.m_SubState, keepPosition);
+    copy.write(model.m_ItemState);
+    copy.write(model.m_AquaState);
+    copy.write(model.m_FishState);
+    copy.write(model.m_BossFishState);
+    copy.write(model.m_BuildingState);
+    copy.write(model.m_QuestState);
+    copy.write(model.m_EffectState);
+    copy.writeFlags(model.m_EventFlag);
 }

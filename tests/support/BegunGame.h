@@ -5,6 +5,11 @@
 #include "support/Robot.h"
 
 class PlayerData;
+class SaveCopy;
+
+// Every section of the player model and its flags, as a save writes them; the scene's markers and the event are not
+// among them.
+void writeModel(SaveCopy& copy, const PlayerData& model, bool keepPosition = false);
 
 struct PreparedSave {
     struct Fish {

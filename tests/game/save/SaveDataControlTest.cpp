@@ -24,17 +24,7 @@ StoreMap encodedAfresh()
     StoreMap data = stored();
     const PlayerData& model = playerData();
     SaveCopy copy(data, "");
-    copy.write(model.m_SystemState);
-    copy.write(model.m_MainState);
-    copy.write(model.m_SubState, saveData().m_LastPositionLimit);
-    copy.write(model.m_ItemState);
-    copy.write(model.m_AquaState);
-    copy.write(model.m_FishState);
-    copy.write(model.m_BossFishState);
-    copy.write(model.m_BuildingState);
-    copy.write(model.m_QuestState);
-    copy.write(model.m_EffectState);
-    copy.writeFlags(model.m_EventFlag);
+    writeModel(copy, model, saveData().m_LastPositionLimit);
     return data;
 }
 
