@@ -7,13 +7,16 @@
 #include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
+#include "game/stage/CharaControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/MapControl.h"
+#include "game/ui/Widgets.h"
 #include "support/BegunGame.h"
 #include "support/EngineTest.h"
 #include "support/Roads.h"
 
 #include <map>
+#include <set>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -372,6 +375,23 @@ TEST(WorldCastTest, EveryQuestGiverBeyondAGateNamesIt)
         }
         EXPECT_GT(givers, 80);
     }
+}
+
+// A townsperson's look is one person, who may stand in more than one place; under two titles it would be one face
+// doing two jobs. The looks of work and of shop keepers are meant to be shared.
+TEST(WorldCastTest, EachTownspersonsLookIsOnePerson)
+{
+    const BegunGame game;
+    std::map<std::string, std::set<std::string>> titlesOf;
+    for (const Ref<Node>& character : gameMain().m_CharaList) {
+        const std::string& title = character->get<EventObject>("Chara/Event").m_EventName;
+        const std::string look = portraitOf(character->get<CharaControl>("Chara")).name();
+        if (!title.empty() && look.starts_with("people/Mob"))
+            titlesOf[look].insert(title);
+    }
+    for (const auto& [look, titles] : titlesOf)
+        EXPECT_THAT(titles, testing::SizeIs(1)) << look;
+    EXPECT_GT(titlesOf.size(), 100);
 }
 
 std::map<std::string, Strings> rowsOf(const std::string& table)

@@ -9,12 +9,20 @@
 #include "shell/MainEngine.h"
 #include "shell/SoundManager.h"
 
+namespace {
+
 // The save is not loaded here, so the player's look comes straight from the store.
+std::string storedBody()
+{
+    return MainEngine::Instance().so->get<std::string>("m_SystemState.m_BodySkin").value_or("");
+}
+
+} // namespace
+
 void TitleScene::OnOpenSharePop()
 {
     playSound("enter");
-    const std::string skin = MainEngine::Instance().so->get<std::string>("m_SystemState.m_BodySkin").value_or("");
-    m_Pop->SharePop(true, UIPop::SharePopType::TITLE, {}, {}, sharePortrait(*m_SkinData, skin));
+    m_Pop->SharePop(true, UIPop::SharePopType::TITLE, {}, {}, sharePortrait(*m_SkinData, storedBody()));
 }
 
 void TitleScene::OnCloseSharePop()
@@ -31,6 +39,7 @@ void TitleScene::OnEnterShare()
 void TitleScene::OnOpenLinePop()
 {
     playSound("enter");
+    dressAsPlayer(*m_Pop->m_LinePop, *m_SkinData, storedBody());
     m_Pop->LinePop(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/UITutorial.h"
 
+#include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Fields.h"
@@ -7,11 +8,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/Hubs.h"
+#include "game/scenes/GameManager.h"
 #include "game/ui/UIMainTutorialObject.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/Widgets.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 namespace {
@@ -20,24 +21,6 @@ void setOpacity(Image& backdrop, OpacityGroup& frame, float alpha)
 {
     backdrop.setColor(Color::white(alpha));
     frame.setAlpha(alpha);
-}
-
-// The pages draw the player as a cutout named "You", in the pose that its picture's number gives; it takes the body
-// that the player wears, and keeps its picture when the tables have no such body.
-void dressReader(const Node& book)
-{
-    for (Image* image : book.findAll<Image>(Node::Search::All)) {
-        if (image->node().name() != "You")
-            continue;
-        const std::string& drawn = image->sprite().name();
-        const size_t mark = drawn.rfind('_');
-        size_t pose = 0;
-        if (mark == std::string::npos
-            || std::from_chars(drawn.data() + mark + 1, drawn.data() + drawn.size(), pose).ec != std::errc())
-            continue;
-        if (const SpriteRef worn = skinSprite(playerData().GetBodySkin(), pose))
-            image->setSprite(worn);
-    }
 }
 
 } // namespace
@@ -59,7 +42,7 @@ void UITutorial::ShowMainTutorial(int _Num)
     const UIMainTutorialObject& book = *m_MainTutorials.at(_Num);
     for (const Ref<UIMainTutorialObject>& other : m_MainTutorials)
         other->node().setShown(other == &book);
-    dressReader(book.node());
+    dressAsPlayer(book.node(), *gameManager().m_Skin, playerData().GetBodySkin());
     m_MainTutorial->show();
     m_SelectNum = _Num;
     m_NowPage = 0;

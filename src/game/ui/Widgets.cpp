@@ -11,6 +11,8 @@
 #include "game/scenes/GameManager.h"
 #include "game/stage/CharaControl.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr size_t portraitSlot = 6, rodPictureSlot = 3, rodIconSlot = 7;
@@ -120,6 +122,22 @@ SpriteRef sharePortrait(const SkinData& skins, std::string_view id)
 {
     const SpriteRef portrait = skinPortrait(skins, id);
     return portrait ? portrait : skinPortrait(skins, "Body041");
+}
+
+void dressAsPlayer(const Node& picture, const SkinData& skins, std::string_view body)
+{
+    for (Image* image : picture.findAll<Image>(Node::Search::All)) {
+        if (image->node().name() != "You")
+            continue;
+        const std::string& drawn = image->sprite().name();
+        const size_t mark = drawn.rfind('_');
+        size_t pose = 0;
+        if (mark == std::string::npos
+            || std::from_chars(drawn.data() + mark + 1, drawn.data() + drawn.size(), pose).ec != std::errc())
+            continue;
+        if (const SpriteRef worn = spriteOf(skins, body, pose))
+            image->setSprite(worn);
+    }
 }
 
 SpriteRef playerPortrait()

@@ -28,6 +28,9 @@ SpriteRef portraitOf(const CharaControl& character);
 SpriteRef skinPortrait(const SkinData& skins, std::string_view id);
 // The same, but somebody always shows: for a share card.
 SpriteRef sharePortrait(const SkinData& skins, std::string_view id);
+// A picture draws the player as cutouts named "You", each in the pose that the number of its sprite gives. They are
+// dressed in that body; one that the tables lack leaves them as drawn.
+void dressAsPlayer(const Node& picture, const SkinData& skins, std::string_view body);
 // Of the skins that the player wears. A saved id that the tables lack gives an empty picture.
 SpriteRef playerPortrait();
 SpriteRef playerRodIcon();

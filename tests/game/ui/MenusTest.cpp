@@ -248,8 +248,24 @@ TEST(Sharing, WorksOnTheTitleWithoutASave)
     robot.tap("TitleScene.OnCloseSharePop");
     robot.tap("TitleScene.OnOpenLinePop");
     inspect(robot, "title-friend");
+    EXPECT_EQ(robot.waitFor("You").get<Image>().sprite().name(), "body/Body001_6");
     robot.tap("TitleScene.OnEnterLine");
     robot.tap("TitleScene.OnCloseLinePop");
+}
+
+TEST(Sharing, TheTitleDrawsThePlayerInTheSavedLook)
+{
+    Robot robot(BegunGame::startingFrom({.edit = [](PlayerData& data) { data.m_SystemState.m_BodySkin = "Body107"; }},
+                                        screenPictures));
+    robot.launch();
+    reachTitle(robot);
+    robot.tap("TitleScene.OnOpenLinePop");
+    inspect(robot, "title-friend-saved");
+    EXPECT_EQ(robot.waitFor("You").get<Image>().sprite().name(), "body/Body107_6");
+    robot.tap("TitleScene.OnCloseLinePop");
+    robot.waitUntil([&] { return !robot.sees("You"); }, "the friend popup to close");
+    robot.tap("TitleScene.OnOpenSharePop");
+    EXPECT_EQ(robot.waitFor("Crew/Player").get<Image>().sprite().name(), "body/Body107_6");
 }
 
 TEST(Review, EveryWayEndsInThanks)
