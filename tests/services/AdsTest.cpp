@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "data/master/Pro.h"
 #include "engine/assets/Markup.h"
 #include "engine/render/Screen.h"
@@ -65,6 +66,47 @@ TEST_F(Ads, EveryRewardedRequestEndsInExactlyOneReport)
             robot->tap(tap);
         robot->wait(40);
         EXPECT_THAT(reports, ElementsAre(Pair(result, detail)));
+    }
+}
+
+// Support reads these lines to learn where a video went wrong, so they name every step in its order.
+TEST_F(Ads, TheLogFollowsARewardedVideoStepByStep)
+{
+    const struct {
+        Supply supply;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {Supply::Serving,
+         {"[AdMob]: PlayRewardedAdCoroutine()", "[AdManager]: WillPlayVideo() @ RewardedAd",
+          "[AdMob]: HandleRewardedAdOpening() @ リワード動画が表示された。Adapter: TownNoticeAdapter, AdResponseId: "
+          "town-",
+          "[AdMob]: HandleOnRewardedAdDidRecordImpression() @ リワード動画のインプレッションが記録された。",
+          "[AdMob]: HandleUserEarnedReward() @ リワード報酬が付与されました。Type: coin, Amount: 1",
+          "[AdMob]: HandleRewardedAdClosed() @ リワード動画が閉じられた。isGiveReward: True",
+          "[AdMob]: HandleRewardedAdLoaded() リワード動画ロード完了。Adapter: TownNoticeAdapter, AdResponseId: town-",
+          "[AdMob]: ClosedRewardedAd() @ VideoResult: Hidden, isGiveReward: True",
+          "[AdManager]: DidPlayRewardedAd() @ result: Finished, errorDetail: None",
+          "[AdManager]: DidPlayVideo() @ RewardedAd"}},
+        {Supply::NoFill,
+         {"[AdMob]: PlayRewardedAdCoroutine()", "[AdManager]: ShowVideoLoading()",
+          "[AdMob]: HandleRewardedAdFailedToLoad() @ リワード動画ロード失敗。Code: 3, Message: No fill.",
+          "[AdManager]: RewardedAdLoadWaitingTimeoutCheck() @ Timeout.", "[AdManager]: CloseVideoLoading()",
+          "[AdManager]: DidPlayRewardedAd() @ result: Timeout, errorDetail: NoFill",
+          "[AdManager]: DidPlayVideo() @ RewardedAd"}},
+    };
+    for (const auto& [supply, expected] : cases) {
+        robot.reset();
+        openLounge(supply);
+        Strings lines;
+        const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        ads().PlayRewardedAd("GetDia");
+        robot->wait(40);
+        setLogSink(before);
+        auto next = lines.begin();
+        for (const std::string_view line : expected) {
+            next = std::find_if(next, lines.end(), [&](const std::string& seen) { return seen.starts_with(line); });
+            ASSERT_NE(next, lines.end()) << "no line, or not in its order: " << line;
+        }
     }
 }
 

@@ -96,7 +96,9 @@ Routine stunnedSilence()
 
 Routine setOutForIsland()
 {
-    co_await curtain();
+    stopMusic(1);
+    co_await begin();
+    co_await fadeIn();
     co_await zoomOut();
     show("Architect04", neighbour);
     hide(caller, "Mob118");
@@ -122,7 +124,9 @@ void comeBackLater()
 
 Routine touchMonument()
 {
-    co_await curtain();
+    stopMusic(1);
+    co_await begin();
+    co_await fadeIn();
     hideProp(monumentMark);
     place("Player", atMonument);
     face("Player", Up);
@@ -161,6 +165,7 @@ Routine legendRises()
     meanwhile(gameMain().ChangeAreaEffect(clearSky));
     playSound("kiran");
     co_await glare(1);
+    co_await begin();
     co_await seconds(1);
     co_await cameraTo({66.6f, 84.08f});
     spectacle->show();
@@ -176,9 +181,10 @@ Routine legendRises()
     playClip(*spectacle, "Boss_000c");
     co_await seconds(4);
     co_await cameraBack();
+    windowOn();
     spectacle->get<ClipPlayer>().stop();
     spectacle->hide();
-    face("Pig", Up);
+    pairFaces(Down, Up);
     music("bgm_event01");
     co_await say("MainStoryLastBoss02e");
 }
@@ -361,7 +367,6 @@ Routine masterArrives()
     for (const char* who : friends)
         face(who, Up);
     show(lateGuest);
-    meanwhile(cameraTo(where("Player"), 1, false));
     co_await walk(lateGuest, {-17, -4}, 1.7f, "Bottom");
     face(lateGuest, Down);
     co_await say("MainStoryLastBoss04g");

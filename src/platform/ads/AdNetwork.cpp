@@ -2,13 +2,20 @@
 
 #include "base/Log.h"
 
-void AdNetwork::initialize(const std::string& partnerAppId, std::function<void()> done)
+std::string AdError::describe(int code)
 {
-    logInfo("House ads start, with the partner id \"{}\"", partnerAppId);
-    after(0.1f, std::move(done));
+    constexpr const char* messages[] = {"Internal error.", "Invalid request.", "Network error.", "No fill."};
+    return fmt::format("Code: {}, Message: {}", code, code >= 0 && code < 4 ? messages[code] : "Unknown error.");
 }
 
-Routine AdNetwork::fetch(std::string unitId, std::function<void()> loaded, std::function<void(int)> failed) const
+void AdNetwork::initialize(const std::string& partnerAppId, std::function<void(const std::vector<AdapterStatus>&)> done)
+{
+    logInfo("House ads start, with the partner id \"{}\"", partnerAppId);
+    after(0.1f, [done = std::move(done)] { done({{adapter, true}}); });
+}
+
+Routine AdNetwork::fetch(std::string unitId, std::function<void(const AdResponse&)> loaded,
+                         std::function<void(int)> failed)
 {
     co_await seconds(0.2f);
     co_await until([this] { return supply != Supply::Hanging; });
@@ -17,5 +24,5 @@ Routine AdNetwork::fetch(std::string unitId, std::function<void()> loaded, std::
     else if (supply == Supply::NoFill || supply == Supply::Offline)
         failed(supply == Supply::NoFill ? AdError::NoFill : AdError::Network);
     else
-        loaded();
+        loaded({adapter, fmt::format("town-{:06}", ++m_responses)});
 }

@@ -6,6 +6,18 @@
 
 struct AdError {
     enum Code { Internal = 0, InvalidRequest = 1, Network = 2, NoFill = 3 };
+
+    static std::string describe(int code); // its code and message, as a log shows them
+};
+
+// Who answered a load, as its logs name it.
+struct AdResponse {
+    std::string adapter, id;
+};
+
+struct AdapterStatus {
+    std::string name;
+    bool ready = false;
 };
 
 class AdNetwork : public Singleton<AdNetwork> {
@@ -14,7 +26,13 @@ public:
     enum class Supply { Serving, NoFill, Offline, Hanging, FailingToShow };
     Supply supply = Supply::Serving;
 
-    void initialize(const std::string& partnerAppId, std::function<void()> done);
+    void initialize(const std::string& partnerAppId, std::function<void(const std::vector<AdapterStatus>&)> done);
     // Calls one of the two later, or neither while it hangs.
-    Routine fetch(std::string unitId, std::function<void()> loaded, std::function<void(int code)> failed) const;
+    Routine fetch(std::string unitId, std::function<void(const AdResponse&)> loaded,
+                  std::function<void(int code)> failed);
+
+    static constexpr const char* adapter = "TownNoticeAdapter";
+
+private:
+    int m_responses = 0;
 };

@@ -23,10 +23,10 @@ void AdView::declare(Fields& fields)
 
 void AdView::load()
 {
-    const auto arrive = [this] {
+    const auto arrive = [this](const AdResponse& response) {
         m_loaded = true;
         setShown(m_wanted);
-        loaded.raise();
+        loaded.raise(response);
     };
     start(AdNetwork::Instance().fetch(m_unitId, arrive, [this](int code) { failedToLoad.raise(code); }));
 }

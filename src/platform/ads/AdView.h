@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/scene/Event.h"
+#include "platform/ads/AdNetwork.h"
 
 class AdView : public Component {
 public:
     enum class Format { Banner, Rectangle };
 
-    Event<> loaded;
+    Event<const AdResponse&> loaded;
     Event<int> failedToLoad;
 
     static AdView& create(Format format, std::string unitId); // hidden

@@ -13,9 +13,10 @@ VideoAd& VideoAd::create(Kind kind, std::string unitId)
 
 void VideoAd::load()
 {
-    const auto arrive = [this] {
+    const auto arrive = [this](const AdResponse& response) {
         m_loaded = true;
-        loaded.raise();
+        m_response = response;
+        loaded.raise(m_response);
     };
     m_loading.stop();
     m_loading = start(AdNetwork::Instance().fetch(m_unitId, arrive, [this](int code) { failedToLoad.raise(code); }));
@@ -34,6 +35,7 @@ Routine VideoAd::play()
         co_return failedToShow.raise(wasLoaded ? AdError::Internal : AdError::InvalidRequest);
 
     opened.raise();
+    impression.raise();
     bool watched = false, over = false;
     VideoSpot::play(m_kind == Kind::Rewarded, [&](bool toTheEnd) {
         watched = toTheEnd;
@@ -41,6 +43,6 @@ Routine VideoAd::play()
     });
     co_await until([&] { return over; });
     if (watched && m_kind == Kind::Rewarded)
-        earned.raise();
+        earned.raise("coin", 1);
     closed.raise();
 }

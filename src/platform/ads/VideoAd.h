@@ -2,18 +2,22 @@
 #pragma once
 
 #include "engine/scene/Event.h"
+#include "platform/ads/AdNetwork.h"
 
 class VideoAd : public Component {
 public:
     enum class Kind { Interstitial, Rewarded };
 
-    Event<> loaded, opened, earned, closed; // earned: a rewarded spot was watched to its end
+    Event<> opened, impression, closed;
+    Event<const AdResponse&> loaded;
+    Event<std::string, int> earned; // the reward's type and amount: a rewarded spot was watched to its end
     Event<int> failedToLoad, failedToShow;
 
     static VideoAd& create(Kind kind, std::string unitId);
 
     void load();
     bool isLoaded() const { return m_loaded; }
+    const AdResponse& response() const { return m_response; } // of the last load
     void show();
 
 private:
@@ -22,5 +26,6 @@ private:
     Kind m_kind = Kind::Interstitial;
     std::string m_unitId;
     RoutineHandle m_loading;
+    AdResponse m_response;
     bool m_loaded = false;
 };

@@ -57,7 +57,11 @@ void AdManager::onUpdate()
 
 void AdManager::GetIDFA()
 {
-    after(0, [this] { CompletionIDFA(Platform::get().advertisingId()); });
+    after(0, [this] {
+        const std::string id = Platform::get().advertisingId();
+        logInfo("[AdManager]: GetIDFA() @ advertisingId: {}, trackingEnabled: True, error: ", id);
+        CompletionIDFA(id);
+    });
 }
 
 void AdManager::CompletionIDFA(const std::string& id)
@@ -121,12 +125,23 @@ void AdManager::showRectangleAt(const Ref<Node>& place)
         _rectanAd->ShowMRec(*place);
 }
 
+void AdManager::logPlace(const char* operation, const Ref<Node>& place) const
+{
+    if (!place)
+        return logInfo("[AdManager]: {}() @ Rect: none, RectTransPos: none", operation);
+    const Rect rect = place->rect();
+    logInfo("[AdManager]: {}() @ Rect: (x:{}, y:{}, width:{}, height:{}), RectTransPos: ({}, {})", operation,
+            rect.min.x, rect.min.y, rect.size().x, rect.size().y, place->position().x, place->position().y);
+}
+
 void AdManager::ShowRectan(Ref<Node> target)
 {
     if (_isSinsaMode)
         return;
     _isShownRectan = true;
-    showRectangleAt(_rectanRect = target ? target : _rectanRect);
+    _rectanRect = target ? target : _rectanRect;
+    logPlace("ShowRectan", _rectanRect);
+    showRectangleAt(_rectanRect);
 }
 
 void AdManager::CloseRectan()
@@ -143,8 +158,11 @@ void AdManager::UnhideRectan()
 
 void AdManager::ShowInterAdRectan(Ref<Node> target)
 {
-    if (!_isSinsaMode && !std::exchange(_isShownInterAdRectan, true))
-        showRectangleAt(_interAdRectanRect = target ? target : _interAdRectanRect);
+    if (_isSinsaMode || std::exchange(_isShownInterAdRectan, true))
+        return;
+    _interAdRectanRect = target ? target : _interAdRectanRect;
+    logPlace("ShowInterAdRectan", _interAdRectanRect);
+    showRectangleAt(_interAdRectanRect);
 }
 
 void AdManager::CloseInterAdRectan()

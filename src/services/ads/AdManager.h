@@ -61,7 +61,7 @@ public:
     void ShowPreInter();
     void ClosePreInter();
     bool IsFinishedPreInterAnimation() const;
-    void ShowVideoLoading();
+    bool ShowVideoLoading(); // false when there is no cover to show
     void CloseVideoLoading();
     bool IsShownVideoLoading() const;
 
@@ -71,6 +71,7 @@ public:
     bool isAvailableInterAdWebView() const { return _rectanAd->IsReadyMRec(); }
     void callInterAdMC(InterAdType kind);
     bool isQuizShown() const;
+    void CloseInterAd();
     void onReboot();
     void _start_jishaZengamen(Node* anchor, bool forceDisplay);
     bool _is_disp_jishaZengamen() const;
@@ -88,11 +89,13 @@ private:
     void OnDeactiveHandler();
     void CloseAllAdsWithJisha();
     void showRectangleAt(const Ref<Node>& place);
+    void logPlace(const char* operation, const Ref<Node>& place) const;
     static Node* adLayer();
 
     bool beginVideo(bool& playing, const char* kind, const std::string& eventName);
-    void DidPlayVideo();
+    void DidPlayVideo(VideoAdType kind);
     void RewardedAdLoadWaitingTimeoutCheck();
+    void OnVideoLoadingClosed(bool cancelled);
 
     void countIdleTime();
     void applyResumeRule();

@@ -67,8 +67,11 @@ const char* AdManager::whyNoQuiz() const
 void AdManager::callInterAdMC(InterAdType kind)
 {
     logInfo("[AdManager]: callInterAdMC() @ InterAdType: {}", nameOf(kind));
-    if (const char* reason = whyNoQuiz())
-        return logInfo("[AdManager]: callInterAdMC() @ {}", reason);
+    if (const char* reason = whyNoQuiz()) {
+        if (adLayer())
+            return logInfo("[AdManager]: callInterAdMC() @ {}", reason);
+        return logWarning("[AdManager]: callInterAdMC() @ {}", reason);
+    }
 
     logInfo("[AdManager]: callInterAdMC() @ 静止インステ表示します。");
     if (!interAdMC)
@@ -83,11 +86,18 @@ void AdManager::callInterAdMC(InterAdType kind)
     MainEngine::Instance().callInterStart(false, kind);
 }
 
+void AdManager::CloseInterAd()
+{
+    if (!isQuizShown())
+        return;
+    logInfo("[AdManager]: CloseInterAd() @ 静止インステを閉じます。");
+    interAdMC->_stop();
+}
+
 void AdManager::onReboot()
 {
     _zengamenDispCount = 0;
-    if (isQuizShown())
-        interAdMC->_stop();
+    CloseInterAd();
 }
 
 bool AdManager::_is_disp_jishaZengamen() const

@@ -49,7 +49,7 @@ void AdManager::PlayRewardedAd(const std::string& eventName)
 
 void AdManager::WillPlayVideo(VideoAdType kind)
 {
-    logInfo("[AdManager]: WillPlayVideo() @ {}", kind == VideoAdType::Interstitial ? "Interstitial" : "RewardedAd");
+    logInfo("[AdManager]: WillPlayVideo() @ {}", nameOf(kind));
     OnBeforePlayVideoAd.raise(kind);
     SoundManager::Instance().chudan();
     HideAds();
@@ -64,7 +64,8 @@ void AdManager::DidPlayInterstitial(InterstitialResult result, VideoAdErrorDetai
     _isPlayingIS = false;
     if (result != InterstitialResult::Failed)
         SysUtil::SendEvent("IS-" + _eventName);
-    DidPlayVideo();
+    _eventName.clear();
+    DidPlayVideo(VideoAdType::Interstitial);
     OnInterstitialClosed.raise(result, detail);
 }
 
@@ -74,19 +75,21 @@ void AdManager::DidPlayRewardedAd(RewardedAdResult result, VideoAdErrorDetail de
     _isPlayingRV = false;
     if (result == RewardedAdResult::Finished)
         SysUtil::SendEvent("RV-" + _eventName);
-    DidPlayVideo();
+    _eventName.clear();
+    DidPlayVideo(VideoAdType::RewardedAd);
     OnRewardedAdClosed.raise(result, detail);
 }
 
-void AdManager::DidPlayVideo()
+void AdManager::DidPlayVideo(VideoAdType kind)
 {
-    _eventName.clear();
+    logInfo("[AdManager]: DidPlayVideo() @ {}", nameOf(kind));
     SoundManager::Instance().fukki();
     UnhideAds();
 }
 
 void AdManager::ShowPreInter()
 {
+    logInfo("[AdManager]: ShowPreInter()");
     if (!_preInter)
         _preInter = Template("pre-inter").instantiate().get<PreInter>();
     const MyLoading* cover = Engine::get().findFirst<MyLoading>();
@@ -96,6 +99,7 @@ void AdManager::ShowPreInter()
 
 void AdManager::ClosePreInter()
 {
+    logInfo("[AdManager]: ClosePreInter()");
     if (_preInter)
         _preInter->_stop();
 }
@@ -111,26 +115,39 @@ bool AdManager::IsShownVideoLoading() const
     return _videoLoading && _videoLoading->IsShown();
 }
 
-void AdManager::ShowVideoLoading()
+bool AdManager::ShowVideoLoading()
 {
+    logInfo("[AdManager]: ShowVideoLoading()");
     if (IsShownVideoLoading())
-        return;
+        return true;
     if (!_videoLoading) {
-        _videoLoading = Template("video-loading").instantiate(adLayer()).get<VideoLoading>();
+        const Template cover("video-loading");
+        if (!cover.exists())
+            return false;
+        _videoLoading = cover.instantiate(adLayer()).get<VideoLoading>();
         _videoLoading->OnClosed.subscribe(*this, [this](VideoLoading::CLOSED_REASON reason) {
-            if (reason != VideoLoading::CLOSED_REASON::CANCEL)
-                return;
-            _videoAd->CancelRewardedAd();
-            DidPlayRewardedAd(RewardedAdResult::Canceled, VideoAdErrorDetail::None);
+            OnVideoLoadingClosed(reason == VideoLoading::CLOSED_REASON::CANCEL);
         });
     }
     _videoLoading->node().bringToFront();
     _videoLoading->Show();
     _loadWaitingSecRV = 0;
+    return true;
+}
+
+// Cancelled by the player's close button, or closed because the wait is over.
+void AdManager::OnVideoLoadingClosed(bool cancelled)
+{
+    logInfo("[AdManager]: OnVideoLoadingClosed() @ reason: {}", cancelled ? "CANCEL" : "CLOSE");
+    if (!cancelled)
+        return;
+    _videoAd->CancelRewardedAd();
+    DidPlayRewardedAd(RewardedAdResult::Canceled, VideoAdErrorDetail::None);
 }
 
 void AdManager::CloseVideoLoading()
 {
+    logInfo("[AdManager]: CloseVideoLoading()");
     if (IsShownVideoLoading())
         _videoLoading->Close(false);
 }

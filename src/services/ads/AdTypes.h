@@ -16,3 +16,8 @@ constexpr const char* nameOf(InterAdType type)
     constexpr const char* names[] = {"Houchi", "Chudan", "SceneChange", "Any"};
     return names[int(type)];
 }
+
+constexpr const char* nameOf(VideoAdType type)
+{
+    return type == VideoAdType::Interstitial ? "Interstitial" : "RewardedAd";
+}

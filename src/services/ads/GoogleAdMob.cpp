@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/render/Screen.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdView.h"
 #include "services/api/ApiHelper.h"
@@ -80,7 +81,13 @@ void GoogleAdMob::InitSDK()
         return;
     m_sdk = Sdk::Starting;
     logInfo("[AdMob]: InitSDK() @ AdMob SDK 初期化開始...");
-    AdNetwork::Instance().initialize(_lineAppId, [this] {
+    AdNetwork::Instance().initialize(_lineAppId, [this](const std::vector<AdapterStatus>& adapters) {
+        for (const AdapterStatus& adapter : adapters) {
+            if (adapter.ready)
+                logInfo("[AdMob]:  InitSDK() @ AdMob SDK Adapter: {} is initialized.", adapter.name);
+            else
+                logWarning("[AdMob]:  InitSDK() @ AdMob SDK Adapter: {} not ready.", adapter.name);
+        }
         logInfo("[AdMob]: InitSDK() @ AdMob SDK 初期化完了。");
         m_sdk = Sdk::Started;
         if (_useBanner)
@@ -92,38 +99,81 @@ void GoogleAdMob::InitSDK()
     });
 }
 
+const GoogleAdMob::ViewWords GoogleAdMob::bannerWords{"Banner", "バナー", false},
+    GoogleAdMob::rectangleWords{"MRec", "MRec ", true};
+
 void GoogleAdMob::InitBanner()
 {
     if (!awaitsSdk(_useBanner))
-        open(m_banner, AdView::create(AdView::Format::Banner, _adUnitIdBN), "バナー", false);
+        open(m_banner, AdView::create(AdView::Format::Banner, _adUnitIdBN), bannerWords);
 }
 
 void GoogleAdMob::InitMRec()
 {
     if (!awaitsSdk(_useMRec))
-        open(m_rectangle, AdView::create(AdView::Format::Rectangle, _adUnitIdRC), "MRec ", true);
+        open(m_rectangle, AdView::create(AdView::Format::Rectangle, _adUnitIdRC), rectangleWords);
 }
 
 // A new view stays hidden even if it is wished shown, until the next show or resume.
-void GoogleAdMob::open(Display& display, AdView& view, const char* name, bool staysLoaded)
+void GoogleAdMob::open(Display& display, AdView& view, const ViewWords& words)
 {
     display.view = view;
-    view.loaded.subscribe(*this, [&display, name] {
-        logInfo("[AdMob]: {}広告ロード完了。", name);
+    view.loaded.subscribe(*this, [&display, &words](const AdResponse& response) {
+        logInfo("[AdMob]: HandleOn{}AdLoaded() @ {}広告ロード完了。Adapter: {}, AdResponseId: {}", words.handler,
+                words.name, response.adapter, response.id);
         display.isLoaded = true;
     });
-    view.failedToLoad.subscribe(*this, [&display, name, staysLoaded](int code) {
-        logError("[AdMob]: {}広告ロード失敗。{}", name, code);
-        display.isLoaded = display.isLoaded && staysLoaded;
+    view.failedToLoad.subscribe(*this, [&display, &words](int code) {
+        logError("[AdMob]: HandleOn{}AdFailedToLoad() @ {}広告ロード失敗。{}", words.handler, words.name,
+                 AdError::describe(code));
+        display.isLoaded = display.isLoaded && words.staysLoaded;
     });
     view.load();
 }
 
+// Device pixels, y from the top, as the network places a rectangle.
+GoogleAdMob::PixelRect GoogleAdMob::ConvertRectOnScreen(const Node& target)
+{
+    const Screen& screen = Screen::get();
+    const Rect bounds = target.world().bounds(target.rect());
+    const Vec2 low = screen.fromStage(bounds.min), high = screen.fromStage(bounds.max);
+    return {int(low.x), int(float(screen.height()) - high.y), int(high.x - low.x), int(high.y - low.y)};
+}
+
 void GoogleAdMob::ShowMRec(Node& place)
 {
-    if (m_rectangle.view)
-        m_rectangle.view->follow(place);
-    m_rectangle.wish(true);
+    m_rectangle.isShown = true;
+    if (!m_rectangle.view)
+        return;
+    logInfo("[AdMob]: ShowMRec() @ TargetRect width: {}, x: {}, y: {}", place.rect().size().x, place.position().x,
+            place.position().y);
+    const PixelRect screen = ConvertRectOnScreen(place);
+    _mrecRealRect = {screen.x + screen.width / 2, screen.y + screen.height / 2, screen.width, screen.height};
+    logInfo("[AdMob]: ShowMRec() @ ScreenRect width: {}, x: {}, y: {}", screen.width, screen.x, screen.y);
+    logInfo("[AdMob]: ShowMRec() @ RealRect width: {}, x: {}, y: {}", _mrecRealRect.width, _mrecRealRect.x,
+            _mrecRealRect.y);
+    ShowMRecAndUpdatePositionWithDelay(place);
+}
+
+void GoogleAdMob::ShowMRecAndUpdatePositionWithDelay(Node& place)
+{
+    logInfo("[AdMob]: ShowMRecAndUpdatePositionWithDelay() @ MRec 表示");
+    m_rectangle.present(true);
+    m_rectangle.view->follow(place);
+    m_placing.stop();
+    m_placing = start(placeAgainLater(place));
+}
+
+// The place may still be moving into its own.
+Routine GoogleAdMob::placeAgainLater(Ref<Node> place)
+{
+    for (const float wait : {0.1f, 1.0f}) {
+        co_await seconds(wait);
+        if (!place)
+            co_return;
+        m_rectangle.view->follow(*place);
+    }
+    logInfo("[AdMob]: ShowMRecAndUpdatePositionWithDelay() @ 遅延位置更新");
 }
 
 void GoogleAdMob::Display::wish(bool shown)

@@ -55,12 +55,29 @@ private:
         void wish(bool shown);
         void present(bool inForeground) const;
     };
+    // The names in the log lines of a view's events.
+    struct ViewWords {
+        const char* handler; // between "HandleOn" and "AdLoaded"
+        const char* name;
+        bool staysLoaded; // a rectangle once loaded stays ready when a later load fails
+    };
+    static const ViewWords bannerWords, rectangleWords;
+    // The names in the log lines and error events of a kind of video.
+    struct VideoWords {
+        const char *tag, *loaded, *loadedSays, *failedToLoad;
+    };
+    static const VideoWords interstitialWords, rewardedWords;
     struct Video {
-        const char* tag; // in the names of error events
+        const VideoWords* words;
         Ref<VideoAd> ad;
         int retryLoadAttempt = 0, lastLoadErrorCode = -1;
     };
     enum class Sdk { Off, Starting, Started };
+    // How a rewarded show ended, as the provider sees it.
+    enum class VideoResult { Hidden, Error, LoadCancel, LoadTimeout };
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
 
     bool awaitsSdk(bool& formatUsed);
     void setIdfa(const std::string& idfa);
@@ -68,13 +85,16 @@ private:
     void SetAdUnitIdsFrom(const std::string& reply);
     bool InitCheck() const;
     void InitSDK();
-    void open(Display& display, AdView& view, const char* name, bool staysLoaded);
+    void open(Display& display, AdView& view, const ViewWords& words);
+    static PixelRect ConvertRectOnScreen(const Node& target);
+    void ShowMRecAndUpdatePositionWithDelay(Node& place);
+    Routine placeAgainLater(Ref<Node> place);
 
     void open(Video& video, const std::string& unitId);
     Routine PlayInterstitialCoroutine();
     Routine PlayRewardedAdCoroutine();
     void ClosedInterstitial(bool isSuccess, VideoAdErrorDetail detail);
-    void ClosedRewardedAd(RewardedAdResult result, VideoAdErrorDetail detail);
+    void ClosedRewardedAd(VideoResult result, VideoAdErrorDetail detail);
     void SendErrorEvent(const Video& video, const char* phase, int code) const;
 
     Ref<ApiHelper> _apiHelper;
@@ -83,7 +103,9 @@ private:
     bool _useBanner = false, _useMRec = false, _useVideoAd = false, _isGiveReward = false;
     Sdk m_sdk = Sdk::Off;
     Display m_banner, m_rectangle;
-    Video m_interstitial{"IS"}, m_rewarded{"RV"};
+    Video m_interstitial{&interstitialWords}, m_rewarded{&rewardedWords};
+    PixelRect _mrecRealRect; // x and y are its centre
+    RoutineHandle m_placing;
     DateTime _lastPlayedTimeIS = DateTime::now();
     RoutineHandle _playCoroutineRV; // runs while it waits for a load
 };

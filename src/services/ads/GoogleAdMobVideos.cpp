@@ -6,6 +6,22 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/GoogleAdMob.h"
 
+namespace {
+
+// A flag as the log lines print it.
+const char* title(bool flag)
+{
+    return flag ? "True" : "False";
+}
+
+} // namespace
+
+const GoogleAdMob::VideoWords GoogleAdMob::interstitialWords{
+    "IS", "HandleOnInterstitialAdLoaded() @ ", "インステ動画ロード完了。",
+    "HandleOnInterstitialAdFailedToLoad() @ インステ動画ロード失敗。"};
+const GoogleAdMob::VideoWords GoogleAdMob::rewardedWords{"RV", "HandleRewardedAdLoaded() ", "リワード動画ロード完了。",
+                                                         "HandleRewardedAdFailedToLoad() @ リワード動画ロード失敗。"};
+
 VideoAdErrorDetail GoogleAdMob::ConvertErrorCode(int code)
 {
     switch (code) {
@@ -24,24 +40,46 @@ void GoogleAdMob::InitVideoAd()
 
     open(m_interstitial, _adUnitIdIS);
     VideoAd& interstitial = *m_interstitial.ad;
-    interstitial.opened.subscribe(*this, [this] { ResetElapsedSecInterstitial(); });
-    interstitial.closed.subscribe(*this,
-                                  [this] { after(0, [this] { ClosedInterstitial(true, VideoAdErrorDetail::None); }); });
-    interstitial.failedToShow.subscribe(
-        *this, [this](int code) { after(0, [this, code] { ClosedInterstitial(false, ConvertErrorCode(code)); }); });
+    interstitial.opened.subscribe(*this, [this] {
+        const AdResponse& response = m_interstitial.ad->response();
+        logInfo("[AdMob]: HandleOnInterstitialAdOpened() @ インステ動画が表示された。Adapter: {}, AdResponseId: {}",
+                response.adapter, response.id);
+        ResetElapsedSecInterstitial();
+    });
+    interstitial.impression.subscribe(*this, [] {
+        logInfo("[AdMob]: HandleOnInterstitialAdDidRecordImpression() @ インステ動画のインプレッションが記録された。");
+    });
+    interstitial.closed.subscribe(*this, [this] {
+        logInfo("[AdMob]: HandleOnInterstitialAdClosed() @ インステ動画が閉じられた。");
+        after(0, [this] { ClosedInterstitial(true, VideoAdErrorDetail::None); });
+    });
+    interstitial.failedToShow.subscribe(*this, [this](int code) {
+        logError("[AdMob]: HandleOnInterstitialAdFailedToShow() @ インステ動画表示失敗。{}", AdError::describe(code));
+        after(0, [this, code] { ClosedInterstitial(false, ConvertErrorCode(code)); });
+    });
 
     open(m_rewarded, _adUnitIdRV);
     VideoAd& rewarded = *m_rewarded.ad;
-    rewarded.earned.subscribe(*this, [this] { _isGiveReward = true; });
+    rewarded.opened.subscribe(*this, [this] {
+        const AdResponse& response = m_rewarded.ad->response();
+        logInfo("[AdMob]: HandleRewardedAdOpening() @ リワード動画が表示された。Adapter: {}, AdResponseId: {}",
+                response.adapter, response.id);
+    });
+    rewarded.impression.subscribe(*this, [] {
+        logInfo("[AdMob]: HandleOnRewardedAdDidRecordImpression() @ リワード動画のインプレッションが記録された。");
+    });
+    rewarded.earned.subscribe(*this, [this](const std::string& type, int amount) {
+        logInfo("[AdMob]: HandleUserEarnedReward() @ リワード報酬が付与されました。Type: {}, Amount: {}", type, amount);
+        _isGiveReward = true;
+    });
     // A network may report the reward only after the close, so the verdict waits a second.
     rewarded.closed.subscribe(*this, [this] {
-        after(1, [this] {
-            ClosedRewardedAd(_isGiveReward ? RewardedAdResult::Finished : RewardedAdResult::Canceled,
-                             VideoAdErrorDetail::None);
-        });
+        logInfo("[AdMob]: HandleRewardedAdClosed() @ リワード動画が閉じられた。isGiveReward: {}", title(_isGiveReward));
+        after(1, [this] { ClosedRewardedAd(VideoResult::Hidden, VideoAdErrorDetail::None); });
     });
     rewarded.failedToShow.subscribe(*this, [this](int code) {
-        after(0, [this, code] { ClosedRewardedAd(RewardedAdResult::Failed, ConvertErrorCode(code)); });
+        logError("[AdMob]: HandleRewardedAdFailedToShow() @ リワード動画表示失敗。{}", AdError::describe(code));
+        after(0, [this, code] { ClosedRewardedAd(VideoResult::Error, ConvertErrorCode(code)); });
     });
 }
 
@@ -51,11 +89,14 @@ void GoogleAdMob::open(Video& video, const std::string& unitId)
     VideoAd& ad =
         VideoAd::create(&video == &m_rewarded ? VideoAd::Kind::Rewarded : VideoAd::Kind::Interstitial, unitId);
     video.ad = ad;
-    ad.loaded.subscribe(*this, [&video] {
+    ad.loaded.subscribe(*this, [&video](const AdResponse& response) {
+        logInfo("[AdMob]: {}{}Adapter: {}, AdResponseId: {}", video.words->loaded, video.words->loadedSays,
+                response.adapter, response.id);
         video.retryLoadAttempt = 0;
         video.lastLoadErrorCode = -1;
     });
     ad.failedToLoad.subscribe(*this, [this, &video](int code) {
+        logError("[AdMob]: {}{}", video.words->failedToLoad, AdError::describe(code));
         video.lastLoadErrorCode = code;
         after(float(1 << std::min(6, ++video.retryLoadAttempt)), [&video] { video.ad->load(); });
         SendErrorEvent(video, "Load", code);
@@ -70,8 +111,7 @@ void GoogleAdMob::open(Video& video, const std::string& unitId)
 
 void GoogleAdMob::SendErrorEvent(const Video& video, const char* phase, int code) const
 {
-    const std::string name = fmt::format("ERR-{}-{}-{}", video.tag, phase, code);
-    logError("[AdMob]: {}", name);
+    const std::string name = fmt::format("ERR-{}-{}-{}", video.words->tag, phase, code);
     if (AdManager::Instance().IsEnabledSendErrorEvent)
         SysUtil::SendEvent(name);
 }
@@ -93,6 +133,7 @@ void GoogleAdMob::PlayInterstitial()
 
 Routine GoogleAdMob::PlayInterstitialCoroutine()
 {
+    logInfo("[AdMob]: PlayInterstitialCoroutine()");
     AdManager& ads = AdManager::Instance();
     ads.WillPlayVideo(VideoAdType::Interstitial);
     ads.ShowPreInter();
@@ -102,6 +143,7 @@ Routine GoogleAdMob::PlayInterstitialCoroutine()
 
 void GoogleAdMob::ClosedInterstitial(bool isSuccess, VideoAdErrorDetail detail)
 {
+    logInfo("[AdMob]: ClosedInterstitial() @ isSuccess: {}", title(isSuccess));
     AdManager::Instance().ClosePreInter();
     AdManager::Instance().DidPlayInterstitial(isSuccess ? InterstitialResult::Finished : InterstitialResult::Failed,
                                               detail);
@@ -121,12 +163,14 @@ void GoogleAdMob::PlayRewardedAd()
 // The manager bounds the wait, by its time-out and by the cover's close button.
 Routine GoogleAdMob::PlayRewardedAdCoroutine()
 {
+    logInfo("[AdMob]: PlayRewardedAdCoroutine()");
     AdManager& ads = AdManager::Instance();
     if (!IsReadyRewardedAd()) {
-        ads.ShowVideoLoading();
+        if (!ads.ShowVideoLoading())
+            co_return ClosedRewardedAd(VideoResult::LoadTimeout, VideoAdErrorDetail::Unspecified);
         co_await until([&] { return IsReadyRewardedAd() || !ads.IsShownVideoLoading(); });
         if (!ads.IsShownVideoLoading()) // it died with its scene
-            co_return ClosedRewardedAd(RewardedAdResult::Canceled, VideoAdErrorDetail::None);
+            co_return ClosedRewardedAd(VideoResult::LoadCancel, VideoAdErrorDetail::None);
         ads.CloseVideoLoading();
     }
     ads.WillPlayVideo(VideoAdType::RewardedAd);
@@ -143,8 +187,13 @@ void GoogleAdMob::CancelRewardedAd()
         m_rewarded.ad->load();
 }
 
-void GoogleAdMob::ClosedRewardedAd(RewardedAdResult result, VideoAdErrorDetail detail)
+void GoogleAdMob::ClosedRewardedAd(VideoResult result, VideoAdErrorDetail detail)
 {
+    constexpr const char* names[] = {"Hidden", "Error", "LoadCancel", "LoadTimeout"};
+    logInfo("[AdMob]: ClosedRewardedAd() @ VideoResult: {}, isGiveReward: {}", names[int(result)],
+            title(_isGiveReward));
+    using enum RewardedAdResult;
+    const RewardedAdResult reported[] = {_isGiveReward ? Finished : Canceled, Failed, Canceled, Timeout};
     AdManager::Instance().CloseVideoLoading();
-    AdManager::Instance().DidPlayRewardedAd(result, detail);
+    AdManager::Instance().DidPlayRewardedAd(reported[int(result)], detail);
 }

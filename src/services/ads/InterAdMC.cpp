@@ -1,5 +1,6 @@
 #include "services/ads/InterAdMC.h"
 
+#include "base/Log.h"
 #include "data/MyUtil.h"
 #include "data/master/Pro.h"
 #include "engine/scene/Fields.h"
@@ -58,6 +59,7 @@ void InterAdMC::onStarted()
 
 void InterAdMC::_start()
 {
+    logInfo("InterADMC._start!");
     _isStart = true;
     node().show();
     m_SharePop->hide();
@@ -116,6 +118,7 @@ void InterAdMC::OnAnswerButton(int button)
 
 void InterAdMC::_stop()
 {
+    logInfo("InterADMC._stop!");
     _isStart = false;
     node().hide();
     answerSequence.kill();

@@ -1,5 +1,6 @@
 #include "services/ads/PreInter.h"
 
+#include "base/Log.h"
 #include "data/master/Pro.h"
 #include "engine/scene/Fields.h"
 
@@ -20,6 +21,7 @@ void PreInter::declare(Fields& fields)
 
 void PreInter::_start()
 {
+    logInfo("[BasePreInter]: _start();");
     node().show();
     m_animation.stop();
     m_animation = after(0.7f, [] {});
@@ -42,6 +44,7 @@ void PreInter::_start()
 
 void PreInter::_stop()
 {
+    logInfo("[BasePreInter]: _stop();");
     pigSequence.kill();
     node().hide();
     node().setParent(&Engine::get().keptRoot(), Node::Keep::LocalPose);

@@ -3,7 +3,10 @@
 
 #include "data/GameUtils.h"
 #include "engine/ui/Label.h"
+#include "game/events/EventControl.h"
+#include "game/fishing/FishSpawner.h"
 #include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/ui/UIItem.h"
 #include "support/verbs/Shell.h"
@@ -185,6 +188,27 @@ TEST(Battle, TheLastBossFeelsOnlyTheLineAndHasNoResultScreen)
     game.wait(1.5f); // its landing runs on after its actor is gone
     EXPECT_FALSE(ui().m_Result->node().isShown());
     EXPECT_EQ(playerData().CheckFishState("Fish805"), 1);
+}
+
+// Only its catch takes the story on: a fight lost or given up leaves the flags, its music and its waters as they were.
+TEST(Battle, TheLastBossLostOrLeftLeavesTheStoryWhereItWas)
+{
+    for (const bool givesUp : {false, true}) {
+        Cove game({.moreFlags = {"MainStoryEnding001Complete", "MainStoryLastBoss002"}, .level = 150});
+        game.stock("Fish805", -1, 2000);
+        const Strings flags = playerData().m_EventFlag;
+        hookFish(game, "Fish805");
+        EXPECT_EQ(gameManager().m_PlayBGM, "bgm_boss01");
+        if (givesUp)
+            cancelFishing(game);
+        else
+            EXPECT_EQ(fight(game, {.error = 1}), BattleEnd::Lost);
+        game.wait(2);
+        EXPECT_EQ(playerData().m_EventFlag, flags);
+        EXPECT_EQ(gameManager().m_PlayBGM, "bgm_area01");
+        EXPECT_FALSE(gameMain().GetFishSpawnerList("Boss06").at(0)->m_SpawnLock);
+        EXPECT_FALSE(eventControl().m_IsEvent);
+    }
 }
 
 // Against the last boss the bag stays shut: the notice says why, and the fight goes on after it.

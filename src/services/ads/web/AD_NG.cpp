@@ -48,6 +48,10 @@ void AD_NG::loadList()
     list.clear();
     for (int i = 1; i <= std::min(preferences.getInt(lengthKey), longestList); ++i)
         list.push_back(preferences.getString(entryKey(i)));
+    std::string lines = fmt::format("NGLIST.Count:{}\n\n", list.size() + 1); // with an empty first entry, as of old
+    for (const std::string& entry : list)
+        lines += entry + "\n";
+    logInfo("{}", lines);
 }
 
 Routine AD_NG::fetch()

@@ -27,26 +27,28 @@ std::string pageUrl(const char* page, std::optional<int> width)
 
 void UniWebViewAd::InitBanner()
 {
-    adFooter = CreateUniWebView("__Footer", {640, 100}, pageUrl("_fotter", std::nullopt));
+    adFooter = CreateUniWebView(UniWebAd::AD_TYPE::FOOTER, "__Footer", {640, 100}, pageUrl("_fotter", std::nullopt));
 }
 
 void UniWebViewAd::InitMRec()
 {
-    adMRec = CreateUniWebView("__Rectan600", {600, 500}, pageUrl("_600_500", 600));
+    adMRec = CreateUniWebView(UniWebAd::AD_TYPE::RECTANGLE, "__Rectan600", {600, 500}, pageUrl("_600_500", 600));
 }
 
-UniWebAd& UniWebViewAd::CreateUniWebView(const std::string& objectName, Vec2 size, const std::string& url)
+UniWebAd& UniWebViewAd::CreateUniWebView(UniWebAd::AD_TYPE type, const std::string& objectName, Vec2 size,
+                                         const std::string& url)
 {
     logInfo("[UniWebViewAd]: CreateUniWebView() @ URL: {}", url);
     if (!adNg)
         adNg = node().add<AD_NG>();
     UniWebAd& slot = Template("web-ad").with("name", objectName).instantiate(&node()).get<UniWebAd>();
-    slot.setUp(size, url, *adNg);
+    slot.setUp(type, size, url, *adNg);
     return slot;
 }
 
 void UniWebViewAd::ShowMRec(Node& place)
 {
+    logInfo("[UniWebViewAd]: ShowMRec() @ width: {}, height: {}", place.size().x, place.size().y);
     adMRec->updateSize(place);
     adMRec->_start(&place);
 }

@@ -24,7 +24,8 @@ public:
     void DeactivateMRec() override { adMRec->_chudan(); }
 
 private:
-    UniWebAd& CreateUniWebView(const std::string& objectName, Vec2 size, const std::string& url);
+    UniWebAd& CreateUniWebView(UniWebAd::AD_TYPE type, const std::string& objectName, Vec2 size,
+                               const std::string& url);
 
     Ref<AD_NG> adNg;
     Ref<UniWebAd> adFooter, adMRec;
