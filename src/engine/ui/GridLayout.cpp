@@ -11,8 +11,10 @@ void GridLayout::arrange()
     if (m_fit)
         resize({node().size().x, std::max(float(rows) * pitch.y - m_spacing.y, 0.0f) + m_padding.total().y});
 
+    // A stretching grid counts its hidden children too, so that its cells keep their size when the last few hide.
+    const int allRows = (int(node().children().size()) + columns - 1) / columns;
     const Rect inner = innerRect();
-    const Vec2 cell = m_stretch ? shareOut(inner.size(), {columns, rows}) : m_cell;
+    const Vec2 cell = m_stretch ? shareOut(inner.size(), {columns, allRows}) : m_cell;
     const Vec2 step = cell + m_spacing;
     const Vec2 first(inner.centre().x - float(columns - 1) * step.x / 2, inner.max.y - cell.y / 2);
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 // Puts the shown children in the middle of equal cells, row by row from the top. The block is centred sideways.
-// With stretch, the cells share out the node's inner rectangle instead, and each child takes the size of its cell.
+// With stretch, the cells share out the node's inner rectangle among all its children, shown or not, and each shown
+// child takes the size of its cell.
 #pragma once
 
 #include "engine/ui/Layout.h"

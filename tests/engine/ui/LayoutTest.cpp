@@ -13,16 +13,22 @@ TEST_F(LayoutTest, AStretchingGridSharesOutItsNode)
               </GridLayout>
             </node>)");
     struct Case {
-        Vec2 panel, cell, first, last;
+        Vec2 panel;
+        int shown;
+        Vec2 cell, first, last;
     };
     const Case cases[] = {
-        {{300, 220}, {86.667f, 53.333f}, {-96.667f, 73.333f}, {-96.667f, -73.333f}}, // three rows of three
-        {{300, 520}, {86.667f, 153.333f}, {-96.667f, 173.333f}, {-96.667f, -173.333f}},
+        {{300, 220}, 7, {86.667f, 53.333f}, {-96.667f, 73.333f}, {-96.667f, -73.333f}}, // three rows of three
+        {{300, 520}, 7, {86.667f, 153.333f}, {-96.667f, 173.333f}, {-96.667f, -173.333f}},
+        {{300, 520}, 3, {86.667f, 153.333f}, {-96.667f, 173.333f}, {96.667f, 173.333f}}, // the rest hidden
     };
     for (const Case& c : cases) {
         at("Panel").setSize(c.panel);
+        for (int i = 1; i <= 7; ++i)
+            at("Panel/Grid").child(fmt::format("Cell{}", i)).setShown(i <= c.shown);
         step();
-        for (const auto& [path, centre] : {std::pair{"Cell1", c.first}, {"Cell7", c.last}}) {
+        for (const auto& [path, centre] :
+             {std::pair{std::string("Cell1"), c.first}, {fmt::format("Cell{}", c.shown), c.last}}) {
             const Node& cell = at("Panel/Grid").child(path);
             EXPECT_NEAR(cell.size().x, c.cell.x, 1e-3f) << path;
             EXPECT_NEAR(cell.size().y, c.cell.y, 1e-3f) << path;
