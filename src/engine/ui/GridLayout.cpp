@@ -11,10 +11,23 @@ void GridLayout::arrange()
     if (m_fit)
         resize({node().size().x, std::max(float(rows) * pitch.y - m_spacing.y, 0.0f) + m_padding.total().y});
 
+    // A stretching grid counts its hidden children too, so that its cells keep their size when the last few hide.
+    const int allRows = (int(node().children().size()) + columns - 1) / columns;
     const Rect inner = innerRect();
-    const Vec2 first(inner.centre().x - float(columns - 1) * pitch.x / 2, inner.max.y - m_cell.y / 2);
-    for (int i = 0; i < count; ++i)
-        place(*children[i], first + Vec2(i % columns, -(i / columns)) * pitch);
+    const Vec2 cell = m_stretch ? shareOut(inner.size(), {columns, allRows}) : m_cell;
+    const Vec2 step = cell + m_spacing;
+    const Vec2 first(inner.centre().x - float(columns - 1) * step.x / 2, inner.max.y - cell.y / 2);
+    for (int i = 0; i < count; ++i) {
+        if (m_stretch && children[i]->size() != cell)
+            children[i]->setSize(cell);
+        place(*children[i], first + Vec2(i % columns, -(i / columns)) * step);
+    }
+}
+
+Vec2 GridLayout::shareOut(Vec2 space, glm::ivec2 cells) const
+{
+    const Vec2 count = glm::max(Vec2(cells), Vec2(1));
+    return glm::max((space - (count - 1.0f) * m_spacing) / count, Vec2(0));
 }
 
 void GridLayout::declare(Fields& fields)
@@ -24,4 +37,5 @@ void GridLayout::declare(Fields& fields)
     fields.add("spacing", m_spacing);
     fields.add("columns", m_columns);
     fields.add("fit", m_fit);
+    fields.add("stretch", m_stretch);
 }

@@ -46,7 +46,7 @@ std::optional<Look> lookOf(const std::string& id)
 
 Node& slotAt(const Node& tab, int slot)
 {
-    return tab.child(fmt::format("Button{}", slot + 1));
+    return tab.child(fmt::format("Cards/Button{}", slot + 1));
 }
 
 } // namespace

@@ -179,20 +179,20 @@ TEST(DressingRoom, OnlyAConfirmedChoiceOfOwnedSkinsIsWorn)
     const std::string before = playerData().GetBodySkin();
     game.tap("UIManager.OnShowProfile");
     tapAndLook(game, "UIManager.OnShowSkin");
-    game.tap("Chara/Button5");
+    game.tap("Chara/Cards/Button5");
     game.tap("UIManager.OnCloseSkin");
     EXPECT_EQ(playerData().GetBodySkin(), before);
 
     game.tap("UIManager.OnShowSkin");
     game.tap("UIManager.OnNextSkinPage");
-    EXPECT_FALSE(game.canTap("Chara/Button2"));
-    tapAndLook(game, "Chara/Button3");
+    EXPECT_FALSE(game.canTap("Chara/Cards/Button2"));
+    tapAndLook(game, "Chara/Cards/Button3");
     game.tap("UIManager.OnChangeRodTab");
     game.tap("UIManager.OnNextSkinPage");
     EXPECT_FALSE(game.sees("UIManager.OnNextSkinPage"));
-    tapAndLook(game, "Rod/Button5");
+    tapAndLook(game, "Rod/Cards/Button5");
     game.tap("UIManager.OnChangeBoatTab");
-    tapAndLook(game, "Boat/Button7");
+    tapAndLook(game, "Boat/Cards/Button7");
     game.tap("UIManager.OnEnterSkin");
     game.comeBack();
     EXPECT_EQ((Strings{playerData().GetBodySkin(), playerData().GetRodSkin(), playerData().GetBoatSkin()}),
