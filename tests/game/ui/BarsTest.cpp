@@ -15,7 +15,10 @@
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -141,6 +144,26 @@ TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
     putPlayerAt(game, {0.8f, 2.4f}); // the postman stands right under the buttons
     game.wait(0.5f);
     EXPECT_EQ(postmansBubble().alpha, 0);
+}
+
+TEST(Header, KeepsToTheEdgesOfAWideScreen)
+{
+    BegunGame game;
+    const UIHeader& header = *ui().m_Header;
+    // How far each stands from its own edge of the screen, which is the same on every shape of screen.
+    const std::pair<Ref<Node>, float> fromLeft[] = {{header.m_MoneyButton, 12}, {header.m_Quest, 8}};
+    const std::pair<Ref<Node>, float> fromRight[] = {
+        {header.m_SelfAdsButton, 8}, {header.m_BookButton, 8}, {header.m_MiniMap->node(), 8}};
+    for (const auto& [width, height] : {std::pair{640, 1120}, {1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        game.wait(0.5f);
+        const float edge = Screen::get().stageSize().x / 2;
+        for (const auto& [node, distance] : fromLeft)
+            EXPECT_NEAR(node->world().bounds(node->rect()).min.x, -edge + distance, 1) << node->name();
+        for (const auto& [node, distance] : fromRight)
+            EXPECT_NEAR(node->world().bounds(node->rect()).max.x, edge - distance, 1) << node->name();
+    }
 }
 
 TEST(Footer, WarnsOfLowLife)
