@@ -74,6 +74,8 @@ public:
     static constexpr Vec2 AQUA_FISH_SPEED{10, 20}; // least, most
     static constexpr Vec2 AQUA_FISH_WAIT{3, 5};    // least, most
     static constexpr float AQUA_FISH_SIZE = 0.4f;
+    // How far the tank view looks down from the tank's middle: the floor, from -3, then clears the name plate.
+    static constexpr float AQUA_VIEW_LIFT = 0.6f;
     static constexpr float AQUA_CUSTOMIZE_LIFT = 1.5f; // the floor, from -3.1, then clears the decoration menu
     static constexpr Vec3 AQUA_ACCESSORY_POSITIONMAX{3.2f, 4, 0};
     static constexpr Vec3 AQUA_ACCESSORY_POSITIONMIN{-3.2f, -3.1f, 0};

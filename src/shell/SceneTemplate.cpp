@@ -41,6 +41,7 @@ void SceneTemplate::_start()
 
 void SceneTemplate::followScreen()
 {
+    onScreenChanged();
     if (const float before = std::exchange(adjY, tallScreenShift()); before != adjY)
         onAdjYChanged(adjY - before);
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void onCreated() override;
+    // After _start, whenever the window is resized, before onAdjYChanged.
+    virtual void onScreenChanged() {}
     // After _start, when a resized window has changed adjY: move the bars by this much more.
     virtual void onAdjYChanged(float /*difference*/) {}
 

@@ -228,6 +228,21 @@ void AquaControl::move(FishControl& fish)
     }
 }
 
+void AquaControl::keepInside()
+{
+    for (const Ref<FishControl>& fish : m_SpawnFishList) {
+        if (!fish->m_FishActive || moveTypeOf(*fish) == FishType::Maguro)
+            continue;
+        const float x = fish->node().localPosition().x;
+        fish->node().setLocalX(std::clamp(x, -halfWidth(), halfWidth()));
+        if (m_AquaType == AquaType::Free && fish->m_IsMoving) { // it may have been heading for the old edge
+            fish->m_MoveTweener.kill();
+            fish->m_IsMoving = false;
+            move(*fish);
+        }
+    }
+}
+
 void AquaControl::RemoveFishList(const std::string& id)
 {
     if (m_AquaType != AquaType::Free)

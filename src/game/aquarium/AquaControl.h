@@ -29,6 +29,7 @@ public:
     void StartLifeCycle() { m_AquaState = AquaState::Play; }
     void StopLifeCycle();
     void RemoveFishList(const std::string& id); // only if it is swimming
+    void keepInside();                          // after the width has changed: every fish swims on within the new one
     Strings GetSpawnList() const;
 
     void declare(Fields& fields) override;

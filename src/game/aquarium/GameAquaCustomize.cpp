@@ -1,6 +1,8 @@
 #include "base/Number.h"
 #include "data/GameConstant.h"
 #include "data/master/ItemData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
@@ -20,6 +22,13 @@ namespace {
 
 constexpr size_t motionValue = 1; // of an accessory's row: docs/goods.md
 constexpr float puffLifetime = 1.5f;
+
+// A dashed line across the screen where accessories stop, as the camera sees the tank now.
+void markLimit(Node& line, const Node& tank, float y)
+{
+    const Vec2 onScreen = gameManager().m_CharaCamera->worldToScreen(tank.world().point({0, y}));
+    line.setLocalY(Screen::get().toStage(onScreen).y);
+}
 
 void showOnly(const std::vector<Ref<Node>>& decorations, const std::string& id)
 {
@@ -126,6 +135,8 @@ void GameAqua::showArranging(Node& layer, bool arranging)
     layer.setShown(arranging);
     header.m_TopCustomizeLine->setShown(arranging);
     footer.m_BottomCustomizeLine->setShown(arranging);
+    markLimit(*header.m_TopCustomizeLine, view().node(), GameConstant::AQUA_ACCESSORY_POSITIONMAX.y);
+    markLimit(*footer.m_BottomCustomizeLine, view().node(), GameConstant::AQUA_ACCESSORY_POSITIONMIN.y);
     header.node().setShown(!arranging);
     for (const Ref<Node>& part : {footer.m_DeleteButton, footer.m_CustomizeMenuList, footer.m_CompleteButton,
                                   footer.m_AquaButton, header.m_UIOff})

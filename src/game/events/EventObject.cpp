@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/Hubs.h"
 #include "game/economy/ShopControl.h"
 #include "game/scenes/GameManager.h"
@@ -69,11 +71,20 @@ void EventObject::onEnabled()
 
 void EventObject::onUpdate()
 {
-    if (m_Comment && m_Comment->isVisible())
-        keepCommentClear();
+    if (m_Comment && m_Comment->isVisible() && !m_keepingClear.isRunning())
+        m_keepingClear = start(keepingCommentClear());
 }
 
-// The bubble slides sideways, its tail staying under the speaker, until no side button covers it.
+Routine EventObject::keepingCommentClear()
+{
+    do {
+        co_await endOfFrame();
+        keepCommentClear();
+    } while (m_Comment->isVisible());
+}
+
+// The bubble slides sideways, its tail staying under the speaker, until no side button covers it. When even its
+// furthest slide would leave it touching one, it fades away until the speaker or the camera has moved on.
 void EventObject::keepCommentClear()
 {
     const Camera* camera = gameManager().m_CharaCamera.get();
@@ -82,7 +93,7 @@ void EventObject::keepCommentClear()
         return;
     Node& bubble = *m_CommentLabel->node().parent();
     const Node& holder = *bubble.parent();
-    constexpr float restingX = 0, gap = 8; // stage units between the bubble and a button
+    constexpr float restingX = 0, leastGap = 4, slack = 4; // stage units between the bubble and a button
     bubble.setLocalPosition({restingX, bubble.localPosition().y});
     const Screen& screen = Screen::get();
     const float perPixel = 1 / screen.stageScale();
@@ -90,25 +101,39 @@ void EventObject::keepCommentClear()
         Affine{{perPixel, 0}, {0, perPixel}, -screen.size() / 2.0f * perPixel} * camera->view() * holder.world();
     const Rect rect = bubble.rect();
     const Vec2 centre = bubble.localPosition();
-    Rect drawn = toStage.bounds({centre + rect.min, centre + rect.max});
+    const Rect resting = toStage.bounds({centre + rect.min, centre + rect.max});
     const float unit = glm::length(toStage.direction({1, 0})); // stage units to one of the holder's
     if (unit <= 0)
         return;
-    float shift = 0;
+    std::vector<Rect> buttons; // each with the margin that the bubble keeps from it
     for (const Ref<Node>& button :
          {header->m_BookButton, header->m_ProfileButton, header->m_SelfAdsButton, header->m_Quest}) {
-        if (!button || !button->isVisible())
+        if (button && button->isVisible()) {
+            const Rect covered = button->world().bounds(button->rect());
+            buttons.push_back({covered.min - Vec2(leastGap), covered.max + Vec2(leastGap)});
+        }
+    }
+    Rect drawn = resting;
+    float shift = 0;
+    for (const Rect& near : buttons) {
+        if (!drawn.overlaps(near))
             continue;
-        const Rect covered = button->world().bounds(button->rect());
-        if (!drawn.overlaps(covered))
-            continue;
-        const float by = covered.centre().x > 0 ? covered.min.x - gap - drawn.max.x : covered.max.x + gap - drawn.min.x;
+        const float by = near.centre().x > 0 ? near.min.x - slack - drawn.max.x : near.max.x + slack - drawn.min.x;
         drawn.min.x += by;
         drawn.max.x += by;
         shift += by;
     }
     const float tailRoom = std::max(0.0f, rect.size().x / 2 - 16); // the tail stays on the bubble
-    bubble.setLocalPosition({restingX + std::clamp(shift / unit, -tailRoom, tailRoom), centre.y});
+    const float slide = std::clamp(shift / unit, -tailRoom, tailRoom);
+    bubble.setLocalPosition({restingX + slide, centre.y});
+
+    // Out of sight at once, back into it gently.
+    const Rect shown{resting.min + Vec2{slide * unit, 0}, resting.max + Vec2{slide * unit, 0}};
+    const bool covered = std::ranges::any_of(buttons, [&](const Rect& near) { return shown.overlaps(near); });
+    if (OpacityGroup* fade = m_Comment->tryGet<OpacityGroup>()) {
+        constexpr float fadeSeconds = 0.2f;
+        fade->setAlpha(covered ? 0 : fade->alpha() + Time::delta / fadeSeconds);
+    }
 }
 
 void EventObject::onStarted()

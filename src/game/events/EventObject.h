@@ -55,12 +55,13 @@ private:
     void onEnabled() override;
     void onStarted() override;
     void onUpdate() override;
-    void keepCommentClear(); // of the buttons at the sides of the screen, which draw above the world
+    Routine keepingCommentClear(); // at the end of every frame, once the camera and the bubble's size are settled
+    void keepCommentClear();       // of the buttons at the sides of the screen, which draw above the world
     void checkAtStart();
     bool hasComment() const;
     Routine AutoComment();
 
-    RoutineHandle m_AutoComment;
+    RoutineHandle m_AutoComment, m_keepingClear;
 };
 
 constexpr const char* fieldNames(EventObject::EventType)

@@ -101,7 +101,8 @@ void GameManager::showTankFloor(bool above)
     if (m_SubCamera->parent() != &m_Aqua->node())
         return;
     tween::kill(m_SubCamera);
-    tween::moveLocalY(m_SubCamera, above ? -GameConstant::AQUA_CUSTOMIZE_LIFT : 0, 0.3f).ease(Ease::OutSine);
+    const float lift = above ? GameConstant::AQUA_CUSTOMIZE_LIFT : GameConstant::AQUA_VIEW_LIFT;
+    tween::moveLocalY(m_SubCamera, -lift, 0.3f).ease(Ease::OutSine);
 }
 
 void GameManager::ChangeCameraMode(CameraMode _Mode)
@@ -117,7 +118,7 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
         return;
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);
     tween::kill(m_SubCamera);
-    m_SubCamera->setLocalPosition({0, 0});
+    m_SubCamera->setLocalPosition({0, _Mode == CameraMode::Aqua ? -GameConstant::AQUA_VIEW_LIFT : 0});
     if (_Mode == CameraMode::Building) {
         // The hall is framed for the stage's width: a taller screen shows more wall and floor, never less of the tank.
         const float taller = std::max(1.0f, Screen::get().stageSize().y / Screen::designHeight);

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UIRoot.h"
 #include "game/Hubs.h"
+#include "game/aquarium/AquaControl.h"
 #include "game/aquarium/GameAqua.h"
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
@@ -67,14 +68,23 @@ void MainScene::_start()
     AdjustUI(adjY);
     if (isPlayable())
         HouchiBonus();
+    fitWidth();
+}
+
+// The tanks widen or narrow with the screen, and a resized window changes them at once.
+void MainScene::fitWidth()
+{
+    const Vec2 screen = Screen::get().size();
+    const float before =
+        std::exchange(m_FixWidth, (Screen::designHeight / Screen::designWidth) / (screen.y / screen.x));
+    if (before != m_FixWidth && GameManager::m_Instance && gameManager().m_Aqua)
+        gameManager().m_Aqua->view().keepInside();
 }
 
 void MainScene::AdjustUI(float shift)
 {
     UIManager& screens = ui();
     screens.m_adjY = adjY;
-    const Vec2 screen = Screen::get().size();
-    m_FixWidth = (Screen::designHeight / Screen::designWidth) / (screen.y / screen.x);
 
     const auto move = [](Node& bar, float by) { bar.setLocalPosition({0, bar.localPosition().y + by}); };
     move(*screens.m_HeaderFrame, shift);

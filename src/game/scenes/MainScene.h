@@ -31,7 +31,9 @@ public:
 
 private:
     void onCreated() override;
+    void onScreenChanged() override { fitWidth(); }
     void onAdjYChanged(float difference) override { AdjustUI(difference); }
+    void fitWidth();
     void AdjustUI(float shift);
     void PlayReward(const std::string& _EventName);
     void playLoggedReward(const std::string& name, int& counter, const std::string& label);

@@ -2,6 +2,7 @@
 #include "data/GameUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
@@ -12,6 +13,7 @@
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/MainScene.h"
 #include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Shell.h"
@@ -122,6 +124,86 @@ TEST(Aquarium, WhileDecoratingTheFloorShowsAboveTheMenu)
         game.wait(0.5f);
         EXPECT_FLOAT_EQ(floorOnStage(), resting);
     }
+}
+
+TEST(Aquarium, FishOnTheFloorShowAboveTheNamePlate)
+{
+    // Crawlers and sitters of every build, all grown to their largest.
+    const Strings floorFish{"Fish045", "Fish130", "Fish039", "Fish141", "Fish087", "Fish138", "Fish020", "Fish021"};
+    std::vector<PreparedSave::Fish> fish;
+    for (const std::string& id : floorFish)
+        fish.push_back({id, 9999});
+    BegunGame game({.fish = fish});
+    // A picture has clear margins, so a quarter of its height may go behind the plate.
+    const auto shownFrom = [](const FishControl& fish) {
+        float lowest = 1e9f;
+        for (const Ref<Sprite>& sprite : fish.m_Sprites) {
+            const Rect drawn = sprite->worldBounds();
+            const auto onStage = [](Vec2 point) {
+                return Screen::get().toStage(Camera::main()->worldToScreen(point)).y;
+            };
+            const float bottom = onStage(drawn.min), top = onStage(drawn.max);
+            lowest = std::min(lowest, bottom + (top - bottom) / 4);
+        }
+        return lowest;
+    };
+    for (const auto& [width, height] : {std::pair{640, 1120}, {720, 1280}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        showTank(game, 0);
+        const Node& plate = game.waitFor("Drawer/Board");
+        const float plateTop = plate.world().bounds(plate.rect()).max.y;
+        for (int look = 0; look < 4; ++look) {
+            game.wait(2);
+            ASSERT_EQ(aquarium().view().m_SpawnFishList.size(), floorFish.size());
+            for (const Ref<FishControl>& swimmer : aquarium().view().m_SpawnFishList)
+                EXPECT_GT(shownFrom(*swimmer), plateTop) << swimmer->m_FishParams->m_ID;
+        }
+        leaveTanks(game);
+    }
+}
+
+TEST(Aquarium, AResizedWindowResizesTheTank)
+{
+    BegunGame game({.fish = shoal(14)});
+    const auto farthestFish = [] {
+        float farthest = 0;
+        for (const Ref<FishControl>& fish : aquarium().view().m_SpawnFishList) {
+            if (fish->m_Type != FishControl::FishType::Maguro)
+                farthest = std::max(farthest, std::abs(fish->node().localPosition().x));
+        }
+        return farthest;
+    };
+    const float halfWidth = GameConstant::AQUA_SIZE_HALF.x;
+    game.resize(1280, 720);
+    showTank(game, 0);
+    EXPECT_FLOAT_EQ(mainScene().m_FixWidth, (1120.0f / 640) / (720.0f / 1280));
+    game.wait(20);
+    ASSERT_GT(farthestFish(), halfWidth + 1) << "the fish should have used the wide tank for this to prove anything";
+
+    game.resize(640, 1120);
+    EXPECT_FLOAT_EQ(mainScene().m_FixWidth, 1);
+    for (int look = 0; look < 5; ++look) {
+        EXPECT_LE(farthestFish(), halfWidth + 0.01f);
+        game.wait(3);
+    }
+}
+
+TEST(Aquarium, TheDashedLinesShowWhereAccessoriesStop)
+{
+    BegunGame game({.items = {{postbox, 1}}, .fish = shoal(1)});
+    placeAccessory(game, postbox, {0, -3.5f});
+    game.tap("UIManager.OnAquaShowCustomizeAccessory");
+    const UIAquaAccessoryControl& box = *aquarium().view().m_AquaAccessory.at(0);
+    const auto edgeOnStage = [&](float side) {
+        const Vec2 edge = box.node().localPosition() + Vec2{0, side * box.m_size.y / 2};
+        const Vec2 world = aquarium().view().node().world().point(edge);
+        return Screen::get().toStage(Camera::main()->worldToScreen(world)).y;
+    };
+    const auto lineOnStage = [&](const std::string& name) { return game.waitFor(name).world().point({0, 0}).y; };
+    EXPECT_NEAR(edgeOnStage(-1), lineOnStage("BottomLine"), 2);
+    dragAccessory(game, box.node(), {0, 3.99f});
+    EXPECT_NEAR(edgeOnStage(1), lineOnStage("TopLine"), 2);
 }
 
 TEST(Aquarium, TheCompactListKeepsTheSelection)

@@ -16,6 +16,7 @@
 #include "support/BegunGame.h"
 #include "support/verbs/Walk.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using enum CharaControl::MoveState;
@@ -262,6 +263,20 @@ TEST(PassersBy, KeepComingButNeverMoreThanThreeAtOnce)
     game.afterStep = [&] { ASSERT_LE(walking(), 3); };
     for (const int count : {3, 1, 2})
         game.waitUntil([&] { return walking() == count; }, "visitors to come and go");
+}
+
+TEST(Fishing, TheRodAndItsLineRiseAboveTheHatFacingUp)
+{
+    BegunGame game;
+    CharaControl& figure = *player().m_Chara;
+    figure.m_Direction = Up;
+    figure.FishingAnimationStart();
+    game.wait(1);
+    constexpr float withHat = 1.35f; // the tallest that a figure stands, docs/people.md
+    const float top = player().feet().y + withHat;
+    for (const char* bend : {"Straight", "Bent", "FullyBent"})
+        EXPECT_GT(figure.m_FishingAnime->child(fmt::format("Root/vosk_04/{}/Tip", bend)).position().y, top + 0.05f)
+            << bend;
 }
 
 TEST(Gestures, LeaveTheFigureWhereAndAsItWas)

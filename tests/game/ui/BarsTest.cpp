@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
@@ -14,7 +15,10 @@
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -74,32 +78,92 @@ TEST(Header, ShowsTheGoalTheGuideAndRunningEffects)
     EXPECT_FALSE(header.m_Bait->isShown());
 }
 
+// Where the postman's bubble is drawn, in stage units, and how clearly it can be seen.
+struct SeenBubble {
+    Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+    float alpha = 0;
+    float tailX = 0;
+};
+
+SeenBubble postmansBubble()
+{
+    const std::vector<EventObject*> markers = Engine::get().sceneRoot().findAll<EventObject>(Node::Search::All);
+    const auto found = std::ranges::find(markers, "Mob003", &EventObject::m_ID);
+    EXPECT_NE(found, markers.end());
+    const EventObject& postman = **found;
+    EXPECT_TRUE(postman.m_Comment->isVisible());
+    const Node& bubble = *postman.m_CommentLabel->node().parent();
+    const Camera& camera = *gameManager().m_CharaCamera;
+    const auto onStage = [&](Vec2 world) { return Screen::get().toStage(camera.worldToScreen(world)); };
+    SeenBubble seen{.alpha = postman.m_Comment->get<OpacityGroup>().alpha(),
+                    .tailX = onStage(postman.m_CommentArrow->position()).x};
+    for (const Vec2 corner : {bubble.rect().min, bubble.rect().max}) {
+        const Vec2 stage = onStage(bubble.world().point(corner));
+        seen.drawn.min = glm::min(seen.drawn.min, stage);
+        seen.drawn.max = glm::max(seen.drawn.max, stage);
+    }
+    return seen;
+}
+
+float gapToSideButtons(const Rect& drawn)
+{
+    const UIHeader& header = *ui().m_Header;
+    float gap = 1e9f;
+    for (const Ref<Node>& button : {header.m_BookButton, header.m_ProfileButton, header.m_SelfAdsButton}) {
+        const Rect covered = button->world().bounds(button->rect());
+        const Vec2 apart = glm::max(covered.min - drawn.max, drawn.min - covered.max);
+        gap = std::min(gap, std::max(apart.x, apart.y));
+    }
+    return gap;
+}
+
 TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
 {
     BegunGame game;
     putPlayerAt(game, {1.5f, 2.8f}); // the postman stands a little left of the right-hand buttons
     game.wait(4);
-    const std::vector<EventObject*> markers = Engine::get().sceneRoot().findAll<EventObject>(Node::Search::All);
-    const auto found = std::ranges::find(markers, "Mob003", &EventObject::m_ID);
-    ASSERT_NE(found, markers.end());
-    const EventObject& postman = **found;
-    ASSERT_TRUE(postman.m_Comment->isVisible());
-    const Node& bubble = *postman.m_CommentLabel->node().parent();
-    const Camera& camera = *gameManager().m_CharaCamera;
-    Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
-    for (const Vec2 corner : {bubble.rect().min, bubble.rect().max}) {
-        const Vec2 stage = Screen::get().toStage(camera.worldToScreen(bubble.world().point(corner)));
-        drawn.min = glm::min(drawn.min, stage);
-        drawn.max = glm::max(drawn.max, stage);
-    }
-    const UIHeader& header = *ui().m_Header;
-    for (const Ref<Node>& button : {header.m_BookButton, header.m_ProfileButton, header.m_SelfAdsButton})
-        EXPECT_FALSE(drawn.overlaps(button->world().bounds(button->rect()))) << button->name();
-    EXPECT_GT(drawn.max.y, header.m_SelfAdsButton->world().bounds(header.m_SelfAdsButton->rect()).min.y)
+    const SeenBubble beside = postmansBubble();
+    EXPECT_EQ(beside.alpha, 1);
+    EXPECT_GE(gapToSideButtons(beside.drawn), 4);
+    EXPECT_GT(beside.drawn.max.y,
+              ui().m_Header->m_SelfAdsButton->world().bounds(ui().m_Header->m_SelfAdsButton->rect()).min.y)
         << "the bubble should be beside the button for this to prove anything";
-    const Node& tail = *postman.m_CommentArrow;
-    const float tailX = Screen::get().toStage(camera.worldToScreen(tail.position())).x;
-    EXPECT_TRUE(tailX > drawn.min.x && tailX < drawn.max.x) << "the tail has left the bubble";
+    EXPECT_TRUE(beside.tailX > beside.drawn.min.x && beside.tailX < beside.drawn.max.x)
+        << "the tail has left the bubble";
+
+    // Wherever he stands round them, his bubble is clear of the buttons by a margin, or fades away.
+    for (const float y : {2.0f, 2.4f, 2.8f, 3.2f}) {
+        for (float x = -1; x <= 3; x += 0.25f) {
+            putPlayerAt(game, {x, y});
+            game.wait(0.5f);
+            const SeenBubble seen = postmansBubble();
+            if (seen.alpha > 0)
+                EXPECT_GE(gapToSideButtons(seen.drawn), 4) << "with the player at " << x << ", " << y;
+        }
+    }
+    putPlayerAt(game, {0.8f, 2.4f}); // the postman stands right under the buttons
+    game.wait(0.5f);
+    EXPECT_EQ(postmansBubble().alpha, 0);
+}
+
+TEST(Header, KeepsToTheEdgesOfAWideScreen)
+{
+    BegunGame game;
+    const UIHeader& header = *ui().m_Header;
+    // How far each stands from its own edge of the screen, which is the same on every shape of screen.
+    const std::pair<Ref<Node>, float> fromLeft[] = {{header.m_MoneyButton, 12}, {header.m_Quest, 8}};
+    const std::pair<Ref<Node>, float> fromRight[] = {
+        {header.m_SelfAdsButton, 8}, {header.m_BookButton, 8}, {header.m_MiniMap->node(), 8}};
+    for (const auto& [width, height] : {std::pair{640, 1120}, {1280, 720}, {720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        game.wait(0.5f);
+        const float edge = Screen::get().stageSize().x / 2;
+        for (const auto& [node, distance] : fromLeft)
+            EXPECT_NEAR(node->world().bounds(node->rect()).min.x, -edge + distance, 1) << node->name();
+        for (const auto& [node, distance] : fromRight)
+            EXPECT_NEAR(node->world().bounds(node->rect()).max.x, edge - distance, 1) << node->name();
+    }
 }
 
 TEST(Footer, WarnsOfLowLife)
