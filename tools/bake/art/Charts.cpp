@@ -144,32 +144,32 @@ private:
 std::vector<SpriteJob> chartSprites(const fs::path& worldFolder, const std::vector<std::string>& patterns)
 {
     const fs::path source = worldFolder / "terrain.xml";
+    if (!fs::exists(source))
+        return {};
     std::vector<SpriteJob> jobs;
     std::optional<Chart> chart;
     std::string content;
     for (const ChartSize& kind : Charts) {
         const Vec2 tileSize = kind.size / float(kind.tiles);
-        for (int row = 0; row < kind.tiles; ++row) {
-            for (int column = 0; column < kind.tiles; ++column) {
-                const std::string name =
-                    kind.tiles == 1 ? std::string(kind.name) : fmt::format("{}-{}-{}", kind.name, column, row);
-                const auto isNamed = [&](const std::string& pattern) { return text::matches(name, pattern); };
-                if (!fs::exists(source) || std::ranges::none_of(patterns, isNamed))
-                    continue;
-                if (!chart) {
-                    chart.emplace(worldFolder);
-                    content = chart->content();
-                }
-                const Vec2 corner = Vec2(column, row) / float(kind.tiles);
-                jobs.push_back(
-                    {.name = name,
-                     .set = "map",
-                     .file = files::display(source),
-                     .svg = Chart::document(content, chart->size(), {corner, corner + 1.0f / float(kind.tiles)}),
-                     .size = tileSize,
-                     .pivot = tileSize / 2.0f,
-                     .scale = 1});
+        for (int tile = 0; tile < kind.tiles * kind.tiles; ++tile) {
+            const int column = tile % kind.tiles, row = tile / kind.tiles;
+            const std::string name =
+                kind.tiles == 1 ? std::string(kind.name) : fmt::format("{}-{}-{}", kind.name, column, row);
+            if (std::ranges::none_of(patterns,
+                                     [&](const std::string& pattern) { return text::matches(name, pattern); }))
+                continue;
+            if (!chart) {
+                chart.emplace(worldFolder);
+                content = chart->content();
             }
+            const Vec2 corner = Vec2(column, row) / float(kind.tiles);
+            jobs.push_back({.name = name,
+                            .set = "map",
+                            .file = files::display(source),
+                            .svg = Chart::document(content, chart->size(), {corner, corner + 1.0f / float(kind.tiles)}),
+                            .size = tileSize,
+                            .pivot = tileSize / 2.0f,
+                            .scale = 1});
         }
     }
     return jobs;
