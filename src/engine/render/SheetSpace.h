@@ -8,7 +8,7 @@
 
 class SheetSpace {
 public:
-    static constexpr int side = 3584; // 49 MB: about what a street and the bars round it need
+    static constexpr int side = 3072; // 36 MB: about what a street and the bars round it need
 
     // The corner of a free rectangle, which is taken until the last copy of the pointer goes. Null if there is none.
     std::shared_ptr<const glm::ivec2> take(glm::ivec2 size);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t budget = 72 << 20; // the sheet included
+constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
 constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
 
@@ -119,7 +119,8 @@ std::shared_ptr<const glm::ivec2> TextureCache::placeOnSheet(glm::ivec2 size)
 TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, bool mayShare)
 {
     const glm::ivec2 size(pixels.width(), pixels.height());
-    Texture texture{.place = mayShare ? placeOnSheet(size) : nullptr};
+    Texture texture{.place = mayShare ? placeOnSheet(size) : nullptr, .size = size};
+    texture.fitsSheet = !texture.place && mayShare && m_sheet && std::max(size.x, size.y) <= largestShared;
     texture.handle = texture.place ? m_sheet : create(size);
     if (!texture.handle)
         fail("cannot make a texture: {}", SDL_GetError());
@@ -133,9 +134,29 @@ TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, b
 void TextureCache::endFrame()
 {
     std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
+    returnToSheet();
     while (bytes() > budget && dropIdlest(false))
         continue;
     ++m_frame;
+}
+
+// A page that found the sheet full, as it is while one scene gives way to the next, has a texture of its own. Once it
+// is idle, or there is room again, that is dropped, and the page comes back onto the sheet when it is next drawn:
+// one page a frame, as each is decoded again.
+void TextureCache::returnToSheet()
+{
+    bool moved = false;
+    for (auto& [page, entry] : m_entries) {
+        for (auto& [variant, texture] : entry.textures) {
+            if (!texture.handle || !texture.fitsSheet)
+                continue;
+            const bool idle = m_frame - texture.lastUsed >= leastIdleFrames;
+            const bool movable = !moved && texture.lastUsed == m_frame && placeOnSheet(texture.size);
+            if (idle || movable)
+                texture = {};
+            moved = moved || movable;
+        }
+    }
 }
 
 // False if all are in use.

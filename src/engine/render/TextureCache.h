@@ -17,6 +17,8 @@ public:
         std::shared_ptr<SDL_Texture> handle;
         Vec2 span{1}; // the page's texels that the handle stands for; an odd size is rounded up when halved
         std::shared_ptr<const glm::ivec2> place; // its corner on the sheet; null if it is a texture of its own
+        glm::ivec2 size{0};                      // as uploaded
+        bool fitsSheet = false;                  // of its own only because the sheet was full
         size_t bytes = 0, patchesApplied = 0;
         int64_t lastUsed = 0;
 
@@ -42,6 +44,7 @@ private:
     Texture upload(const Pixels& pixels, int halvings, bool mayShare);
     Pixels prepared(Pixels pixels, Tone tone, int halvings) const;
     bool dropIdlest(bool onSheet);
+    void returnToSheet();
 
     SDL_Renderer* m_renderer;
     bool m_premultiplied;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int PageSide = 1024;
+constexpr int PageSide = 512;
 constexpr int Border = 2;
 // Space is handed out in blocks, so that most small edits move nothing else.
 constexpr int Block = 4;

@@ -12,8 +12,14 @@ namespace {
 constexpr int SamplesPerCell = 2;
 constexpr float Tolerance = 0.04f; // cells
 
-// The sizes that the map screens assume.
-const std::pair<const char*, Vec2> Charts[] = {{"map/world", {1786, 2370}}, {"map/mini", {1376, 1800}}};
+// The sizes that the map screens assume. The mini map shows a small part of itself at a time, so it is cut into tiles,
+// "map/mini-COLUMN-ROW" from the top left, and only those in view are loaded.
+struct ChartSize {
+    const char* name;
+    Vec2 size;
+    int tiles = 1; // along each side
+};
+const ChartSize Charts[] = {{"map/world", {1786, 2370}}, {"map/mini", {1376, 1800}, 4}};
 
 pugi::xml_document load(const fs::path& file)
 {
@@ -34,13 +40,24 @@ public:
     {
     }
 
-    std::string svg() const
+    // Without its root, which says what part of it to show.
+    std::string content() const
     {
         std::ostringstream defs;
         m_style.document_element().child("defs").print(defs);
-        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" preserveAspectRatio="none" )"
-                           R"(fill-rule="evenodd" stroke-linejoin="round" stroke-width="0.3">{}{}{}</svg>)",
-                           m_size.x, m_size.y, defs.str(), layers(), buildings());
+        return defs.str() + layers() + buildings();
+    }
+
+    Vec2 size() const { return m_size; }
+
+    // The part of the chart within `window`, in fractions of it from the top left.
+    static std::string document(const std::string& content, Vec2 size, const Rect& window)
+    {
+        const Rect box{window.min * size, window.max * size};
+        return fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none" )"
+            R"(fill-rule="evenodd" stroke-linejoin="round" stroke-width="0.3">{}</svg>)",
+            box.min.x, box.min.y, box.size().x, box.size().y, content);
     }
 
 private:
@@ -127,18 +144,33 @@ private:
 std::vector<SpriteJob> chartSprites(const fs::path& worldFolder, const std::vector<std::string>& patterns)
 {
     const fs::path source = worldFolder / "terrain.xml";
+    if (!fs::exists(source))
+        return {};
     std::vector<SpriteJob> jobs;
-    for (const auto& chart : Charts) {
-        const auto isNamed = [&](const std::string& pattern) { return text::matches(chart.first, pattern); };
-        if (!fs::exists(source) || std::ranges::none_of(patterns, isNamed))
-            continue;
-        jobs.push_back({.name = chart.first,
-                        .set = "map",
-                        .file = files::display(source),
-                        .svg = jobs.empty() ? Chart(worldFolder).svg() : jobs.front().svg,
-                        .size = chart.second,
-                        .pivot = chart.second / 2.0f,
-                        .scale = 1});
+    std::optional<Chart> chart;
+    std::string content;
+    for (const ChartSize& kind : Charts) {
+        const Vec2 tileSize = kind.size / float(kind.tiles);
+        for (int tile = 0; tile < kind.tiles * kind.tiles; ++tile) {
+            const int column = tile % kind.tiles, row = tile / kind.tiles;
+            const std::string name =
+                kind.tiles == 1 ? std::string(kind.name) : fmt::format("{}-{}-{}", kind.name, column, row);
+            if (std::ranges::none_of(patterns,
+                                     [&](const std::string& pattern) { return text::matches(name, pattern); }))
+                continue;
+            if (!chart) {
+                chart.emplace(worldFolder);
+                content = chart->content();
+            }
+            const Vec2 corner = Vec2(column, row) / float(kind.tiles);
+            jobs.push_back({.name = name,
+                            .set = "map",
+                            .file = files::display(source),
+                            .svg = Chart::document(content, chart->size(), {corner, corner + 1.0f / float(kind.tiles)}),
+                            .size = tileSize,
+                            .pivot = tileSize / 2.0f,
+                            .scale = 1});
+        }
     }
     return jobs;
 }

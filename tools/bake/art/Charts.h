@@ -4,5 +4,6 @@
 
 #include "bake/art/SpriteJob.h"
 
-// Those of "map/world" and "map/mini" that match a pattern; none if the folder holds no world.
+// Those of "map/world" and the mini map's tiles, "map/mini-COLUMN-ROW", that match a pattern; none if the folder holds
+// no world.
 std::vector<SpriteJob> chartSprites(const fs::path& worldFolder, const std::vector<std::string>& patterns);
