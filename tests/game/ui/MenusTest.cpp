@@ -303,6 +303,27 @@ TEST(Sharing, TheTitleDrawsThePlayerInTheSavedLook)
     EXPECT_EQ(robot.waitFor("Crew/Player").get<Image>().sprite().name(), "body/Body107_6");
 }
 
+TEST(Sharing, TheTitlesPigIsAsOldAsTheSavedStory)
+{
+    const std::pair<const char*, const char*> stories[] = {{"", "pig/Normal_0"},
+                                                           {"MainStoryRyu001", "pig/Normal_0"}, // the casket still shut
+                                                           {"MainStoryRyu003", "pig/Old_0"},
+                                                           {"MainStoryRyu005a", "pig/Old_0"},
+                                                           {"MainStoryRyuComplete", "pig/Normal_0"}};
+    for (const auto& [flag, pig] : stories) {
+        SCOPED_TRACE(flag);
+        const auto tell = [flag](PlayerData& data) {
+            if (*flag)
+                data.AddEventFlag(flag);
+        };
+        Robot robot(BegunGame::startingFrom({.edit = tell}, screenPictures));
+        robot.launch();
+        reachTitle(robot);
+        robot.tap("TitleScene.OnOpenLinePop");
+        EXPECT_EQ(robot.waitFor("View/Pig").get<Image>().sprite().name(), pig);
+    }
+}
+
 TEST(Review, EveryWayEndsInThanks)
 {
     BegunGame game({}, screenPictures);
