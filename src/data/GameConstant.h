@@ -67,6 +67,9 @@ public:
     static constexpr float AQUA_SPAWN_TIME = 30;
     static constexpr int AQUA_SPAWN_LAYER = 100;
     static constexpr Vec2 AQUA_SIZE_HALF{2, 3};
+    // A back, floor or theme is drawn three times side by side, each 12 wide; swimmers keep a margin inside.
+    static constexpr float AQUA_SCENERY_HALF_WIDTH = 18;
+    static constexpr float AQUA_SCENERY_MARGIN = 1.5f;
     static constexpr Vec2 AQUA_SIZE_VERT{0.1f, 3}; // a swimmer's bob: height, duration
     static constexpr float AQUA_SIZE_MID = -1;
     static constexpr float AQUA_SIZE_WALKLIMIT = -1.8f;

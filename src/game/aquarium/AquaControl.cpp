@@ -11,6 +11,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/MainScene.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,9 +28,11 @@ float between(Vec2 range)
     return Random::range(range.x, range.y);
 }
 
+// The tank widens with the screen, but never past its scenery.
 float halfWidth()
 {
-    return GameConstant::AQUA_SIZE_HALF.x * mainScene().m_FixWidth;
+    constexpr float drawn = GameConstant::AQUA_SCENERY_HALF_WIDTH - GameConstant::AQUA_SCENERY_MARGIN;
+    return std::min(GameConstant::AQUA_SIZE_HALF.x * mainScene().m_FixWidth, drawn);
 }
 
 Vec2 pointNear(Vec2 centre, float range)

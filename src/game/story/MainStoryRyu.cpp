@@ -1,5 +1,6 @@
 #include "game/story/MainStoryRyu.h"
 
+#include "data/player/PlayerData.h"
 #include "engine/tween/Tween.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/FishSpawner.h"
@@ -9,6 +10,9 @@
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatStage.h"
+
+#include <algorithm>
+#include <array>
 
 using namespace scene;
 
@@ -468,7 +472,6 @@ void arrangeOldTown(const std::string& destination)
 {
     mapIcon(destination);
     MainStoryRyu::ChangeOldMode(true);
-    player().m_Pig->OldMode();
     gatekeeperStandsAside();
 }
 
@@ -517,6 +520,8 @@ void MainStoryRyu::Init()
     } else if (hasFlag(complete)) {
         arrangeAfterwards();
     }
+    if (PigIsOld(playerData().m_EventFlag))
+        player().m_Pig->OldMode();
     if (hasFlag(sentToBeach))
         lockBeachFish(true);
     if (hasFlag(hunting)) {
@@ -539,6 +544,13 @@ void MainStoryRyu::ChangeOldMode(bool _Active)
 {
     showAll(youngFolk, !_Active);
     showAll(oldFolk, _Active);
+}
+
+bool MainStoryRyu::PigIsOld(const Strings& flags)
+{
+    // A catch not yet followed up is still the hunt.
+    const std::array old{aged, sentToBeach, tidying, hunting, caught};
+    return std::ranges::any_of(old, [&](const char* flag) { return contains(flags, flag); });
 }
 
 void MainStoryRyu::DeleteOld()

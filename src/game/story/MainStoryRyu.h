@@ -9,8 +9,9 @@ public:
     MainStoryRyu();
     void Init() override;
 
-    static void ChangeOldMode(bool _Active); // swaps the townspeople for their old selves, or back
-    static void DeleteOld();                 // leaves the streets empty
+    static void ChangeOldMode(bool _Active);    // swaps the townspeople for their old selves, or back
+    static void DeleteOld();                    // leaves the streets empty
+    static bool PigIsOld(const Strings& flags); // from the casket's opening to the chapter's end
 
 private:
     static Steps MainStoryRyu000(); // the gatekeeper

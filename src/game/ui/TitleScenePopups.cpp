@@ -3,6 +3,8 @@
 
 #include "data/store/MySQL.h"
 #include "engine/scene/Fields.h"
+#include "game/save/SaveCopy.h"
+#include "game/story/MainStoryRyu.h"
 #include "game/ui/UIPop.h"
 #include "game/ui/Widgets.h"
 #include "services/SysUtil.h"
@@ -15,6 +17,14 @@ namespace {
 std::string storedBody()
 {
     return MainEngine::Instance().so->get<std::string>("m_SystemState.m_BodySkin").value_or("");
+}
+
+// The pig looks as the town's story has left it. Flags that cannot be read leave it young.
+bool storedPigIsOld()
+{
+    Strings flags;
+    SaveCopy(MainEngine::Instance().so->data, "").readFlags(flags);
+    return MainStoryRyu::PigIsOld(flags);
 }
 
 } // namespace
@@ -40,6 +50,7 @@ void TitleScene::OnOpenLinePop()
 {
     playSound("enter");
     dressAsPlayer(*m_Pop->m_LinePop, *m_SkinData, storedBody());
+    dressAsPig(*m_Pop->m_LinePop, storedPigIsOld());
     m_Pop->LinePop(true);
 }
 

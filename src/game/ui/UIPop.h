@@ -101,6 +101,7 @@ public:
     std::vector<SpriteRef> m_ZukanBaseSprite; // normal, complete
     Ref<Image> m_SharePopFrameNormalPicture, m_SharePopFrameNormalPictureWaku;
     Ref<Image> m_SharePopFrameLargePicture, m_SharePopFrameLargePictureWaku;
+    Ref<Node> m_SharePopCardLayout; // the fishing card's frame, which follows a tall screen
     bool m_IsRecording = false;
 
     void SharePop(bool _Active, SharePopType _SharePopType = SharePopType::NONE, Ref<Node> _Fish = {},
@@ -208,7 +209,8 @@ private:
     struct ShareCard;
     ShareCard shareCardOf(SharePopType type) const;
     Routine ShareRecordFrame(std::string _ShareText, Ref<Image> _TargetImage);
-    Routine CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _width, int _height);
+    Routine CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _width, int _height,
+                              Ref<Node> _StageShaped = {});
 
     enum class Prize { Accessory, NewSkin, OwnedSkin }; // in the order of m_CapsuleHelpLabel
     Image& showPrize(Prize prize, const std::string& name, SpriteRef picture, int price);

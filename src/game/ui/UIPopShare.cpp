@@ -4,6 +4,7 @@
 #include "data/MyUtil.h"
 #include "data/master/Pro.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -90,14 +91,16 @@ void UIPop::SharePop(bool _Active, SharePopType _SharePopType, Ref<Node> _Fish, 
         break;
     case TITLE: showPicture(*m_SharePopFrameSmallPictureTitlePlayer, _PlayerSprite); break;
     case MENU: showPicture(*m_SharePopFrameSmallPictureMenuPlayer, _PlayerSprite); break;
-    case ZOVRA_CARD: start(CameraRecordFrame(card.picture, 0, 235, 640, 820)); break;
+    case ZOVRA_CARD: start(CameraRecordFrame(card.picture, 0, 235, 640, 820, m_SharePopCardLayout)); break;
     case ENDING: start(CameraRecordFrame(card.picture, 0, 230, 640, 890)); break;
     case NONE: break;
     }
 }
 
-// Takes a picture of what lies behind the card. The rectangle counts from the stage's bottom left.
-Routine UIPop::CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _width, int _height)
+// Takes a picture of what lies behind the card. The rectangle counts from the stage's bottom left. A frame that follows
+// a tall screen is laid out at the stage's own height meanwhile, so that the picture is the same on every screen.
+Routine UIPop::CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _width, int _height,
+                                 Ref<Node> _StageShaped)
 {
     if (std::exchange(m_IsRecording, true))
         co_return;
@@ -109,7 +112,12 @@ Routine UIPop::CameraRecordFrame(Ref<Image> _TargetImage, int _x, int _y, int _w
             part->setShown(shown);
     };
     showOwnControls(false);
+    const Vec2 fitted = _StageShaped ? _StageShaped->sizeDelta() : Vec2(0);
+    if (_StageShaped)
+        _StageShaped->setHeight(Screen::designHeight);
     const Pixels stage = screenCut::stage();
+    if (_StageShaped)
+        _StageShaped->setSizeDelta(fitted);
     showOwnControls(true);
     _TargetImage->setSprite(SpriteRef::from(stage.cropped(_x, _y, _width, _height)));
 }
@@ -159,6 +167,7 @@ void UIPop::declareSharing(Fields& fields)
     OPTIONAL_FIELD(m_SharePopFrameNormalPictureWaku);
     OPTIONAL_FIELD(m_SharePopFrameLargePicture);
     OPTIONAL_FIELD(m_SharePopFrameLargePictureWaku);
+    OPTIONAL_FIELD(m_SharePopCardLayout);
     OPTIONAL_FIELD(m_ZukanBaseSprite);
     OPTIONAL_FIELD(m_ReviewPop1);
     OPTIONAL_FIELD(m_ReviewPop2);

@@ -12,10 +12,34 @@
 #include "game/stage/CharaControl.h"
 
 #include <charconv>
+#include <fmt/format.h>
+#include <optional>
 
 namespace {
 
 constexpr size_t portraitSlot = 6, rodPictureSlot = 3, rodIconSlot = 7;
+
+std::vector<Image*> cutoutsNamed(const Node& picture, std::string_view name)
+{
+    std::vector<Image*> found;
+    for (Image* image : picture.findAll<Image>(Node::Search::All)) {
+        if (image->node().name() == name)
+            found.push_back(image);
+    }
+    return found;
+}
+
+// A cutout's pose is the number at the end of its sprite's name.
+std::optional<size_t> poseOf(const Image& cutout)
+{
+    const std::string& drawn = cutout.sprite().name();
+    const size_t mark = drawn.rfind('_');
+    size_t pose = 0;
+    if (mark == std::string::npos
+        || std::from_chars(drawn.data() + mark + 1, drawn.data() + drawn.size(), pose).ec != std::errc())
+        return std::nullopt;
+    return pose;
+}
 
 enum class Script { Hiragana, Katakana, Kanji, Other };
 
@@ -126,17 +150,18 @@ SpriteRef sharePortrait(const SkinData& skins, std::string_view id)
 
 void dressAsPlayer(const Node& picture, const SkinData& skins, std::string_view body)
 {
-    for (Image* image : picture.findAll<Image>(Node::Search::All)) {
-        if (image->node().name() != "You")
-            continue;
-        const std::string& drawn = image->sprite().name();
-        const size_t mark = drawn.rfind('_');
-        size_t pose = 0;
-        if (mark == std::string::npos
-            || std::from_chars(drawn.data() + mark + 1, drawn.data() + drawn.size(), pose).ec != std::errc())
-            continue;
-        if (const SpriteRef worn = spriteOf(skins, body, pose))
-            image->setSprite(worn);
+    for (Image* image : cutoutsNamed(picture, "You")) {
+        if (const std::optional<size_t> pose = poseOf(*image))
+            if (const SpriteRef worn = spriteOf(skins, body, *pose))
+                image->setSprite(worn);
+    }
+}
+
+void dressAsPig(const Node& picture, bool old)
+{
+    for (Image* image : cutoutsNamed(picture, "Pig")) {
+        if (const std::optional<size_t> pose = poseOf(*image))
+            image->setSprite(SpriteRef(fmt::format("pig/{}_{}", old ? "Old" : "Normal", *pose)));
     }
 }
 

@@ -31,6 +31,8 @@ SpriteRef sharePortrait(const SkinData& skins, std::string_view id);
 // A picture draws the player as cutouts named "You", each in the pose that the number of its sprite gives. They are
 // dressed in that body; one that the tables lack leaves them as drawn.
 void dressAsPlayer(const Node& picture, const SkinData& skins, std::string_view body);
+// The same for the pig, named "Pig": young, or as the town's story may have aged it.
+void dressAsPig(const Node& picture, bool old);
 // Of the skins that the player wears. A saved id that the tables lack gives an empty picture.
 SpriteRef playerPortrait();
 SpriteRef playerRodIcon();

@@ -189,6 +189,58 @@ TEST(Aquarium, AResizedWindowResizesTheTank)
     }
 }
 
+TEST(Aquarium, ItsSceneryCoversAWideScreenAndHoldsItsSwimmers)
+{
+    BegunGame game({.fish = shoal(14)});
+    const auto drawnAcross = [](const std::vector<Ref<Node>>& scenery) {
+        Rect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const Ref<Node>& look : scenery) {
+            for (const Sprite* picture : look->findAll<Sprite>()) {
+                const Rect bounds = picture->worldBounds();
+                drawn = {glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)};
+            }
+        }
+        return Vec2{drawn.min.x, drawn.max.x};
+    };
+    struct Look {
+        const char *back, *floor, *theme;
+    };
+    const Look looks[] = {
+        {"Back01", "Floor01", "Theme01"}, {"Back05", "Floor03", "Theme03"}, {"Back09", "Floor07", "Theme05"}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {4000, 720}}) {
+        game.resize(width, height);
+        for (const Look& look : looks) {
+            SCOPED_TRACE(fmt::format("{}x{} {} {} {}", width, height, look.back, look.floor, look.theme));
+            showTank(game, 0);
+            for (const char* item : {look.back, look.floor, look.theme})
+                aquarium().ChangeCustomizeItem(item);
+            game.wait(0.5f);
+            const float seenFrom = Camera::main()->screenToWorld({0, 0}).x;
+            const float seenTo = Camera::main()->screenToWorld(Screen::get().size()).x;
+            for (const auto* scenery : {&aquarium().m_BackList, &aquarium().m_FloorList, &aquarium().m_ThemeList}) {
+                const Vec2 drawn = drawnAcross(*scenery);
+                if (width < 4000) { // past that the tank widens no more, and the water alone shows at its sides
+                    EXPECT_LE(drawn.x, seenFrom);
+                    EXPECT_GE(drawn.y, seenTo);
+                }
+            }
+        }
+        const Vec2 drawn = drawnAcross(aquarium().m_BackList);
+        const float middle = aquarium().view().node().position().x;
+        for (int look = 0; look < 8; ++look) {
+            game.wait(3);
+            for (const Ref<FishControl>& fish : aquarium().view().m_SpawnFishList) {
+                if (fish->m_Type == FishControl::FishType::Maguro)
+                    continue;
+                const float x = fish->node().position().x;
+                EXPECT_GT(x - middle, drawn.x - middle + 1) << fish->m_FishParams->m_ID;
+                EXPECT_LT(x - middle, drawn.y - middle - 1) << fish->m_FishParams->m_ID;
+            }
+        }
+        leaveTanks(game);
+    }
+}
+
 TEST(Aquarium, TheDashedLinesShowWhereAccessoriesStop)
 {
     BegunGame game({.items = {{postbox, 1}}, .fish = shoal(1)});

@@ -2,6 +2,7 @@
 #include "data/master/Pro.h"
 #include "data/store/MySQL.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/events/EventControl.h"
@@ -57,6 +58,40 @@ TEST(Profile, ShowsProgressAndTakesACleanName)
     }
     game.tap("UIManager.OnCloseProfile");
     EXPECT_FALSE(game.sees("Frame/Card"));
+}
+
+TEST(Profile, FillsATallScreenAndSharesTheSameCardOnIt)
+{
+    BegunGame game({}, screenPictures);
+    const auto sharedCard = [&game] {
+        game.tap("UIManager.OnShareZovraCardOpen");
+        const Pixels card = share(game);
+        game.tap("UIManager.OnSharePopClose");
+        return card.resized(107, 136);
+    };
+    game.tap("UIManager.OnShowProfile");
+    const Pixels onPhone = sharedCard();
+
+    game.resize(450, 1000);
+    game.wait(0.5f);
+    inspect(game, "profile-tall");
+    const float stageTop = Screen::get().stageSize().y / 2;
+    const Node& card = game.waitFor("Profile/Frame/Card");
+    const Node& close = game.waitFor("UIManager.OnCloseProfile");
+    EXPECT_LT(stageTop - card.world().bounds(card.rect()).max.y, 130);
+    EXPECT_LT(close.world().bounds(close.rect()).min.y + stageTop, 140); // the banner's 100 and a margin
+
+    const Pixels onTallScreen = sharedCard();
+    float differs = 0;
+    for (int y = 0; y < onPhone.height(); ++y) {
+        for (int x = 0; x < onPhone.width(); ++x) {
+            const Color a = onPhone.at(x, y), b = onTallScreen.at(x, y);
+            differs += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    }
+    // Small print differs by its sampling; a card cut at the top and bottom differs by some 0.6.
+    EXPECT_LT(differs / float(onPhone.width() * onPhone.height()), 0.25f);
+    EXPECT_LT(stageTop - card.world().bounds(card.rect()).max.y, 130) << "the card should follow the screen again";
 }
 
 TEST(Profile, LeavesAPictureEmptyForAnIdThatNoTableKnows)
@@ -266,6 +301,27 @@ TEST(Sharing, TheTitleDrawsThePlayerInTheSavedLook)
     robot.waitUntil([&] { return !robot.sees("You"); }, "the friend popup to close");
     robot.tap("TitleScene.OnOpenSharePop");
     EXPECT_EQ(robot.waitFor("Crew/Player").get<Image>().sprite().name(), "body/Body107_6");
+}
+
+TEST(Sharing, TheTitlesPigIsAsOldAsTheSavedStory)
+{
+    const std::pair<const char*, const char*> stories[] = {{"", "pig/Normal_0"},
+                                                           {"MainStoryRyu001", "pig/Normal_0"}, // the casket still shut
+                                                           {"MainStoryRyu003", "pig/Old_0"},
+                                                           {"MainStoryRyu005a", "pig/Old_0"},
+                                                           {"MainStoryRyuComplete", "pig/Normal_0"}};
+    for (const auto& [flag, pig] : stories) {
+        SCOPED_TRACE(flag);
+        const auto tell = [flag](PlayerData& data) {
+            if (*flag)
+                data.AddEventFlag(flag);
+        };
+        Robot robot(BegunGame::startingFrom({.edit = tell}, screenPictures));
+        robot.launch();
+        reachTitle(robot);
+        robot.tap("TitleScene.OnOpenLinePop");
+        EXPECT_EQ(robot.waitFor("View/Pig").get<Image>().sprite().name(), pig);
+    }
 }
 
 TEST(Review, EveryWayEndsInThanks)
