@@ -143,7 +143,7 @@ bool isKnownWrong(const std::string& wanted, const FishData::FishParam& hooked)
                                [&](const auto& record) { return isWantedLevel(record->m_ID); });
 }
 
-// A wrong catch may take the last place in the tanks: it sells what is in the book already, or kept twice.
+// What a player with full tanks may sell: what is in the book already, or kept twice.
 bool isSpare(const KeptFish& fish)
 {
     const std::string& id = fish.species->m_ID;
@@ -152,10 +152,10 @@ bool isSpare(const KeptFish& fish)
         && (playerData().CheckFishReg(id) || std::ranges::count_if(KeptFish::inAllTanks(), isSame) > 1);
 }
 
-void landStranger(Robot& robot)
+// A person with full tanks sells before casting again.
+void keepAPlace(Robot& robot)
 {
-    closeResult(robot);
-    if (playerData().GetAquaFishLimit() < 1)
+    if (playerData().GetAquaFishLimit() < 1 && std::ranges::any_of(KeptFish::inAllTanks(), isSpare))
         makeRoom(robot, 1, isSpare);
 }
 
@@ -302,6 +302,7 @@ void hookFish(Robot& robot, const std::string& wanted)
     for (int casts = 0; casts < mostCasts; ++casts) {
         clearAds(robot);
         recoverLife(robot, 0.15f);
+        keepAPlace(robot);
         if (!wanted.empty() && shownFish(wanted).empty() && standIns(wanted).empty())
             travelToWater(robot, wanted);
         if (!goToShoal(robot, lookalikes(wanted)) && !goToShoal(robot, standIns(wanted))) {
@@ -314,7 +315,7 @@ void hookFish(Robot& robot, const std::string& wanted)
             if (isKnownWrong(wanted, *fish.m_FishParams))
                 cancelFishing(robot);
             else if (fight(robot) == BattleEnd::Caught)
-                landStranger(robot);
+                closeResult(robot);
         }
     }
     robot.fail(fmt::format("no {} would bite", wanted.empty() ? "fish" : wanted));
