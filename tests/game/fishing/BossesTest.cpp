@@ -32,7 +32,7 @@ float barsToLand(const std::string& boss, int level, int wait)
 TEST(Bosses, EachTakesOneToThreeBarsAtTheLevelWhereItIsMet)
 {
     const std::pair<const char*, int> meetings[] = {
-        {"Fish800", 22}, {"Fish801", 26}, {"Fish802", 78}, {"Fish803", 89}, {"Fish805", 168}};
+        {"Fish800", 22}, {"Fish801", 26}, {"Fish802", 78}, {"Fish803", 89}, {"Fish805", 174}};
     for (const auto& [boss, level] : meetings) {
         std::vector<float> bars;
         for (const int wait : {0, 37, 74})
