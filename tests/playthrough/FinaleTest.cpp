@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int ordinarySpecies = 297, speciesPerDonation = 70;
+constexpr int ordinarySpecies = 297, speciesPerDonation = 10;
 constexpr auto legend = "Fish805";
 
 std::string speciesId(int number)

@@ -7,6 +7,7 @@
 #include "game/events/EventControl.h"
 #include "game/events/UIText.h"
 #include "game/ui/UIManager.h"
+#include "support/verbs/Journey.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
@@ -54,6 +55,13 @@ private:
     std::string m_lastTalk;
     std::set<std::string> m_seen;
 };
+
+// Between the story's steps, once the lessons are over, the player may go shopping.
+bool isBetweenScenes()
+{
+    return hasFlag("QuestTutorialComplete") && hasControl() && !eventControl().m_IsEvent
+        && !ui().m_Text->node().isShown();
+}
 
 std::string folderOf(std::string_view leg)
 {
@@ -115,7 +123,8 @@ private:
                 if (move == m_leg.mostMoves)
                     robot.fail("the leg makes no headway; flags: " + text::join(playerData().m_EventFlag, " "));
                 clearGreetings(robot);
-                m_leg.advance(robot);
+                if (!isBetweenScenes() || !buyBetterRod(robot))
+                    m_leg.advance(robot);
             }
         } catch (const Interruption&) {
             robot.afterStep = nullptr;

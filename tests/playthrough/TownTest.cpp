@@ -1,5 +1,6 @@
 // From the town's gate, through the two errands and the new rod, to the first quest's reward.
 #include "Leg.h"
+#include "data/master/AreaData.h"
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestControl.h"
@@ -7,6 +8,7 @@
 #include "game/stage/GameMain.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPop.h"
+#include "support/Roads.h"
 #include "support/verbs/Earn.h"
 #include "support/verbs/Economy.h"
 #include "support/verbs/Fishing.h"
@@ -73,13 +75,30 @@ void readBoard(Robot& robot)
     robot.waitUntil([&] { return robot.canTap("UIManager.OnCloseQuest") && !ui().m_Quest->m_ButtonLock; }, "the board");
 }
 
+bool isOpen(const std::string& area)
+{
+    if (area == "Area01")
+        return true;
+    const Road& road = roadTo(area);
+    return road.passage.empty() && std::ranges::all_of(road.gates, hasFlag) && isOpen(road.from);
+}
+
+// A quest may ask for a fish of a water whose gate is still shut.
+bool isWithinReach(const std::string& species)
+{
+    const std::string water = AreaData::m_Instance->GetAreaFish(species)->m_ID;
+    return isOpen(water.substr(0, std::string_view("Area00").size()));
+}
+
 // After a restart in the middle of the reward, this is whichever quest has taken the first one's place.
 void workOnQuest(Robot& robot)
 {
     using enum PlayerData::QuestStep;
     const auto quest = playerData().m_QuestState.back();
-    if (QuestData::m_Instance->GetQuestParam(quest->m_QuestID)->m_Type != QuestData::QuestType::Deli) {
-        robot.restart(); // rather than hunt for a size or an item: the next start posts the first quest again
+    if (QuestData::m_Instance->GetQuestParam(quest->m_QuestID)->m_Type != QuestData::QuestType::Deli
+        || !isWithinReach(quest->m_Value.at(0))) {
+        robot.restart(); // rather than hunt for a size, an item or a fish out of reach: the next start posts the first
+                         // quest again
         enterGame(robot);
     } else if (quest->m_Step == None) {
         readBoard(robot);

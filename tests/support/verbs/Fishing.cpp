@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/aquarium/KeptFish.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishControl.h"
 #include "game/fishing/FishSpawner.h"
@@ -20,6 +21,7 @@
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Tanks.h"
 #include "support/verbs/Walk.h"
 
 #include <map>
@@ -124,6 +126,37 @@ Shoal standIns(const std::string& wanted)
     return shownFish([&](const FishSpawner& spawner, const FishControl& fish) {
         return offers(spawner, wanted) && contains(spawner.normalFish(), &fish) != isDeep;
     });
+}
+
+// The battle shows only the fish's level, so a person knows a wrong bite by a level that belongs to a species already
+// caught, and to none of those wanted. Any other is fought out to see what it is.
+bool isKnownWrong(const std::string& wanted, const FishData::FishParam& hooked)
+{
+    const auto levelOf = [](const std::string& id) {
+        const Shared<FishData::FishParam> species = id.starts_with("Fish") ? fishData().GetFishParam(id) : nullptr;
+        return species ? species->m_Lv : -1;
+    };
+    const auto isWantedLevel = [&](const std::string& id) { return levelOf(id) == hooked.m_Lv; };
+    if (std::ranges::any_of(text::words(wanted), isWantedLevel))
+        return false;
+    return std::ranges::any_of(playerData().m_FishState,
+                               [&](const auto& record) { return isWantedLevel(record->m_ID); });
+}
+
+// What a player with full tanks may sell: what is in the book already, or kept twice.
+bool isSpare(const KeptFish& fish)
+{
+    const std::string& id = fish.species->m_ID;
+    const auto isSame = [&](const KeptFish& other) { return other.species->m_ID == id; };
+    return !id.starts_with("Fish8")
+        && (playerData().CheckFishReg(id) || std::ranges::count_if(KeptFish::inAllTanks(), isSame) > 1);
+}
+
+// A person with full tanks sells before casting again.
+void keepAPlace(Robot& robot)
+{
+    if (playerData().GetAquaFishLimit() < 1 && std::ranges::any_of(KeptFish::inAllTanks(), isSpare))
+        makeRoom(robot, 1, isSpare);
 }
 
 bool isOpenWater(Vec2 point, float margin)
@@ -269,6 +302,7 @@ void hookFish(Robot& robot, const std::string& wanted)
     for (int casts = 0; casts < mostCasts; ++casts) {
         clearAds(robot);
         recoverLife(robot, 0.15f);
+        keepAPlace(robot);
         if (!wanted.empty() && shownFish(wanted).empty() && standIns(wanted).empty())
             travelToWater(robot, wanted);
         if (!goToShoal(robot, lookalikes(wanted)) && !goToShoal(robot, standIns(wanted))) {
@@ -278,7 +312,10 @@ void hookFish(Robot& robot, const std::string& wanted)
             const FishControl& fish = *fishingCore().m_FishTarget;
             if (isWanted(wanted, *fish.m_FishParams, fish.m_SpawnerName))
                 return;
-            cancelFishing(robot);
+            if (isKnownWrong(wanted, *fish.m_FishParams))
+                cancelFishing(robot);
+            else if (fight(robot) == BattleEnd::Caught)
+                closeResult(robot);
         }
     }
     robot.fail(fmt::format("no {} would bite", wanted.empty() ? "fish" : wanted));

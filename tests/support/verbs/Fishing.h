@@ -23,7 +23,9 @@ FishingControl& fishingCore();
 bool goToFish(Robot& robot, const std::string& wanted = {}, std::optional<CharaControl::MoveState> facing = {});
 bool cast(Robot& robot); // true when the battle has begun; with no bite it reels in again
 void cancelFishing(Robot& robot);
-// Travels to its water, rests if need be, and lets other fish go until the wanted one is on the line.
+// Travels to its water, rests if need be, and casts until the wanted one is on the line. Another fish is let go when
+// the level that its battle shows gives it away, and landed to see otherwise; with full tanks, it first sells one that
+// is in the book already or kept twice.
 void hookFish(Robot& robot, const std::string& wanted = {});
 
 void tapGaugeAt(Robot& robot, float x, float error = 0); // as the pointer passes there; waits out the exchange

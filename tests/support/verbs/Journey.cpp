@@ -1,13 +1,18 @@
 #include "support/verbs/Journey.h"
 
 #include "data/GameUtils.h"
+#include "data/master/ItemData.h"
+#include "data/master/ShopData.h"
 #include "data/player/PlayerData.h"
 #include "game/Hubs.h"
 #include "game/aquarium/KeptFish.h"
+#include "game/economy/ShopRules.h"
+#include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
 #include "support/Roads.h"
 #include "support/verbs/Earn.h"
+#include "support/verbs/Economy.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
@@ -53,7 +58,64 @@ std::string bestHarbour()
     return "Area03";
 }
 
+struct RodShop {
+    const char* keeper;
+    const char* town;
+};
+constexpr RodShop rodShops[] = {{"ZovraShop_01", "Area03"}, {"ZovraShop_02", "Area04"},  {"ZovraShop_03", "Area10"},
+                                {"ZovraShop_04", "Area15"}, {"ZovraShop_05", "AreaEX5"}, {"ZovraShop_06", "Area21"},
+                                {"ZovraShop_07", "Area26"}};
+
+struct RodOnOffer {
+    std::string rod;
+    int price = 0;
+    RodShop shop{};
+};
+
+bool isOpen(const RodShop& shop)
+{
+    const Ref<Node> building = gameMain().GetShopObject(shop.keeper);
+    return isStop(shop.town) && building && !building->child("Shutter").isShown();
+}
+
+// The cheapest rod not yet held that raises the level, in the open shops of the towns that the player knows.
+std::optional<RodOnOffer> nextRod()
+{
+    std::optional<RodOnOffer> cheapest;
+    for (const RodShop& shop : rodShops) {
+        if (!isOpen(shop))
+            continue;
+        for (const std::string& id : ShopData::m_Instance->GetShopParam(shop.keeper)->m_ItemIDList) {
+            const Shared<ItemData::ItemParam> item = itemData().GetItemParam(id);
+            if (!item || !id.starts_with("Rod") || !shop::grantsLevels(id) || shop::held(id) > 0)
+                continue;
+            if (!cheapest || item->m_Buy < cheapest->price)
+                cheapest = RodOnOffer{id, item->m_Buy, shop};
+        }
+    }
+    return cheapest;
+}
+
 } // namespace
+
+bool buyBetterRod(Robot& robot)
+{
+    const std::optional<RodOnOffer> offer = nextRod();
+    if (!offer)
+        return false;
+    earnAtHarbour(robot, offer->price);
+    // A scene on the way is read, and the shopping waits for the next turn.
+    Node& keeper = eventControl().GetCharaEvent(offer->shop.keeper).node();
+    if (headFor(robot, offer->shop.town) && walkInto(robot, keeper) && hasControl()) {
+        robot.tap("UIManager.OnShowText");
+        readOn(robot);
+        robot.waitFor("UIManager.OnShopClose");
+        buy(robot, offer->rod);
+        closeShop(robot);
+    }
+    readOn(robot);
+    return true;
+}
 
 void earnAtHarbour(Robot& robot, int coins)
 {

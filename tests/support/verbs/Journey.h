@@ -11,3 +11,6 @@ bool openRoadTo(Robot& robot, const std::string& area); // every gate on it
 void fastTravel(Robot& robot, const std::string& stop); // "Area01", or an area whose pin is on the map
 // Opens every gate on the road to that area, and takes the map to the last stop before it. The walk is the caller's.
 bool headFor(Robot& robot, const std::string& area);
+// As a person does when a town's shop offers a rod that would raise the level: earns its price and buys it, the
+// cheapest first. False if no such rod is on offer.
+bool buyBetterRod(Robot& robot);
