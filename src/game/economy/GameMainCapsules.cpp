@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float TurnSeconds = 2.5f;
+constexpr int CapsulePrice = 10; // diamonds, on either machine
 
 const EventObject& machine()
 {
@@ -36,7 +37,6 @@ void closeMenus()
 // The popup comes first: it tells a new skin from one that the player has.
 void winSkin(const capsule::Prize& prize)
 {
-    gameManager().RemoveItem("Dia", GameConstant::CAPSULE_SKIN_MONEY);
     popups().ShowCapsuleResult01(gameManager().m_Skin->GetSkinParam(prize.m_ItemID), prize.m_Category);
     if (playerData().CheckItemState(prize.m_ItemID) < 0)
         gameManager().AddItem(prize.m_ItemID, 1, Strings{});
@@ -47,7 +47,6 @@ void winSkin(const capsule::Prize& prize)
 void winAccessory(const capsule::Prize& prize)
 {
     const std::string id = "Accessory" + prize.m_ItemID;
-    gameManager().RemoveItem("Dia", GameConstant::CAPSULE_ACCESSORY_MONEY);
     popups().ShowCapsuleResult02(itemData().GetItemParam(id), prize.m_Category);
     gameManager().giveItem(id);
     playerData().AddEventFlag(id);
@@ -68,11 +67,16 @@ Routine GameMain::EnterCapsule()
 void GameMain::ShowCapsuleResult(const CapsuleData::CapsuleItemParam& _SelectItem)
 {
     playSound("kira");
-    if (machine().m_ID == "CapsuleMachine01")
+    // A machine that has no prizes to give takes no diamonds.
+    const std::string& id = machine().m_ID;
+    if (id != "CapsuleMachine01" && id != "CapsuleMachine02")
+        return;
+    gameManager().RemoveItem("Dia", CapsulePrice);
+    gameManager().refreshMoneyLabels();
+    if (id == "CapsuleMachine01")
         winSkin(_SelectItem);
     else
         winAccessory(_SelectItem);
-    gameManager().refreshMoneyLabels();
 }
 
 void GameMain::CloseCapsuleResult()

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Mask.h"
 #include "game/Hubs.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/CharaControl.h"
@@ -13,6 +14,7 @@
 void HarvestControl::declare(Fields& fields)
 {
     FIELD(m_HarvestObjects);
+    FIELD(m_Mask);
 }
 
 void HarvestControl::onCreated()
@@ -23,6 +25,7 @@ void HarvestControl::onCreated()
 
 void HarvestControl::InitHarvest()
 {
+    m_Mask->setEnabled(true);
     for (size_t i = 0; i < m_HarvestObjects.size(); ++i) {
         Node& vegetable = *m_HarvestObjects[i];
         vegetable.show();
@@ -40,6 +43,7 @@ void HarvestControl::AlreadyHarvest()
 Routine HarvestControl::StartHarvest(std::string _ItemID, int _Count)
 {
     const float reach = node().get<CircleCollider>().radius();
+    m_Mask->setEnabled(false);
     for (const Ref<Node>& vegetable : m_HarvestObjects) {
         const Vec2 offset{Random::range(-reach, reach), Random::range(-reach, reach)};
         tween::move(vegetable, node().position() + offset, 0.25f);

@@ -20,7 +20,7 @@ namespace {
 using Step = PlayerData::QuestStep;
 using Value = QuestData::QuestValue;
 
-constexpr int RequestTalk = 11, ThanksTalk = 12;
+constexpr int RequestTalk = 11;
 constexpr std::string_view TutorialGiver = "Man02";
 constexpr int LevelsAhead = 3, HighestFishLevel = 200;
 
@@ -98,18 +98,18 @@ void QuestControl::CreateQuest(const std::string& _QuestID)
         SettingQuest(*definition, Random::GetAtRandom(givers), Row::Hidden);
 }
 
-// Those whom the player can reach, who have the two talks of a quest and no quest yet.
+// Those whom the player can reach, who give quests and have none yet.
 // Visiting an area opens its people, but a gate inside it may still bar the way to one of them.
 Strings QuestControl::freeGivers() const
 {
     Strings givers;
     for (const Ref<Node>& character : gameMain().m_CharaList) {
         const std::string& name = character->name();
-        if (name == TutorialGiver || hasQuest(name) || !QuestData::m_Instance->GetQuestParamChara(name))
+        const Node* talker = character->find("Chara/Event");
+        const EventObject* marker = talker ? talker->tryGet<EventObject>() : nullptr;
+        if (!marker || !marker->m_QuestActive || !(marker->m_Gate.empty() || hasFlag(marker->m_Gate)))
             continue;
-        const EventObject& marker = markerOf(*character);
-        const bool reached = marker.m_QuestActive && (marker.m_Gate.empty() || hasFlag(marker.m_Gate));
-        if (reached && marker.m_Value.size() > ThanksTalk)
+        if (QuestData::m_Instance->GetQuestParamChara(name) && name != TutorialGiver && !hasQuest(name))
             givers.push_back(name);
     }
     return givers;

@@ -1,5 +1,6 @@
 #include "game/economy/QuestData.h"
 
+#include "base/Log.h"
 #include "data/master/TextTable.h"
 #include "engine/scene/Fields.h"
 #include "game/economy/BoxData.h"
@@ -27,6 +28,7 @@ Shared<QuestData::QuestParam> QuestData::GetQuestParamChara(std::string_view cha
         if (contains(quest->m_Chara, charaId))
             return quest;
     }
+    logWarning("ID Not Found: {}", charaId);
     return nullptr;
 }
 

@@ -29,7 +29,8 @@ public:
 
     // Absent, with a warning, if there is none.
     Shared<QuestParam> GetQuestParam(std::string_view id) const { return lookUpRecord(m_QuestParams, id); }
-    Shared<QuestParam> GetQuestParamChara(std::string_view charaId) const; // absent for one who gives no quests
+    Shared<QuestParam>
+    GetQuestParamChara(std::string_view charaId) const; // absent, with a warning, for one who gives none
 
     static std::string GetRandomReword(int level);
 

@@ -32,7 +32,7 @@ bool isSoldOut(const Item& item)
     if (item.m_Category != Category::None && item.m_Category != Category::Other)
         return false;
     const BoatMaterial* material = boatMaterial(item.m_ID);
-    return held(item.m_ID) > 0 || (material && (held(material->boat) > 0 || hasFlag("Send_" + item.m_ID)));
+    return held(item.m_ID) > 0 || (material && (held(material->boat) > 0 || hasFlag("Get" + item.m_ID)));
 }
 
 bool canPay(const Item& item, std::string_view shopId)

@@ -23,7 +23,8 @@ public:
     Ref<Node> m_State, m_StateFrame, m_Fish;
     Ref<Node> m_Complete, m_Complete2, m_Complete3; // the stamps: any fish, the penguin, the legend
     Ref<Node> m_CompleteFish;                       // shown while a registration is celebrated
-    Ref<Label> m_FishNameLabel, m_ScientificLabel, m_FishNumLabel, m_FishTextLabel, m_FishCountLabel, m_AreaLabel;
+    Ref<Label> m_FishNameLabel, m_ScientificLabel, m_FishNumLabel, m_FishTextLabel, m_AreaLabel;
+    Ref<Label> m_FishCountLabel, m_FishCountLabel2; // the number caught, on the facts and on the picture
     Ref<Label> m_MoneyMinLabel, m_MoneyMaxLabel, m_SizeMinLabel, m_SizeMaxLabel;
     Ref<Node> m_FishTextEmptyLabel, m_SellHelp, m_SizeHelp, m_CountHelp;
     std::vector<Ref<Node>> m_Rank; // one for each rank, of which one is shown

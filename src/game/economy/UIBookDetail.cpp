@@ -33,6 +33,7 @@ void UIBook::declareDetail(Fields& fields)
     FIELD(m_FishNumLabel);
     FIELD(m_FishTextLabel);
     FIELD(m_FishCountLabel);
+    FIELD(m_FishCountLabel2);
     FIELD(m_AreaLabel);
     FIELD(m_MoneyMinLabel);
     FIELD(m_MoneyMaxLabel);
@@ -95,7 +96,9 @@ void UIBook::fillDetail(const FishData::FishParam& fish)
     fish.m_Sprite.instantiate(m_Fish.get());
     m_FishNameLabel->setText(fish.m_Name);
     m_ScientificLabel->setText(fish.m_Scientific);
-    m_FishCountLabel->setText(number::toText(std::max(playerData().CheckFishState(fish.m_ID), 0)));
+    const std::string caught = number::toText(std::max(playerData().CheckFishState(fish.m_ID), 0));
+    m_FishCountLabel->setText(caught);
+    m_FishCountLabel2->setText(caught);
     display::showOnly(m_Rank, fish.m_Rank - 1);
     m_MoneyMinLabel->setText(number::grouped(fish.m_Sell));
     m_MoneyMaxLabel->setText(number::grouped(int(float(fish.m_Sell * fish.m_Rank) * 0.8f + float(fish.m_Sell))));

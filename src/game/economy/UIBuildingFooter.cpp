@@ -22,6 +22,7 @@ void UIBuildingFooter::declare(Fields& fields)
     FIELD(m_AddMoneyButton);
     FIELD(m_AddMoneyButtonOff);
     FIELD(m_AddMoneyLabel);
+    FIELD(m_AddMoneyLabelOff);
 }
 
 void UIBuildingFooter::CheckAddMoneyButton()
@@ -30,8 +31,11 @@ void UIBuildingFooter::CheckAddMoneyButton()
     const bool complete = rank == BuildingControl::TopRank;
     showTwin(*m_AddMoneyButton, *m_AddMoneyButtonOff, !complete);
     m_AddMoneyButtonOff->child("Complete").setShown(complete);
-    if (!complete)
-        m_AddMoneyLabel->setText(number::grouped(GameConstant::BUILDING_UPGRADE_MONEY.at(rank)));
+    const std::string price = complete ? "100000" : number::grouped(GameConstant::BUILDING_UPGRADE_MONEY.at(rank));
+    if (complete)
+        m_AddMoneyButtonOff->get<Label>("Count").setText("0");
+    m_AddMoneyLabel->setText(price);
+    m_AddMoneyLabelOff->setText(price);
 }
 
 void UIBuildingFooter::CheckAddFishButton()

@@ -9,7 +9,7 @@ class UIBuildingFooter : public Component {
 public:
     Ref<Node> m_AddFishButton, m_AddFishButtonOff, m_AddFishInfo;
     Ref<Node> m_AddMoneyButton, m_AddMoneyButtonOff;
-    Ref<Label> m_AddMoneyLabel;
+    Ref<Label> m_AddMoneyLabel, m_AddMoneyLabelOff; // the price, on either twin
 
     void CheckAddMoneyButton();
     void CheckAddFishButton();

@@ -89,6 +89,7 @@ void UIQuest::declare(Fields& fields)
     FIELD(m_ItemIcon);
     FIELD(m_EffectHelpLabel);
     FIELD(m_Effect01Label);
+    FIELD(m_ItemCountLabel);
 }
 
 void UIQuest::onCreated()
@@ -258,6 +259,7 @@ void UIQuest::ShowRewordPop(const std::string& _ItemID)
     display::putIcon(*m_ItemIcon, item.m_Icon);
     m_EffectHelpLabel->setText(text::replace(m_RewordBaseText, "@1", item.m_Name));
     m_Effect01Label->setText(item.m_Text);
+    m_ItemCountLabel->setText("x1");
 }
 
 void UIQuest::CloseRewordPop()

@@ -28,7 +28,7 @@ public:
     Ref<Label> m_AreaTitleLabel, m_AreaLabel, m_ItemNameLabel, m_MoneyLabel;
 
     Ref<Node> m_Reword, m_ItemIcon;
-    Ref<Label> m_EffectHelpLabel, m_Effect01Label;
+    Ref<Label> m_EffectHelpLabel, m_Effect01Label, m_ItemCountLabel;
 
     Routine ShowQuest(bool _Animation);
     void CloseQuest();

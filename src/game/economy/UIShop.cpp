@@ -86,7 +86,7 @@ void UIShop::showPrice(Node& holder, const shop::Item& item) const
              : std::vector<shop::Ingredient>{{shop::currencyOf(item, m_shopId), item.m_Buy}}) {
         Template(cooked ? "shop-ingredient" : "shop-price")
             .with("sprite", itemData().GetItemParam(id)->m_Sprite.name())
-            .with("amount", number::grouped(amount))
+            .with("amount", number::toText(amount))
             .instantiate(&holder);
     }
 }

@@ -119,7 +119,7 @@ void UIShop::setBuyCount(int count)
 {
     m_buyCount = count;
     m_BuyCountLabel->setText(number::toText(count));
-    m_ItemPriceLabel->setText(number::grouped(int64_t(count) * m_offer->m_Buy));
+    m_ItemPriceLabel->setText(number::toText(int64_t(count) * m_offer->m_Buy));
 }
 
 void UIShop::SetShopEquipment(const std::string& _ItemID)
@@ -129,7 +129,7 @@ void UIShop::SetShopEquipment(const std::string& _ItemID)
     display::putIcon(*m_EquipmentIcon, item.m_Icon);
     m_EquipmentNameLabel->setText(item.m_Name);
     m_EquipmentTextLabel->setText(item.m_Text);
-    m_EquipmentPriceLabel->setText(number::grouped(item.m_Buy));
+    m_EquipmentPriceLabel->setText(number::toText(item.m_Buy));
 
     const bool rod = text::contains(_ItemID, "Rod");
     display::dressAngler(*m_Preview, player.GetBodySkin(), rod ? _ItemID : player.GetRodSkin(),
@@ -166,7 +166,7 @@ void UIShop::SetShopCustomize(const std::string& _ItemID)
     const shop::Item& item = offer(_ItemID);
     m_CustomizeIcon->setSprite(item.m_Sprite);
     m_CustomizeNameLabel->setText(item.m_Name);
-    m_CustomizePriceLabel->setText(number::grouped(item.m_Buy));
+    m_CustomizePriceLabel->setText(number::toText(item.m_Buy));
 }
 
 void UIShop::SetShopTicket(const std::string& _ItemID)
@@ -174,7 +174,7 @@ void UIShop::SetShopTicket(const std::string& _ItemID)
     const shop::Item& item = offer(_ItemID);
     m_TicketIcon->setSprite(item.m_Sprite);
     m_TicketNameLabel->setText(item.m_Name);
-    m_TicketPriceLabel->setText(number::grouped(item.m_Buy));
+    m_TicketPriceLabel->setText(number::toText(item.m_Buy));
 }
 
 Routine UIShop::SetEquipmentResult(Shared<shop::Item> rod)

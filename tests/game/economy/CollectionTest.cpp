@@ -1,9 +1,11 @@
+#include "base/Number.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
 #include "game/aquarium/UIAquaFishObject.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/UIBook.h"
+#include "game/economy/UIBuildingFooter.h"
 #include "game/economy/UIBuildingPop.h"
 #include "game/scenes/GameManager.h"
 #include "game/ui/UIFooter.h"
@@ -113,12 +115,17 @@ TEST(Exhibit, RisesThroughEveryRank)
         keepsake(game, "hall");
         rankUp(game);
     }
+    const UIBuildingFooter& footer = *ui().m_BuildingFooter;
+    const auto prices = [&] { return Strings{footer.m_AddMoneyLabel->text(), footer.m_AddMoneyLabelOff->text()}; };
+    EXPECT_EQ(prices(), (Strings{"100,000", "100,000"}));
     tapAndLook(game, "UIManager.OnAddMoneyOpen");
     EXPECT_FALSE(game.sees("UIManager.OnAddMoneyEnter")); // one coin short
     tapAndLook(game, "UIManager.OnAddMoneyClose");
     collectCoins(game);
     rankUp(game);
     EXPECT_TRUE(game.sees("RankUpOff/Complete") && game.sees("=伝説の水族館"));
+    EXPECT_EQ(prices(), (Strings{"100000", "100000"}));
+    EXPECT_EQ(footer.m_AddMoneyButtonOff->get<Label>("Count").text(), "0");
     leaveExhibit(game);
     game.wait(0.5f);
     keepsake(game, "outside");
@@ -154,6 +161,9 @@ TEST(Book, PagesTurnAndTheArrowsStepThroughWhatWasCaught)
     EXPECT_FALSE(game.sees("UIManager.OnBackBook") || game.canTap("Entries/Button3"));
     tapAndLook(game, "Entries/Button1");
     EXPECT_FALSE(game.sees("UIManager.OnBackBookState"));
+    const std::string caught = number::toText(playerData().CheckFishState("Fish001"));
+    EXPECT_EQ(ui().m_Book->m_FishCountLabel->text(), caught);
+    EXPECT_EQ(ui().m_Book->m_FishCountLabel2->text(), caught);
     for (const char* next : {"Fish002", "Fish008", "Fish297", "Fish802", "Fish804"}) {
         tapAndLook(game, "UIManager.OnNextBookState");
         EXPECT_EQ(ui().m_Book->m_BookStateID, next);

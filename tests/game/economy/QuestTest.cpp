@@ -1,14 +1,17 @@
 #include "data/GameUtils.h"
 #include "data/master/AreaData.h"
 #include "data/master/TextData.h"
+#include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/economy/Display.h"
 #include "game/economy/QuestControl.h"
 #include "game/economy/ShopRules.h"
+#include "game/economy/UIQuest.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Economy.h"
 #include "support/verbs/Read.h"
@@ -82,6 +85,7 @@ TEST(Quests, FishAreHandedInByNumberAndBySize)
     EXPECT_FALSE(givers().contains("Mob001"));
     finish(game, "big");
     finish(game, "small");
+    EXPECT_EQ(ui().m_Quest->m_ItemCountLabel->text(), "x1");
     game.waitUntil([] { return !playerData().m_EffectState.empty(); }, "the reward's effect");
     EXPECT_EQ(shop::held("Effect02"), 0);
 
@@ -173,10 +177,11 @@ TEST(Quests, EveryGiverAsksForWhatTheirDefinitionWants)
         const auto definition = QuestData::m_Instance->GetQuestParamChara(character->name());
         if (!definition)
             continue;
+        SCOPED_TRACE(character->name());
         const Strings& talks = character->get<EventObject>("Chara/Event").m_Value;
+        EXPECT_GE(talks.size(), 13u) << "a giver needs talks to ask with and to thank with";
         if (talks.size() < 13)
             continue;
-        SCOPED_TRACE(character->name());
         const bool items = definition->m_Type == QuestData::QuestType::DeliItem;
         EXPECT_TRUE(fires(talks[11], items ? "ShowItemListPop" : "ShowListPop"));
         EXPECT_TRUE(fires(talks[12], "CompleteQuest"));

@@ -1,10 +1,16 @@
+#include "data/master/CapsuleData.h"
 #include "data/player/PlayerData.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "game/Hubs.h"
 #include "game/economy/BoxData.h"
+#include "game/economy/HarvestControl.h"
 #include "game/economy/ShopControl.h"
 #include "game/economy/ShopRules.h"
 #include "game/economy/UIShop.h"
+#include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
+#include "game/ui/UIManager.h"
 #include "platform/Platform.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Economy.h"
@@ -101,15 +107,19 @@ TEST(Shops, ABoatMaterialIsSoldOnce)
 {
     BegunGame game({.coins = 9000});
     openFromAfar(game, "ZovraShop_03");
+    ui().OnItemBuyShow("Parts08");
+    EXPECT_EQ(ui().m_Shop->m_ItemPriceLabel->text(), "3000") << "the pane writes its price as a plain number";
+    ui().OnItemBuyCancel();
     buy(game, "Parts08");
     EXPECT_TRUE(hasFlag("GetParts08") && game.sees("Parts08/SoldOut"));
     closeShop(game);
 
+    // Handed over to the boat builder, it is still not sold again: the purchase is what counts.
     const shop::Item& paint = *itemData().GetItemParam("Parts08");
     playerData().SetItemState("Parts08", -1);
-    EXPECT_EQ(shop::offerOf(paint, "ZovraShop_03"), shop::Offer::Open);
-    playerData().AddEventFlag("Send_Parts08");
     EXPECT_EQ(shop::offerOf(paint, "ZovraShop_03"), shop::Offer::SoldOut);
+    playerData().RemoveEventFlag("GetParts08");
+    EXPECT_EQ(shop::offerOf(paint, "ZovraShop_03"), shop::Offer::Open);
 }
 
 TEST(Shops, AHarvestIsCookedAndGrowsBackTheNextDay)
@@ -120,12 +130,14 @@ TEST(Shops, AHarvestIsCookedAndGrowsBackTheNextDay)
     walkInto(game, field->child("Collision"));
     game.tap("UIManager.OnOpenPopEnter04");
     game.wait(0.6f);
+    const HarvestControl& harvest = field->get<HarvestControl>();
+    EXPECT_FALSE(harvest.m_Mask->isEnabled()) << "the crop flies out beyond its bed";
     keepsake(game, "harvest");
     game.wait(1.6f);
     EXPECT_EQ(held("Eat08"), 3);
 
     game.comeBack();
-    EXPECT_FALSE(gameMain().GetBoxObject("Ninjin05")->child("Crop0").isShown());
+    EXPECT_FALSE(gameMain().GetBoxObject("Ninjin05")->child("Soil/Crop0").isShown());
     putPlayerAt(game, gameMain().GetCharaObject("CookShop_01")->position() - Vec2(0, 2));
     openShop(game, "CookShop_01");
     EXPECT_FALSE(game.sees("Eat06/Buy"));
@@ -137,7 +149,9 @@ TEST(Shops, AHarvestIsCookedAndGrowsBackTheNextDay)
     game.quit();
     game.stayAway(TimeSpan::fromDays(1));
     game.comeBack();
-    EXPECT_TRUE(gameMain().GetBoxObject("Ninjin05")->child("Crop0").isShown());
+    const Ref<Node> grown = gameMain().GetBoxObject("Ninjin05");
+    EXPECT_TRUE(grown->child("Soil/Crop0").isShown());
+    EXPECT_TRUE(grown->get<HarvestControl>().m_Mask->isEnabled()) << "and grows within it again";
 }
 
 TEST(Boxes, TheHighestRollWinsAndRadarsWaitForTheirLesson)
@@ -201,4 +215,19 @@ TEST(Boxes, AChestHandsOutWhatItDraws)
     game.tap("UIManager.OnCloseBoxResult");
     EXPECT_GE(total(), before + 5);
     EXPECT_LE(total(), before + 14);
+}
+
+TEST(Capsules, AMachineWithoutPrizesOfItsOwnTakesNoDiamonds)
+{
+    BegunGame game({.items = {{"Dia", 20}}});
+    putPlayerAt(game, TownSquare);
+    openCapsuleMachine(game, "CapsuleAccessory01");
+    EventObject& marker = gameMain().m_CheckTarget->get<EventObject>();
+    const size_t accessories = playerData().GetAllItemID("Accessory").size();
+    const CapsuleData::CapsuleItemParam prize =
+        CapsuleData::m_Instance->GetCapsuleParam(marker.m_Value.at(0))->m_CapsuleItem.at(0);
+    marker.m_ID = "CapsuleMachine03";
+    gameMain().ShowCapsuleResult(prize);
+    EXPECT_EQ(held("Dia"), 20);
+    EXPECT_EQ(playerData().GetAllItemID("Accessory").size(), accessories);
 }
