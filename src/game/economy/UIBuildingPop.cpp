@@ -87,7 +87,9 @@ void UIBuildingPop::SetAddFishListObject(const KeptFish& fish)
 {
     UIAquaFishObject& row = m_SimpleListObject.instantiate(m_Content.get()).get<UIAquaFishObject>();
     row.node().setName(fish.guid);
-    fish.species->m_Icon.instantiate(row.m_Icon.get()).child("Mask/Image").setWidth(RowIconSize);
+    Node& picture = fish.species->m_Icon.instantiate(row.m_Icon.get()).child("Mask/Image");
+    if (picture.size().x >= RowIconSize)
+        picture.setWidth(RowIconSize);
     row.m_PriceNow->node().show();
     row.m_FishName->setText(fish.species->m_Name);
     row.m_PriceNow->setText(number::toText(fish.species->m_Sell / 10) + GameConstant::UI_TEXT_HOUR);

@@ -114,8 +114,10 @@ Routine UIQuest::ShowQuest(bool _Animation)
 
 void UIQuest::CloseQuest()
 {
-    for (const Ref<Node>& part : {m_Select, m_Detail, m_Reword, m_Quest})
+    for (const Ref<Node>& part : {m_Select, m_Detail, m_Reword})
         part->hide();
+    m_Quest->get<ClipPlayer>().stop();
+    m_Quest->hide();
 }
 
 void UIQuest::ButtonLock(bool _Usable)

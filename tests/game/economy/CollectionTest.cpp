@@ -208,3 +208,18 @@ TEST(DressingRoom, OnlyAConfirmedChoiceOfOwnedSkinsIsWorn)
     EXPECT_EQ((Strings{playerData().GetBodySkin(), playerData().GetRodSkin(), playerData().GetBoatSkin()}),
               (Strings{"Body013", "Rod15", "Boat07"}));
 }
+
+// What the preview shows is what is worn: turning back to the page of the skin worn now does not undo a pick.
+TEST(DressingRoom, APickOutlivesTurningThePages)
+{
+    BegunGame game;
+    gameManager().AddItem("Body005", 1, Strings{});
+    game.tap("UIManager.OnShowProfile");
+    game.tap("UIManager.OnShowSkin");
+    game.tap("Chara/Cards/Button5");
+    game.tap("UIManager.OnNextSkinPage");
+    game.tap("UIManager.OnPrevSkinPage");
+    EXPECT_TRUE(game.sees("Chara/Cards/Button5/Select"));
+    game.tap("UIManager.OnEnterSkin");
+    EXPECT_EQ(playerData().GetBodySkin(), "Body005");
+}
