@@ -205,9 +205,12 @@ void QuestControl::forgetAllQuests()
 Routine QuestControl::DeleteAllQuest()
 {
     co_await ui().m_Quest->DeleteAllQuestObject();
-    for (const Quest& quest : playerData().m_QuestState) {
-        if (quest->m_Step != Step::None)
-            removeMapIcons(quest->m_CharaID);
+    const Records<PlayerData::PlayerQuestState> quests = playerData().m_QuestState;
+    for (const Quest& quest : quests) {
+        if (quest->m_Step == Step::None)
+            continue;
+        start(ui().m_Header->m_MiniMap->DeleteIcon(quest->m_CharaID));
+        co_await ui().m_Map->DeleteIcon(quest->m_CharaID); // a new set is drawn once the map is clear
     }
     forgetAllQuests();
 }
