@@ -81,6 +81,17 @@ void GameMain::CreateFishList()
     }
 }
 
+Routine GameMain::DestroyFishList(std::string _GUID)
+{
+    auto& rows = ui().m_BuildingPop->m_SimpleListItems;
+    for (const Ref<UIAquaFishObject>& row : rows) {
+        if (row && row->name() == _GUID)
+            row->node().destroy();
+    }
+    co_await nextFrame();
+    std::erase_if(rows, [](const Ref<UIAquaFishObject>& row) { return !row || row->node().isDestroyed(); });
+}
+
 void GameMain::DestroyAllFishList()
 {
     for (const Ref<UIAquaFishObject>& row : std::exchange(ui().m_BuildingPop->m_SimpleListItems, {}))
@@ -91,8 +102,7 @@ Routine GameMain::AddFishEnter()
 {
     BuildingControl& aquarium = BuildingControl::aquarium();
     Records<FishData::FishParam> donated;
-    auto& rows = ui().m_BuildingPop->m_SimpleListItems;
-    for (const Ref<UIAquaFishObject>& row : std::vector(rows)) {
+    for (const Ref<UIAquaFishObject>& row : std::vector(ui().m_BuildingPop->m_SimpleListItems)) {
         const bool selected = row->m_Select->isShown();
         if (selected) {
             donated.push_back(KeptFish::find(row->name()).value().species);
@@ -101,10 +111,8 @@ Routine GameMain::AddFishEnter()
             playerData().RemoveAquaState(row->name());
         }
         // A dimmed row is a second fish of a species that has just been given.
-        if (selected || !row->node().get<OpacityGroup>().isInteractable()) {
-            std::erase(rows, row);
-            row->node().destroy();
-        }
+        if (selected || !row->node().get<OpacityGroup>().isInteractable())
+            start(DestroyFishList(row->name()));
     }
     ui().m_Footer->CheckFishInfo(); // the tank button counts only the fish still kept
     co_await FishRegAnimation(donated);

@@ -135,6 +135,7 @@ public:
     void ShowBuildingMenu(int _Num);
     void CloseBuildingMenu(int _Num);
     void CreateFishList();
+    Routine DestroyFishList(std::string _GUID);
     void DestroyAllFishList();
     Routine AddFishEnter();
     Routine FishRegAnimation(Records<FishData::FishParam> _FishParams);
