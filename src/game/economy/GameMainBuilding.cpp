@@ -3,6 +3,7 @@
 #include "data/GameConstant.h"
 #include "data/GameUtils.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/Hubs.h"
@@ -164,6 +165,13 @@ Routine GameMain::AddMoneyEnter()
     watchHouse(true);
     advanceHouseFlag();
     ui().m_Text->node().hide();
+    // The old house sinks behind whatever is raised in its place.
+    for (Node* part : m_HouseObject->child("House").children()) {
+        if (Sprite* sprite = part->tryGet<Sprite>()) {
+            sprite->setSortLayer("Stage/BackObjects");
+            sprite->setOrder(sprite->order() - 10);
+        }
+    }
     m_HouseObject->get<ClipPlayer>().restart(fmt::format("Building_{:02}", rank + 1));
     co_await seconds(3);
 

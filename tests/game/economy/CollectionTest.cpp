@@ -1,4 +1,5 @@
 #include "base/Number.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
@@ -8,6 +9,7 @@
 #include "game/economy/UIBuildingFooter.h"
 #include "game/economy/UIBuildingPop.h"
 #include "game/scenes/GameManager.h"
+#include "game/stage/GameMain.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "support/BegunGame.h"
@@ -105,6 +107,8 @@ TEST(Exhibit, TakesNeitherADamagedFishNorOneLockedAfterItWasSelected)
 TEST(Exhibit, RisesThroughEveryRank)
 {
     BegunGame game(withAquarium(1, 36000, {.coins = 224999}));
+    const Sprite& oldHouse = gameMain().m_HouseObject->get<Sprite>("House/Body");
+    const int oldOrder = oldHouse.order();
     for (int i = 1; i <= 40; ++i) {
         playerData().SetFishState(fmt::format("Fish{:03}", i * 7), 1);
         playerData().SetFishReg(fmt::format("Fish{:03}", i * 7));
@@ -126,6 +130,7 @@ TEST(Exhibit, RisesThroughEveryRank)
     EXPECT_TRUE(game.sees("RankUpOff/Complete") && game.sees("=伝説の水族館"));
     EXPECT_EQ(prices(), (Strings{"100000", "100000"}));
     EXPECT_EQ(footer.m_AddMoneyButtonOff->get<Label>("Count").text(), "0");
+    EXPECT_EQ(oldHouse.order(), oldOrder - 60) << "the old house sank behind each of the six new ones";
     leaveExhibit(game);
     game.wait(0.5f);
     keepsake(game, "outside");
