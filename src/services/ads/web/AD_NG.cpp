@@ -9,7 +9,8 @@
 namespace {
 
 constexpr auto lengthKey = "ng_list_length";
-constexpr int longestList = 500; // each entry is a write of the preferences
+constexpr int longestList = 500;
+constexpr int patienceSeconds = 10; // a server that trickles is asked again, as one that fails
 
 std::string entryKey(int number)
 {
@@ -18,12 +19,13 @@ std::string entryKey(int number)
 
 void store(const std::string& answer)
 {
-    Preferences& preferences = Platform::get().preferences();
     const Strings entries = text::split(answer, "\r\n");
     const int count = std::min(int(entries.size()), longestList);
+    std::vector<std::pair<std::string, std::string>> values;
     for (int i = 0; i < count; ++i)
-        preferences.setString(entryKey(i + 1), entries[size_t(i)]);
-    preferences.setInt(lengthKey, count);
+        values.emplace_back(entryKey(i + 1), entries[size_t(i)]);
+    values.emplace_back(lengthKey, std::to_string(count));
+    Platform::get().preferences().setStrings(values); // in one write: the list may be long
 }
 
 } // namespace
@@ -58,7 +60,7 @@ Routine AD_NG::fetch()
 {
     while (true) {
         logInfo("AD_NGリクエスト送信");
-        const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text());
+        const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text(), patienceSeconds);
         co_await until([&] { return request.isDone(); });
         if (const std::string answer = MyUtil::trim(request.response().body); request.response().isSuccess()) {
             if (!answer.empty()) {
