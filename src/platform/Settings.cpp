@@ -3,6 +3,9 @@
 #include "base/Fault.h"
 #include "base/Text.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 const std::map<std::string_view, std::string Settings::*> fields = {
@@ -27,10 +30,14 @@ Settings Settings::load(const std::filesystem::path& file)
     const std::optional<std::string> source = isFile ? text::readFile(file) : std::nullopt;
     if (!source)
         throw FatalError(fmt::format("{}: the settings file cannot be read", file.string()));
+    return parse(*source, file.string());
+}
 
+Settings Settings::parse(std::string_view source, const std::string& file)
+{
     Settings settings;
     int number = 0;
-    for (const std::string& rawLine : text::split(*source, '\n')) {
+    for (const std::string& rawLine : text::split(source, '\n')) {
         ++number;
         const std::string_view line = text::trim(rawLine);
         if (line.empty() || line.starts_with('#'))

@@ -189,25 +189,32 @@ TEST_F(Server, AWallPageThatFailsBeforeItHasLoadedStopsItsLoad)
     EXPECT_FALSE(view.isShown());
 }
 
-// Whatever the server sends as a page, the step that handles it stays short, and one over the budget fails.
-TEST_F(Server, APageOverTheBudgetFailsAsOneThatNeverCame)
+// A page that would hold up the step that lays it out, or that the layout cannot read, fails as one that never came.
+TEST_F(Server, APageOverTheBudgetOrUnreadableFailsAsOneThatNeverCame)
 {
     std::string deep;
     for (int i = 0; i < 6000; ++i)
         deep += "<div>";
-    answer("/prof/", 200, deep);
-    answer("/app_cm/", 200, deep);
-    launchToTitle();
-    EXPECT_FALSE(AdManager::Instance()._is_disp_jishaZengamen());
-    AdManager::Instance()._start_jishaWall();
-    WebView& view = *Engine::get().sceneRoot().findFirst<JishaWall>()->node().findFirst<WebView>(Node::Search::All);
-    std::string failure;
-    view.failed.subscribe(view, [&](const std::string& error) { failure = error; });
-    const auto before = std::chrono::steady_clock::now();
-    robot->wait(1);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
-    EXPECT_EQ(failure, "the page has 6000 tags, over 600");
-    EXPECT_FALSE(view.isShown());
+    const std::pair<std::string, std::string> pages[] = {
+        {deep, "the page has 6000 tags, over 600"},
+        {"<style>@media ({ p { color: red } }</style><p>x", "the page cannot be read"},
+    };
+    for (const auto& [page, failure] : pages) {
+        answer("/prof/", 200, page);
+        answer("/app_cm/", 200, page);
+        launchToTitle();
+        EXPECT_FALSE(AdManager::Instance()._is_disp_jishaZengamen());
+        AdManager::Instance()._start_jishaWall();
+        WebView& view = *Engine::get().sceneRoot().findFirst<JishaWall>()->node().findFirst<WebView>(Node::Search::All);
+        std::string error;
+        view.failed.subscribe(view, [&](const std::string& raised) { error = raised; });
+        const auto before = std::chrono::steady_clock::now();
+        robot->wait(1);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        EXPECT_EQ(error, failure);
+        EXPECT_FALSE(view.isShown());
+        robot.reset();
+    }
 }
 
 TEST_F(Server, APushTokenIsRegisteredOnce)

@@ -39,14 +39,30 @@ Routine WebView::fetch(std::string url)
         co_return failed.raise(*excess);
     }
 
-    auto page = std::make_unique<WebPage>(response.body, node().size());
+    // The layout may give up on what it cannot read. The page shown until now stays, as after a failed transfer.
+    constexpr auto unreadable = "the page cannot be read";
+    std::unique_ptr<WebPage> page;
+    try {
+        page = std::make_unique<WebPage>(response.body, node().size());
+    } catch (const std::exception& error) {
+        logWarning("{} is not shown: {}", response.url, error.what());
+        co_return failed.raise(unreadable);
+    }
     co_await fetchPictures(page.get(), response.url);
+    Ref<Node> content = Node::create("Page", &node());
+    content->setAnchors({{0, 1}, {0, 1}});
+    content->setShown(false);
+    try {
+        page->build(*content);
+    } catch (const std::exception& error) {
+        content->destroy();
+        logWarning("{} is not shown: {}", response.url, error.what());
+        co_return failed.raise(unreadable);
+    }
     if (m_content)
         m_content->destroy();
-    m_content = Node::create("Page", &node());
-    m_content->setAnchors({{0, 1}, {0, 1}});
+    m_content = content;
     m_content->setShown(m_shown);
-    page->build(*m_content);
     m_page = std::move(page);
     m_pageUrl = response.url;
     finished.raise(response.status);

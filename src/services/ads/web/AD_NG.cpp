@@ -4,6 +4,7 @@
 #include "data/MyUtil.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpRequest.h"
+#include "services/api/Replies.h"
 #include "services/api/ServerUrl.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::string entryKey(int number)
 
 void store(const std::string& answer)
 {
-    const Strings entries = text::split(answer, "\r\n");
+    const Strings entries = replies::lines(answer, longestList);
     const int count = std::min(int(entries.size()), longestList);
     std::vector<std::pair<std::string, std::string>> values;
     for (int i = 0; i < count; ++i)
