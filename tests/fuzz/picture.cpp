@@ -5,6 +5,12 @@
 
 #include <string_view>
 
+// SDL keeps an error message for each thread, which the leak checker counts at the end.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libSDL2-2.0.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size)
 {
     if (!PageBudget::fitsPicture(std::string_view(bytes, size)))

@@ -1,8 +1,15 @@
 // Whatever the server answers, and whatever a kept list holds, reading it stays within its bounds.
 #include "services/api/Replies.h"
+#include "base/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setLogThreshold(LogLevel::Error); // a long list is cut with a warning
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size)
 {

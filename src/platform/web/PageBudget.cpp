@@ -248,13 +248,6 @@ bool PageBudget::fitsPicture(std::string_view bytes)
         return false;
     if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.substr(12, 4) == "IHDR")
         return fitsSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
-    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) {
-        const auto little = [&](size_t at) {
-            return uint32_t(static_cast<unsigned char>(bytes[at]))
-                | uint32_t(static_cast<unsigned char>(bytes[at + 1])) << 8;
-        };
-        return fitsSize(little(6), little(8));
-    }
     if (bytes.starts_with("\xFF\xD8\xFF")) {
         const auto size = jpegSize(bytes);
         return size && fitsSize(size->first, size->second);

@@ -21,6 +21,7 @@ public:
 
     // What the page asks beyond the budget, for the log; none if it fits.
     static std::optional<std::string> excess(std::string_view html);
-    // Whether a picture's own header promises a size that can be decoded in a step. PNG, JPEG, GIF and SVG only.
+    // Whether a picture's own header promises a size that can be decoded in a step. PNG, JPEG and SVG only: a GIF
+    // gives each of its frames a size of its own.
     static bool fitsPicture(std::string_view bytes);
 };
