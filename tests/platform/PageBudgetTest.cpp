@@ -95,7 +95,9 @@ TEST(PageBudget, APictureMustSayItsSizeAndBeSmall)
         svg("width=\"100000\" height=\"10\""),
         svg("viewBox=\"0 0 10 10\""), // no size of its own
         svg("width=\"10em\" height=\"10\""),
-        "GIF89a\x01\x00\x01\x00" + std::string(20, '\0'), // its frames say their own sizes
+        svg("width=\"10\" height=\"10\" width=\"100000\""),
+        svg("width=\"10\" height=\"10\"><svg width=\"100000\""), // the inner one's size is taken
+        "GIF89a\x01\x00\x01\x00" + std::string(20, '\0'),        // its frames say their own sizes
         "BM" + std::string(100, '\0'),
         std::string(PageBudget::largestPicture + 1, '<'),
     };

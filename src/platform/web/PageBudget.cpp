@@ -174,31 +174,36 @@ std::optional<std::pair<uint32_t, uint32_t>> jpegSize(std::string_view bytes)
     return std::nullopt;
 }
 
-// Only a size written in the root element as plain numbers, with or without px.
+// Only a size written once in the only svg element, as a plain number with or without px: the decoder takes the size
+// of the last svg element that states one, in any unit.
 std::optional<std::pair<uint32_t, uint32_t>> svgSize(std::string_view bytes)
 {
     const size_t root = bytes.find("<svg");
     const size_t end = bytes.find('>', root);
-    if (root == bytes.npos || end == bytes.npos)
+    if (root == bytes.npos || end == bytes.npos || bytes.find("<svg", root + 1) != bytes.npos)
         return std::nullopt;
     const std::string_view tag = bytes.substr(root, end - root);
     const auto side = [&](std::string_view name) -> std::optional<uint32_t> {
+        std::optional<size_t> found;
         for (size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-            if (!isSpace(tag[at - 1]) || at + name.size() + 1 >= tag.size())
+            if (!isSpace(tag[at - 1]))
                 continue;
-            const char quote = tag[at + name.size()];
-            const size_t close = tag.find(quote, at + name.size() + 1);
-            if ((quote != '"' && quote != '\'') || close == tag.npos)
-                return std::nullopt;
-            std::string_view value = tag.substr(at + name.size() + 1, close - at - name.size() - 1);
-            if (value.ends_with("px"))
-                value.remove_suffix(2);
-            const std::optional<int> number = number::tryInt(value);
-            return number && *number > 0 ? std::optional(uint32_t(*number)) : std::nullopt;
+            if (found)
+                return std::nullopt; // written twice
+            found = at;
         }
-        return std::nullopt;
+        if (!found || tag.substr(*found + name.size(), 2) != "=\"")
+            return std::nullopt;
+        const size_t open = *found + name.size() + 2, close = tag.find('"', open);
+        if (close == tag.npos)
+            return std::nullopt;
+        std::string_view value = tag.substr(open, close - open);
+        if (value.ends_with("px"))
+            value.remove_suffix(2);
+        const std::optional<int> number = number::tryInt(value);
+        return number && *number > 0 ? std::optional(uint32_t(*number)) : std::nullopt;
     };
-    const auto width = side("width="), height = side("height=");
+    const auto width = side("width"), height = side("height");
     return width && height ? std::optional(std::pair(*width, *height)) : std::nullopt;
 }
 
