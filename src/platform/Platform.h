@@ -15,6 +15,7 @@ public:
         // Steps are not tied to real time, so slow outside work must finish inside the step that polls it,
         // and nothing outside the game (a browser, the clipboard) is touched.
         bool simulated = false;
+        bool realTimeNetwork = false; // even when simulated, no step waits for a server: as in a window
     };
 
     static Platform& get() { return Engine::system<Platform>(); }
@@ -30,6 +31,7 @@ public:
     const Settings& settings() const { return m_options.settings; }
     bool isDevelopment() const { return m_options.development; }
     bool isSimulated() const { return m_options.simulated; }
+    bool waitsForServers() const { return m_options.simulated && !m_options.realTimeNetwork; }
 
 private:
     struct Storage {

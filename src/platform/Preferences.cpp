@@ -54,6 +54,17 @@ void Preferences::setString(const std::string& key, const std::string& value)
     write();
 }
 
+void Preferences::setStrings(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        const auto [place, added] = m_values.try_emplace(key, value);
+        changed |= added || std::exchange(place->second, value) != value;
+    }
+    if (changed)
+        write();
+}
+
 void Preferences::remove(const std::string& key)
 {
     if (m_values.erase(key))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 class Preferences {
 public:
@@ -14,6 +15,7 @@ public:
     int getInt(const std::string& key, int otherwise = 0) const;
     void setString(const std::string& key, const std::string& value);
     void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+    void setStrings(const std::vector<std::pair<std::string, std::string>>& values); // written once
     void remove(const std::string& key);
 
 private:

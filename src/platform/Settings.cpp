@@ -3,6 +3,9 @@
 #include "base/Fault.h"
 #include "base/Text.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 const std::map<std::string_view, std::string Settings::*> fields = {
@@ -19,13 +22,22 @@ const std::map<std::string_view, std::string Settings::*> fields = {
 
 Settings Settings::load(const std::filesystem::path& file)
 {
-    const std::optional<std::string> source = std::filesystem::is_directory(file) ? std::nullopt : text::readFile(file);
+    constexpr uintmax_t largest = 64 << 10;
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(file, error); // not a device that never ends, nor a pipe
+    if (isFile && std::filesystem::file_size(file, error) > largest)
+        throw FatalError(fmt::format("{}: the settings file is over {} bytes", file.string(), largest));
+    const std::optional<std::string> source = isFile ? text::readFile(file) : std::nullopt;
     if (!source)
         throw FatalError(fmt::format("{}: the settings file cannot be read", file.string()));
+    return parse(*source, file.string());
+}
 
+Settings Settings::parse(std::string_view source, const std::string& file)
+{
     Settings settings;
     int number = 0;
-    for (const std::string& rawLine : text::split(*source, '\n')) {
+    for (const std::string& rawLine : text::split(source, '\n')) {
         ++number;
         const std::string_view line = text::trim(rawLine);
         if (line.empty() || line.starts_with('#'))
@@ -37,7 +49,13 @@ Settings Settings::load(const std::filesystem::path& file)
         const auto field = fields.find(name);
         if (field == fields.end())
             throw ContentError(file, number, fmt::format("there is no setting \"{}\"", name));
-        settings.*field->second = text::trim(line.substr(equals + 1));
+        const std::string_view value = text::trim(line.substr(equals + 1));
+        // Each value goes into addresses and requests as it stands.
+        if (std::ranges::any_of(value,
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == 0x7F; }))
+            throw ContentError(file, number,
+                               fmt::format("the value of \"{}\" holds a space or a control character", name));
+        settings.*field->second = value;
     }
     return settings;
 }

@@ -11,5 +11,6 @@ struct Settings {
     std::string pushProjectId;
     std::string attributionKey;
 
-    static Settings load(const std::filesystem::path& file); // a mistake is a ContentError
+    static Settings load(const std::filesystem::path& file);                     // a mistake is a ContentError
+    static Settings parse(std::string_view source, const std::string& fileName); // the same, from the file's text
 };

@@ -1,9 +1,11 @@
 #include "platform/net/HttpRequest.h"
+#include "platform/web/WebView.h"
 #include "server/GameServer.h"
 #include "services/SysUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/MyTenjin.h"
 #include "services/api/RvPushIOS.h"
+#include "services/promotion/JishaWall.h"
 #include "shell/MainEngine.h"
 #include "support/ShellTest.h"
 
@@ -166,6 +168,52 @@ TEST_F(Server, TheClientRefusesOtherProtocolsAndHugeAnswers)
         const HttpRequest request(url);
         robot->waitUntil([&] { return request.isDone(); }, url);
         EXPECT_TRUE(request.response().isNetworkError()) << url;
+    }
+}
+
+TEST_F(Server, AWallPageThatFailsBeforeItHasLoadedStopsItsLoad)
+{
+    answers["/prof/"] = [](httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        response.set_content("<p>late</p>", "text/html");
+    };
+    options.realTimeNetwork = true; // the page is still on its way while the game steps
+    launchToTitle();
+    AdManager::Instance()._start_jishaWall();
+    robot->step(3);
+    WebView& view = *Engine::get().sceneRoot().findFirst<JishaWall>()->node().findFirst<WebView>(Node::Search::All);
+    ASSERT_TRUE(view.isLoading());
+    view.failed.raise("the line dropped");
+    EXPECT_FALSE(view.isLoading());
+    robot->wait(2);
+    EXPECT_FALSE(view.isShown());
+}
+
+// A page that would hold up the step that lays it out, or that the layout cannot read, fails as one that never came.
+TEST_F(Server, APageOverTheBudgetOrUnreadableFailsAsOneThatNeverCame)
+{
+    std::string deep;
+    for (int i = 0; i < 6000; ++i)
+        deep += "<div>";
+    const std::pair<std::string, std::string> pages[] = {
+        {deep, "the page has 6000 tags, over 600"},
+        {"<style>@media ({ p { color: red } }</style><p>x", "the page cannot be read"},
+    };
+    for (const auto& [page, failure] : pages) {
+        answer("/prof/", 200, page);
+        answer("/app_cm/", 200, page);
+        launchToTitle();
+        EXPECT_FALSE(AdManager::Instance()._is_disp_jishaZengamen());
+        AdManager::Instance()._start_jishaWall();
+        WebView& view = *Engine::get().sceneRoot().findFirst<JishaWall>()->node().findFirst<WebView>(Node::Search::All);
+        std::string error;
+        view.failed.subscribe(view, [&](const std::string& raised) { error = raised; });
+        const auto before = std::chrono::steady_clock::now();
+        robot->wait(1);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        EXPECT_EQ(error, failure);
+        EXPECT_FALSE(view.isShown());
+        robot.reset();
     }
 }
 

@@ -48,7 +48,8 @@ Robot::~Robot() = default;
 void Robot::launch()
 {
     Random::seed(m_options.seed + 1000 * m_launches++);
-    m_game = std::make_unique<Game>(Platform::Options{dataFolder(), m_options.settings, m_options.development, true});
+    m_game = std::make_unique<Game>(
+        Platform::Options{dataFolder(), m_options.settings, m_options.development, true, m_options.realTimeNetwork});
     Screen::get().resize(m_options.screen.width, m_options.screen.height);
     if (m_options.beforeStart)
         m_options.beforeStart();

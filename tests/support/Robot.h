@@ -23,6 +23,7 @@ public:
         Window::Size screen{640, 1120};
         Settings settings;
         bool development = false;
+        bool realTimeNetwork = false;      // steps do not wait for the server, as in a window
         std::function<void()> beforeStart; // at each launch, once the engine exists
         std::string scene;                 // load this scene in place of the game's start-up
     };

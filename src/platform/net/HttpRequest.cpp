@@ -11,6 +11,7 @@ struct HttpRequest::Transfers {
     CURLM* multi = curl_multi_init();
     int unfinished = 0;
     bool hasNew = false;
+    std::set<std::string> schemes;
 };
 
 // Moves all transfers on, once a step.
@@ -27,7 +28,7 @@ public:
             return;
         // The first turn only connects. Left silent through a long step, such as a load, the line would be dropped.
         advance();
-        if (Platform::get().isSimulated())
+        if (Platform::get().waitsForServers())
             waitForAnswers();
     }
 
@@ -58,9 +59,10 @@ private:
     bool m_patient = true;
 };
 
-HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds)
+HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds, size_t largest)
     : m_transfers(Engine::system<HttpClient>().transfers)
     , m_handle(curl_easy_init())
+    , m_largest(largest)
 {
     curl_easy_setopt(m_handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -69,6 +71,7 @@ HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds)
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(m_handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(m_handle, CURLOPT_TIMEOUT, long(timeoutSeconds));
+    curl_easy_setopt(m_handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(largest)); // refused at once when announced
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L); // abandoning a request must not wait for a name lookup
     curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, receive);
@@ -88,8 +91,9 @@ HttpRequest::~HttpRequest()
 
 size_t HttpRequest::receive(char* data, size_t size, size_t count, void* request)
 {
-    std::string& body = static_cast<HttpRequest*>(request)->m_response.body;
-    if (body.size() + size * count > largestBody)
+    HttpRequest& self = *static_cast<HttpRequest*>(request);
+    std::string& body = self.m_response.body;
+    if (body.size() + size * count > self.m_largest)
         return 0; // fails the transfer
     body.append(data, size * count);
     return size * count;
@@ -101,12 +105,24 @@ void HttpRequest::finish(int code)
     const char* url = nullptr;
     curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(m_handle, CURLINFO_EFFECTIVE_URL, &url);
+    const char* scheme = nullptr;
+    curl_easy_getinfo(m_handle, CURLINFO_SCHEME, &scheme);
+    if (scheme) {
+        std::string lower = scheme;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        m_transfers->schemes.insert(lower);
+    }
     m_response.status = int(status);
     m_response.url = url ? url : "";
     if (code != CURLE_OK)
         m_response.error = curl_easy_strerror(CURLcode(code));
     m_done = true;
     --m_transfers->unfinished;
+}
+
+std::set<std::string> HttpRequest::schemesUsed()
+{
+    return Engine::system<HttpClient>().transfers->schemes;
 }
 
 std::string HttpRequest::resolve(const std::string& base, const std::string& link)
@@ -118,4 +134,16 @@ std::string HttpRequest::resolve(const std::string& base, const std::string& lin
         || curl_url_get(url.get(), CURLUPART_URL, &resolved, 0))
         return {};
     return std::unique_ptr<char, decltype(&curl_free)>(resolved, curl_free).get();
+}
+
+std::string HttpResponse::bodyForLog() const
+{
+    constexpr size_t most = 512;
+    std::string shown;
+    for (const char c : std::string_view(body).substr(0, most)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown +=
+            byte < 0x20 && c != '\n' && c != '\r' && c != '\t' ? fmt::format("\\x{:02X}", byte) : std::string(1, c);
+    }
+    return body.size() > most ? fmt::format("{}… ({} bytes)", shown, body.size()) : shown;
 }

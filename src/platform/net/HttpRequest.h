@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 struct HttpResponse {
@@ -13,19 +14,25 @@ struct HttpResponse {
     static bool isErrorStatus(int status) { return status >= 400 && status <= 599; }
     bool isHttpError() const { return isErrorStatus(status); }
     bool isSuccess() const { return !isNetworkError() && !isHttpError(); }
+    // The body as a log line may carry it: its first bytes, with control bytes written as \xNN.
+    std::string bodyForLog() const;
 };
 
 class HttpRequest {
 public:
-    static constexpr size_t largestBody = 4 << 20;
+    static constexpr size_t largestBody = 64 << 10; // what any of the server's small answers may be
 
-    explicit HttpRequest(const std::string& url, int timeoutSeconds = 0);
+    // A body over `largest` fails the transfer, as a network error.
+    explicit HttpRequest(const std::string& url, int timeoutSeconds = 0, size_t largest = largestBody);
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
     ~HttpRequest();
 
     bool isDone() const { return m_done; } // never in the step that made it
     const HttpResponse& response() const { return m_response; }
+
+    // Of every transfer so far, in lower case: only http and https are allowed, redirects too.
+    static std::set<std::string> schemesUsed();
 
     // A link as written in the page at `base`, made absolute; empty if it makes no sense.
     static std::string resolve(const std::string& base, const std::string& link);
@@ -40,5 +47,6 @@ private:
     std::shared_ptr<Transfers> m_transfers;
     void* m_handle;
     HttpResponse m_response;
+    size_t m_largest;
     bool m_done = false;
 };

@@ -19,6 +19,7 @@ public:
     void stop() { m_loading.stop(); }    // keeps the page and raises nothing
     void goBack() { m_url = m_pageUrl; } // from a link that did not load
     const std::string& url() const { return m_url; }
+    bool isLoading() const { return m_loading.isRunning(); }
 
     void setShown(bool shown);
     bool isShown() const { return m_shown; }

@@ -7,6 +7,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdView.h"
 #include "services/api/ApiHelper.h"
+#include "services/api/Replies.h"
 #include "services/api/ServerUrl.h"
 
 // Before the network has started, asking for a format only notes the wish and sends for the ids.
@@ -35,11 +36,7 @@ void GoogleAdMob::ApiSuccessHandler(const std::string& reply)
 
 void GoogleAdMob::SetAdUnitIdsFrom(const std::string& reply)
 {
-    std::map<std::string, std::string> entries; // a repeated key keeps its first value
-    for (const std::string& entry : text::split(text::replace(text::replace(reply, "\r", ""), "\n", ""), '&')) {
-        if (const size_t equals = entry.find('='); equals != entry.npos)
-            entries.try_emplace(entry.substr(0, equals), entry.substr(equals + 1));
-    }
+    std::map<std::string, std::string> entries = replies::keyValues(reply);
     const std::pair<const char*, std::string*> ids[] = {
         {"admb_in_and", &_adUnitIdIS},  {"admb_re_and", &_adUnitIdRV}, {"admb_ban_and", &_adUnitIdBN},
         {"admb_rec_and", &_adUnitIdRC}, {"line_and", &_lineAppId},

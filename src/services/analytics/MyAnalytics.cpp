@@ -5,6 +5,7 @@
 #include "data/store/MySQL.h"
 #include "platform/Platform.h"
 #include "services/api/ApiHelper.h"
+#include "services/api/Replies.h"
 #include "services/api/ServerUrl.h"
 #include "shell/MainEngine.h"
 
@@ -21,7 +22,9 @@ MySQL& store()
 
 Strings loadList(const char* key)
 {
-    return MyUtil::StringToStringList(store().get<std::string>(key).value_or(""));
+    // A name is short, and the queue holds 30: what is kept of a longer list is the newest.
+    constexpr size_t most = 1000, longest = 256;
+    return replies::storedList(store().get<std::string>(key).value_or(""), most, longest);
 }
 
 void saveList(const char* key, const Strings& list)

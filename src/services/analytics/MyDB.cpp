@@ -92,7 +92,7 @@ Routine MyDB::notify()
     } else if (notice.response().isNetworkError()) {
         logInfo("{}\n★★★★★★★★★インストール通知失敗しました", notice.response().error);
     } else {
-        logInfo("{}", notice.response().body);
+        logInfo("{}", notice.response().bodyForLog());
         recordDelivery(preferences); // any answer will do, an error status too
     }
     destroy();

@@ -52,7 +52,7 @@ Routine ApiHelper::request()
         const HttpResponse& response = attempt.response();
         if (response.isSuccess()) {
             _retryCount = 0;
-            logInfo("{}Request is done. ResponseCode: {}, Data: {}", LOG_TAG, response.status, response.body);
+            logInfo("{}Request is done. ResponseCode: {}, Data: {}", LOG_TAG, response.status, response.bodyForLog());
             co_return SuccessHandler.raise(response.body);
         }
         reportFailure(response);

@@ -98,4 +98,6 @@ void JishaWall::onPageError(const std::string& error)
     logInfo("Webviewリクエストが失敗しました: {}\nURL:{}", error, webView->url());
     if (std::exchange(status, WebViewStatus::FAILED) == WebViewStatus::VIEWING)
         webView->goBack();
+    else
+        webView->stop();
 }

@@ -4,12 +4,14 @@
 #include "data/MyUtil.h"
 #include "platform/Platform.h"
 #include "platform/net/HttpRequest.h"
+#include "services/api/Replies.h"
 #include "services/api/ServerUrl.h"
 
 namespace {
 
 constexpr auto lengthKey = "ng_list_length";
-constexpr int longestList = 500; // each entry is a write of the preferences
+constexpr int longestList = 500;
+constexpr int patienceSeconds = 10; // a server that trickles is asked again, as one that fails
 
 std::string entryKey(int number)
 {
@@ -18,12 +20,13 @@ std::string entryKey(int number)
 
 void store(const std::string& answer)
 {
-    Preferences& preferences = Platform::get().preferences();
-    const Strings entries = text::split(answer, "\r\n");
+    const Strings entries = replies::lines(answer, longestList);
     const int count = std::min(int(entries.size()), longestList);
+    std::vector<std::pair<std::string, std::string>> values;
     for (int i = 0; i < count; ++i)
-        preferences.setString(entryKey(i + 1), entries[size_t(i)]);
-    preferences.setInt(lengthKey, count);
+        values.emplace_back(entryKey(i + 1), entries[size_t(i)]);
+    values.emplace_back(lengthKey, std::to_string(count));
+    Platform::get().preferences().setStrings(values); // in one write: the list may be long
 }
 
 } // namespace
@@ -58,7 +61,7 @@ Routine AD_NG::fetch()
 {
     while (true) {
         logInfo("AD_NGリクエスト送信");
-        const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text());
+        const HttpRequest request(ServerUrl("/api_v1/ad_ng_list.php").addLanguage().text(), patienceSeconds);
         co_await until([&] { return request.isDone(); });
         if (const std::string answer = MyUtil::trim(request.response().body); request.response().isSuccess()) {
             if (!answer.empty()) {
