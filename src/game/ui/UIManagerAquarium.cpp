@@ -326,6 +326,7 @@ void UIManager::OnAquaFishSellCancel()
 
 void UIManager::OnAquaOpenFoodList()
 {
+    playSound("enter");
     OnAquaFoodCheck(*m_AquaPop->m_FoodChecks.at(UIAquaPop::List));
 }
 
