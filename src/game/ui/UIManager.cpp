@@ -181,6 +181,11 @@ void UIManager::RechargeLife(float _num)
     m_Footer->SetLife(m_Footer->m_LifeGauge->value() + _num);
 }
 
+void UIManager::SetFishPointerSpeed(float _Speed)
+{
+    m_Fishing->setPointerSpeed(_Speed);
+}
+
 void UIManager::OnChangeScreenMain()
 {
     playSound("cancel");
