@@ -69,6 +69,12 @@ void UIMap::ShowMap()
     node().get<ClipPlayer>().restart();
 }
 
+void UIMap::CloseMap()
+{
+    node().get<ClipPlayer>().stop();
+    node().hide();
+}
+
 void UIMap::fitView()
 {
     const Vec2 margin =
