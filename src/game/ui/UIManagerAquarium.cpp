@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Number.h"
 #include "data/GameConstant.h"
 #include "engine/ui/Button.h"
@@ -281,6 +282,7 @@ void UIManager::OnAquaFishMoveCancel()
 void UIManager::OnAquaUnlockCheck()
 {
     playSound("enter");
+    logInfo("{}", aquarium().m_AquaNum);
     offerTank(aquarium().m_AquaNum);
 }
 
