@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+#include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/economy/ShopControl.h"
 #include "game/economy/ShopRules.h"
@@ -40,6 +41,14 @@ void cancel(Node& pane)
 {
     playSound("cancel");
     pane.hide();
+}
+
+// Its two lines go back to their wording with the blanks, ready for the next purchase.
+void closeEquipmentResult(UIShop& shop)
+{
+    shop.m_EquipmentResult->hide();
+    shop.m_ResultTextLabel->setText(shop.m_ResultText);
+    shop.m_ResultTextLabel2->setText(shop.m_ResultText2);
 }
 
 } // namespace
@@ -148,14 +157,16 @@ void UIManager::OnItemLookCancel()
 
 void UIManager::OnItemEquipEnter()
 {
+    playSound("enter");
+    closeEquipmentResult(*m_Shop);
     gameManager().ChangeSkin(shopkeeper().m_EquipItem);
-    OnItemEquipCancel();
+    shopkeeper().m_EquipItem.clear();
 }
 
 void UIManager::OnItemEquipCancel()
 {
     playSound("enter");
-    m_Shop->m_EquipmentResult->hide();
+    closeEquipmentResult(*m_Shop);
     shopkeeper().m_EquipItem.clear();
 }
 

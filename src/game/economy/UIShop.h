@@ -45,6 +45,7 @@ public:
     Ref<Node> m_EquipmentResult, m_EquipmentEnter, m_EquipmentCancel;
     Ref<Image> m_EquipmentResultIcon;
     Ref<Label> m_ResultTextLabel, m_ResultTextLabel2, m_ResultLevelLabel, m_ResultExpLabel;
+    std::string m_ResultText, m_ResultText2; // as the scene gave them
     Ref<Slider> m_ResultExpGauge;
 
     // UIShop.cpp
@@ -74,6 +75,4 @@ private:
     const ItemData::ItemParam& offer(const std::string& itemId);
     void showResultExp(int level, float share);
     Routine ExpAnimation(int _Lv, int64_t _Exp, int64_t _GetExp);
-
-    std::string m_ResultText, m_ResultText2; // as the scene gave them
 };

@@ -37,7 +37,7 @@ void FishingControl::FishStateSettings()
         screen.showOnlyLine();
     else
         start(screen.SetFishRangeSize(m_GaugeSize, 0, true));
-    screen.setPointerSpeed(fish.m_Agility / 100);
+    ui().SetFishPointerSpeed(fish.m_Agility / 100);
 
     const int recorded = fishing::isBossLike(fish.m_ID) ? playerData().GetBossFishLife(fish.m_ID) : -1;
     m_FishHP = recorded < 0 ? fish.m_HP : recorded;

@@ -93,8 +93,7 @@ void MainScene::AdjustUI(float shift)
     move(*screens.m_FooterFrame, -shift);
     move(screens.m_Footer->node(), -shift);
     move(screens.m_AquaHeader->node(), shift);
-    Node& fishList = *screens.m_AquaFishList->m_ListBase;
-    fishList.setHeight(fishList.size().y + 2 * shift);
+    move(*screens.m_AquaFishList->m_ListBase, shift);
     move(*screens.m_AquaCustomize, shift);
     move(*screens.m_AquaCustomizeDelete, shift);
     move(screens.m_AquaFooter->node(), -shift);

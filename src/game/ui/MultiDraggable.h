@@ -17,6 +17,7 @@ public:
     float SCALE_MIN = 0.25f, SCALE_MAX = 3, SCALE_MIN_OVER = 0.2f, SCALE_MAX_OVER = 3.25f;
 
     void setView(const Rect& window) { m_view = window; }
+    const Rect& view() const { return m_view; }
     void setPosition(Vec2 targetLocalPosition); // brings that point of the picture to the middle, and to rest
     void setScale(float newScale) { ScaleTargetObj->setScale(newScale); }
     float scale() const { return ScaleTargetObj->scale().x; }

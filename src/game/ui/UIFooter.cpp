@@ -104,6 +104,7 @@ void UIFooter::SetLife(float _Num)
     const float life = playerData().GetLife();
     m_LifeGauge->fillImage()->setColor(share >= lowLife ? GameConstant::FISHING_LIFE_BLUE
                                                         : GameConstant::FISHING_LIFE_RED);
+    m_PlusButtonImage->setColor(Color::white());
     m_GaugeNum->setText(fmt::format("{}/{}", int(life), int(playerData().GetMaxLife())));
     m_LimitHP->setShown(life >= 1 && share <= lowLife);
 }

@@ -75,7 +75,9 @@ void UIHeader::ShowTutorial(const std::string& _Name, bool _Sound)
 void UIHeader::CloseTutorial()
 {
     moveToY(*m_Quest, questY);
-    m_MainQuest->get<ClipPlayer>().stop();
+    ClipPlayer& banner = m_MainQuest->get<ClipPlayer>();
+    banner.rewind();
+    banner.stop();
     m_MainQuest->hide();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/aquarium/GameAqua.h"
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFood.h"
 #include "game/aquarium/UIAquaFooter.h"
@@ -155,6 +156,8 @@ void UIManager::ChangeUIAqua()
     m_Aqua->show();
     m_Building->hide();
     m_Header->CloseAreaName();
+    const PlayerData::PlayerAquaState& tank = *playerData().m_AquaState.at(gameManager().m_Aqua->m_AquaNum);
+    m_AquaFooter->AquaCountChange(int(tank.m_GUID.size()), tank.m_FishMax);
 }
 
 void UIManager::ChangeUIBuilding()
@@ -176,6 +179,11 @@ void UIManager::OnPopOff()
 void UIManager::RechargeLife(float _num)
 {
     m_Footer->SetLife(m_Footer->m_LifeGauge->value() + _num);
+}
+
+void UIManager::SetFishPointerSpeed(float _Speed)
+{
+    m_Fishing->setPointerSpeed(_Speed);
 }
 
 void UIManager::OnChangeScreenMain()

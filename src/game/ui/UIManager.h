@@ -93,6 +93,7 @@ public:
     void ChangeUIBuilding();
     void OnPopOff(); // so that no offer of the stage stays open under a full screen
     void RechargeLife(float _num);
+    void SetFishPointerSpeed(float _Speed); // of the battle's pointer
 
     void OnChangeScreenMain();
     void OnChangeScreenAqua();

@@ -1,5 +1,7 @@
+#include "base/Log.h"
 #include "base/Number.h"
 #include "data/GameConstant.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/Hubs.h"
@@ -128,6 +130,8 @@ void UIManager::OnAquaMenuChange()
 
 void UIManager::OnAquaListSelect(Node& _Button)
 {
+    if (!_Button.get<Button>().isInteractable())
+        return;
     playSound("enter");
     aquarium().AquaChange(number::toInt(_Button.name()) - 1);
     afterTankChange();
@@ -246,13 +250,20 @@ void UIManager::OnAquaFishMoveCheck()
     showMoveScreen(true);
 }
 
+// The tank that the fish come from, one that is shut, or one without room for them all is no destination.
 void UIManager::OnAquaMoveSelect(Node& _Row)
 {
+    const int destination = tankOfRow(_Row);
+    const PlayerData::PlayerAquaState& tank = *playerData().m_AquaState.at(destination);
+    const size_t moving = m_AquaFishList->m_SelectItems.size();
+    if (_Row.get<UIAquaMoveObject>().m_Selected->isShown() || !_Row.get<Button>().isInteractable()
+        || int(tank.m_GUID.size() + moving) > tank.m_FishMax)
+        return;
     playSound("enter");
     m_AquaMove->MoveSelectAllReset();
     _Row.get<UIAquaMoveObject>().m_Select->show();
     m_AquaMove->MovePopButtonActive(true);
-    aquarium().m_MoveNum = tankOfRow(_Row);
+    aquarium().m_MoveNum = destination;
 }
 
 void UIManager::OnAquaFishMoveEnter()
@@ -271,6 +282,7 @@ void UIManager::OnAquaFishMoveCancel()
 void UIManager::OnAquaUnlockCheck()
 {
     playSound("enter");
+    logInfo("{}", aquarium().m_AquaNum);
     offerTank(aquarium().m_AquaNum);
 }
 
@@ -316,6 +328,7 @@ void UIManager::OnAquaFishSellCancel()
 
 void UIManager::OnAquaOpenFoodList()
 {
+    playSound("enter");
     OnAquaFoodCheck(*m_AquaPop->m_FoodChecks.at(UIAquaPop::List));
 }
 

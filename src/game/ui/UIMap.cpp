@@ -29,7 +29,7 @@ namespace {
 enum Overlay { CoinsAndDiamonds, Regions, Vegetables, OverlayCount };
 constexpr std::array<const char*, OverlayCount> overlayCaptions{"コイン\nダイヤ", "コンプ率", "野菜畑"};
 
-// On a screen of the stage's own shape, from its bottom left. A taller screen makes it taller by as much.
+// On a screen of the stage's own shape, from its bottom left. A taller or wider screen keeps it in its middle.
 constexpr Rect window{{8, 175}, {632, 945}};
 constexpr float openingZoom = 0.8f, leastZoom = 0.35f;
 
@@ -69,11 +69,17 @@ void UIMap::ShowMap()
     node().get<ClipPlayer>().restart();
 }
 
+void UIMap::CloseMap()
+{
+    node().get<ClipPlayer>().stop();
+    node().hide();
+}
+
 void UIMap::fitView()
 {
-    const Vec2 margin = (Screen::get().stageSize() - Vec2(Screen::designWidth, Screen::designHeight)) / 2.0f;
-    const float taller = std::max(margin.y, 0.0f);
-    m_MultiDraggable->setView({window.min + margin - Vec2(0, taller), window.max + margin + Vec2(0, taller)});
+    const Vec2 margin =
+        glm::max((Screen::get().stageSize() - Vec2(Screen::designWidth, Screen::designHeight)) / 2.0f, Vec2(0));
+    m_MultiDraggable->setView({window.min + margin, window.max + margin});
 }
 
 void UIMap::showAreaNames()

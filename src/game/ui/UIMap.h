@@ -26,7 +26,7 @@ public:
     UIMap();
 
     void ShowMap();
-    void CloseMap() { node().hide(); }
+    void CloseMap();
     void UpdateMapPosition(Vec2 _Position) { m_Mark->setLocalPosition(GetMarkPosition(_Position)); }
     void CreateIconQuest(const std::string& _TargetID, const std::string& _IconID,
                          Vec2 _Position); // with the giver's face

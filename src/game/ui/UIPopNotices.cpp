@@ -17,6 +17,8 @@ void UIPop::EndingPop(bool _Active)
     m_EndingPop->setShown(_Active);
     if (!_Active) {
         playSound("cancel");
+        m_EndingPop->get<ClipPlayer>().stop();
+        m_EndingPartyShower->stop();
         if (hasFlag("MainStoryEnding001a"))
             eventControl().CheckEvent("MainStoryEnding002c");
         return;

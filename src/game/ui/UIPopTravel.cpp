@@ -24,26 +24,27 @@
 namespace {
 
 struct Destination {
-    std::string name;
+    std::string sign, name; // the sign is left as it was for a pin that is none of these
     UIPop::WarpPlaceType type;
 };
 
-Destination destinationOf(const std::string& icon)
+std::optional<Destination> destinationOf(const std::string& icon)
 {
     using enum UIPop::WarpPlaceType;
     if (icon == "MapHome")
-        return {"自分の家", HOUSE};
+        return Destination{"自分の家", "自分の家", HOUSE};
     if (icon == "MapAqua")
-        return {"水族館", AQUA};
-    return {gameMain().GetArea(icon)->m_EventName, SHOP};
-}
-
-// The two longest names are set smaller.
-std::string signText(const std::string& icon, const std::string& name)
-{
+        return Destination{"水族館", "水族館", AQUA};
+    constexpr std::array shops{"Area03", "Area04", "Area10", "Area15", "Area26", "Area29", "Area21", "AreaEX5"};
+    if (std::ranges::find(shops, icon) == shops.end())
+        return {};
+    const std::string name = gameMain().GetArea(icon)->m_EventName;
+    // The two longest names are set smaller.
     if (icon == "Area21")
-        return "<size=21>" + name + "</size>";
-    return icon == "AreaEX5" ? "<size=25>" + name + "</size>" : name;
+        return Destination{"<size=21>" + name + "</size>", name, SHOP};
+    if (icon == "AreaEX5")
+        return Destination{"<size=25>" + name + "</size>", name, SHOP};
+    return Destination{name, name, SHOP};
 }
 
 // A conversation goes on while its window has made way for a shop or for something to be handed over.
@@ -66,15 +67,17 @@ void UIPop::WarpPopOpen(Node& _Self)
     m_WarpObject = _Self;
     m_WarpPop->show();
 
-    const Destination place = destinationOf(_Self.name());
-    m_PlaceText->setText(signText(_Self.name(), place.name));
-    showOnly(m_PlaceIcons, int(place.type));
-    if (place.type == WarpPlaceType::AQUA && !playerData().m_BuildingState.empty()) {
+    const std::optional<Destination> place = destinationOf(_Self.name());
+    const WarpPlaceType type = place ? place->type : WarpPlaceType::HOUSE;
+    if (place)
+        m_PlaceText->setText(place->sign);
+    showOnly(m_PlaceIcons, int(type));
+    if (type == WarpPlaceType::AQUA && !playerData().m_BuildingState.empty()) {
         const int rank = std::clamp(playerData().m_BuildingState.front()->m_LimitLevel, 1,
                                     int(GameConstant::BUILDING_RANK_NAME.size()));
-        m_PlaceIcons.at(int(place.type))->get<Image>().setSprite(SpriteRef(fmt::format("building/aquarium-{}", rank)));
+        m_PlaceIcons.at(int(type))->get<Image>().setSprite(SpriteRef(fmt::format("building/aquarium-{}", rank)));
     }
-    m_WarpText->setText("<color=#1899D6>" + place.name + "</color>まで\n移動しますか？");
+    m_WarpText->setText("<color=#1899D6>" + (place ? place->name : "") + "</color>まで\n移動しますか？");
 }
 
 void UIPop::WarpPopClose()

@@ -84,7 +84,9 @@ void UITutorial::CheckButton(int _Add)
 
 void UITutorial::CloseMainTutorial()
 {
-    m_MainTutorial->get<ClipPlayer>().stop();
+    ClipPlayer& opening = m_MainTutorial->get<ClipPlayer>();
+    opening.rewind();
+    opening.stop();
     setOpacity(*m_MainBase, *m_MainFrame, 0);
     m_MainTutorials.at(m_SelectNum)->node().hide();
     m_MainTutorial->hide();

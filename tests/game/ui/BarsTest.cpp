@@ -8,6 +8,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
+#include "game/aquarium/UIAquaFishList.h"
 #include "game/events/EventObject.h"
 #include "game/events/GuideMarker.h"
 #include "game/scenes/GameManager.h"
@@ -164,6 +165,25 @@ TEST(Header, KeepsToTheEdgesOfAWideScreen)
         for (const auto& [node, distance] : fromRight)
             EXPECT_NEAR(node->world().bounds(node->rect()).max.x, edge - distance, 1) << node->name();
     }
+}
+
+// A tall screen moves the bars outwards; the aquarium's fish list goes up with its header, keeping its size.
+TEST(Bars, MoveOutwardsOnATallScreen)
+{
+    BegunGame game;
+    UIManager& screens = ui();
+    const std::pair<Ref<Node>, float> bars[] = {
+        {screens.m_Header->node(), 1}, {screens.m_Footer->node(), -1}, {screens.m_AquaFishList->m_ListBase, 1}};
+    std::vector<Vec2> before;
+    for (const auto& [bar, way] : bars)
+        before.push_back(bar->localPosition());
+    const Vec2 listSize = screens.m_AquaFishList->m_ListBase->size();
+    game.resize(450, 1000);
+    game.wait(0.5f);
+    ASSERT_FLOAT_EQ(screens.m_adjY, 80);
+    for (size_t i = 0; i < std::size(bars); ++i)
+        EXPECT_FLOAT_EQ(bars[i].first->localPosition().y, before[i].y + bars[i].second * 80) << bars[i].first->name();
+    EXPECT_EQ(screens.m_AquaFishList->m_ListBase->size(), listSize);
 }
 
 TEST(Footer, WarnsOfLowLife)

@@ -19,6 +19,7 @@
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -134,6 +135,42 @@ TEST(Maps, FollowAFingerAndSpringBack)
     game.wait(2);
     EXPECT_THAT(view.scale(), testing::AllOf(testing::Ge(0.349f), testing::Le(0.42f)));
     EXPECT_LT(ui().m_Map->m_Slider->value(), 0.03f);
+}
+
+// The window that the picture must cover keeps its size, in the middle of a taller or wider screen.
+TEST(Maps, KeepTheirWindowInTheMiddleOfAnyScreen)
+{
+    BegunGame game;
+    const std::tuple<int, int, Rect> cases[] = {{640, 1120, {{8, 175}, {632, 945}}},
+                                                {1080, 2400, {{8, 326.1f}, {632, 1096.1f}}},
+                                                {1536, 2048, {{108, 175}, {732, 945}}}};
+    for (const auto& [width, height, window] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.resize(width, height);
+        game.wait(0.2f);
+        ui().m_Map->ShowMap();
+        const Rect view = ui().m_Map->m_MultiDraggable->view();
+        EXPECT_NEAR(view.min.x, window.min.x, 0.1f);
+        EXPECT_NEAR(view.min.y, window.min.y, 0.1f);
+        EXPECT_NEAR(view.max.x, window.max.x, 0.1f);
+        EXPECT_NEAR(view.max.y, window.max.y, 0.1f);
+        ui().m_Map->CloseMap();
+    }
+}
+
+// A pin that is none of the known stops asks about nowhere, from the house's picture, and leaves the sign as it was.
+TEST(Travel, AStrangePinLeavesTheSignAlone)
+{
+    BegunGame game;
+    UIPop& pop = popups();
+    pop.WarpPopOpen(*ui().m_Map->m_MapHome);
+    pop.WarpPopClose();
+    Node& stranger = Node::create("Area05");
+    pop.WarpPopOpen(stranger);
+    EXPECT_EQ(pop.m_PlaceText->text(), "自分の家");
+    EXPECT_EQ(pop.m_WarpText->text(), "<color=#1899D6></color>まで\n移動しますか？");
+    for (int type = 0; type < 3; ++type)
+        EXPECT_EQ(pop.m_PlaceIcons.at(type)->isShown(), type == int(UIPop::WarpPlaceType::HOUSE));
 }
 
 TEST(Travel, GoesToAShopAndHomeAgain)

@@ -1,10 +1,14 @@
 #include "Screens.h"
 #include "data/master/Pro.h"
 #include "data/store/MySQL.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Particles.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/economy/ShopControl.h"
+#include "game/economy/UIShop.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/scenes/GameManager.h"
@@ -351,8 +355,32 @@ TEST(Certificate, IsDatedAndCanBeShared)
     game.tap("UIManager.OnShareEnding");
     inspect(game, "share-certificate");
     game.tap("UIManager.OnSharePopClose");
+    EXPECT_TRUE(popups().m_EndingPartyShower->isPlaying());
     game.tap("UIPop.EndingPop(false)");
     EXPECT_EQ(eventControl().m_NowEvent, eventBefore);
+    // Nothing of it goes on behind the town.
+    EXPECT_FALSE(popups().m_EndingPop->get<ClipPlayer>().isPlaying());
+    EXPECT_FALSE(popups().m_EndingPartyShower->isPlaying());
+}
+
+// Wearing the new rod, or not, leaves the question ready to name the next purchase.
+TEST(Shop, AnsweringTheEquipQuestionRestoresItsWording)
+{
+    BegunGame game;
+    gameMain().m_Shop->ShopShow("ZovraShop_01");
+    game.wait(0.5f);
+    UIShop& shop = *ui().m_Shop;
+    const std::string wording = shop.m_ResultTextLabel->text(), question = shop.m_ResultTextLabel2->text();
+    game.scrollTo(game.waitFor("Shop/Frame/List/Content/Rod02"));
+    game.tap("Content/Rod02/Buy");
+    game.tap("UIManager.OnItemLookEnter");
+    game.waitFor("UIManager.OnItemEquipEnter", 10);
+    EXPECT_NE(shop.m_ResultTextLabel->text(), wording);
+    game.tap("UIManager.OnItemEquipEnter");
+    EXPECT_EQ(shop.m_ResultTextLabel->text(), wording);
+    EXPECT_EQ(shop.m_ResultTextLabel2->text(), question);
+    EXPECT_EQ(playerData().GetRodSkin(), "Rod02");
+    EXPECT_TRUE(gameMain().m_Shop->m_EquipItem.empty());
 }
 
 TEST(CapsulePopups, NeedTenDiamondsAndTellANewSkinFromAnOldOne)
