@@ -89,6 +89,7 @@ bool MainEngine::callSceneChange(const std::string& beforeScene, const std::stri
     const int changes = SceneController::Instance().sceneChangeCnt;
     logInfo("SceneChangeCnt: {}, インステ経過秒数： {}", changes, seconds);
     logInfo("BeforeScene: {}, NextScene: {}", beforeScene, nextScene);
+    lastSceneName = beforeScene;
     const auto isExempt = [](const std::string& scene) {
         return scene == TITLE_SCENE_NAME || scene == "AnalyticsScene";
     };
@@ -99,7 +100,10 @@ bool MainEngine::callSceneChange(const std::string& beforeScene, const std::stri
 
 bool MainEngine::callInterNow() const
 {
-    return AdManager::Instance().GetLastInterSec() > 1;
+    if (AdManager::Instance().GetLastInterSec() <= 1)
+        return false;
+    logInfo("インステ再生条件満たしてます");
+    return true;
 }
 
 void MainEngine::callInterStart(bool isVideoAd, InterAdType interAdType) const

@@ -43,6 +43,7 @@ public:
     // Whether an interstitial is due at this scene change, or on request.
     bool callSceneChange(const std::string& beforeScene, const std::string& nextScene);
     bool callInterNow() const;
+    const std::string& LastSceneName() const { return lastSceneName; } // the scene that the last change asked left
     void callInterStart(bool isVideoAd, InterAdType interAdType) const;
     void callInterEnd(bool isVideoAd, InterAdType interAdType) const;
 
@@ -57,5 +58,6 @@ private:
     void comeBack();
 
     std::unique_ptr<MainShori> mainShori;
+    std::string lastSceneName;
     bool m_inBackground = false;
 };

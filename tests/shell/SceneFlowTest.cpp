@@ -1,5 +1,7 @@
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/tween/Tween.h"
 #include "platform/ads/AdNetwork.h"
 #include "services/ads/AdManager.h"
 #include "shell/MainEngine.h"
@@ -66,6 +68,41 @@ TEST_F(SceneFlow, TheStartGateDoesNotStartAnotherSceneAgain)
     robot->wait(2);
     EXPECT_THAT(ProbeScene::notices, ElementsAre("start"));
     EXPECT_EQ(Platform::get().preferences().getInt("install"), 1); // the gate did open
+}
+
+// It opens at the end of the first half second in which the frames reach a share of the target rate, a share that
+// starts at 0.8 and loses 0.05 with each window that falls short. At 60 steps a second, 120 needs seven windows.
+TEST_F(SceneFlow, TheStartGateWaitsForWindowsThatKeepUpWithTheTargetRate)
+{
+    for (const auto& [rate, windows] : {std::pair{-1, 1}, {30, 1}, {120, 7}}) {
+        std::optional<float> registered, opened;
+        const LogSink before = setLogSink([&](LogLevel, std::string_view line) {
+            if (!registered && line == "[SceneTemplate]: _start() @ Title")
+                registered = Time::now();
+            if (line.starts_with("[SceneController]: 準備完了"))
+                opened = Time::now();
+        });
+        beforeStart = [rate] { SceneController::Instance().targetFrameRate = rate; };
+        launchToTitle();
+        robot->waitUntil([&] { return SceneController::Instance().checkStartUp == 2; }, "the start tint");
+        setLogSink(before);
+        ASSERT_TRUE(registered && opened) << rate;
+        EXPECT_NEAR(*opened - *registered, 0.5f * float(windows), 0.05f) << rate;
+        robot.reset();
+    }
+}
+
+TEST_F(SceneFlow, LeavingTheTitleStopsItsTweens)
+{
+    launchToTitle();
+    Node& privacy = robot->waitFor("Privacy");
+    tween::moveX(privacy, privacy.localPosition().x + 300, 10);
+    robot->step();
+    SceneController::Instance().toScene("Lounge");
+    const float x = privacy.localPosition().x;
+    robot->step(5);
+    EXPECT_EQ(privacy.localPosition().x, x);
+    waitForChange();
 }
 
 TEST_F(SceneFlow, AChangeBetweenOrdinaryScenesPlaysAVideoBehindTheCover)
