@@ -109,11 +109,21 @@ TEST_F(SceneFlow, AChangeBetweenOrdinaryScenesPlaysAVideoBehindTheCover)
 {
     launchToTitle();
     goTo("Lounge");
+    Strings holds; // the fader's, one line a frame: first for the video, then for the scene's start if it lags
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) {
+        if (line.ends_with("待機中"))
+            holds.emplace_back(line);
+    });
     SceneController::Instance().toScene("Lounge");
     SceneController::Instance().toScene("TitleScene"); // dropped
     robot->waitFor("Video");
     EXPECT_THAT(ProbeScene::notices, ElementsAre("start", "remove", "deactive"));
     waitForChange();
+    setLogSink(before);
+    const auto firstStartHold = std::ranges::find(holds, "[FadeManager]: フェードイン待機中");
+    EXPECT_GT(firstStartHold - holds.begin(), 30);
+    EXPECT_TRUE(std::all_of(holds.begin(), firstStartHold,
+                            [](const std::string& line) { return line == "[FadeManager]: インステ待機中"; }));
     EXPECT_EQ(Scenes::get().current(), "Lounge");
     EXPECT_EQ(ProbeScene::notices.back(), "start");
     EXPECT_EQ(SceneController::Instance().sceneChangeCnt, 0);
