@@ -54,10 +54,12 @@ private:
     void onPaused(bool paused) override;
 
     void startServices();
+    void PreProcessingPlayVideoAd(VideoAdType videoType); // the player may never come back from a video
+    void IDFACompletionCallback(const std::string& idfa);
     void goToBackground();
     void comeBack();
 
     std::unique_ptr<MainShori> mainShori;
     std::string lastSceneName;
-    bool m_inBackground = false;
+    int chudanFlag = -9999; // never paused yet; 1 in the background, 0 once back
 };

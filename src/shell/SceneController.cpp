@@ -101,8 +101,7 @@ Routine SceneController::loadingCheck(AdType useAdType)
         co_await (useAdType == AdType::MOVIE ? playVideoInterstitial() : showStillInterstitial());
         co_await nextFrame();
         AdManager::Instance().ResetLastInterSec();
-        logInfo("[SceneController]: シーンチェンジカウントをリセット。");
-        sceneChangeCnt = 0;
+        onSceneChangeCountReset();
     }
     isSceneChanging = false;
     fader.waitInterFinishAd = false;
@@ -113,6 +112,12 @@ Routine SceneController::loadingCheck(AdType useAdType)
     Engine::guard("_start", currentScene.get(), [this] { currentScene->_start(); });
     fader.waitFadeOut = false;
     logInfo("[SceneController]: シーンチェンジ終了。");
+}
+
+void SceneController::onSceneChangeCountReset()
+{
+    logInfo("[SceneController]: シーンチェンジカウントをリセット。");
+    sceneChangeCnt = 0;
 }
 
 Routine SceneController::playVideoInterstitial()

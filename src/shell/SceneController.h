@@ -38,6 +38,7 @@ private:
     Routine playVideoInterstitial();
     Routine showStillInterstitial();
     void InterAdClosedCallback(InterstitialResult result);
+    void onSceneChangeCountReset();
 
     std::string _beforeSceneName, _nextSceneName;
     bool isSceneChanging = false;

@@ -11,6 +11,12 @@ void SoundManager::onStarted()
     VolumePreset::init(*this);
 }
 
+void SoundManager::setDefaultVolume(const std::string& clip, float factor)
+{
+    if (isAwaken)
+        normalizeDic[clip] = std::max(factor, 0.0f);
+}
+
 void SoundManager::load(const std::string& bundle, Clips& clips)
 {
     if (!isLoaded(bundle) && loadingAssetBundleList.insert(bundle).second)

@@ -42,7 +42,9 @@ public:
     void fukkiBGM();
     void fukkiSEAll();
 
-    void setDefaultVolume(const std::string& clip, float factor) { normalizeDic[clip] = std::max(factor, 0.0f); }
+    // Once awake: the factor of a clip's volume, where a factor at or below 0 silences it.
+    void setDefaultVolumeSE(const std::string& clip, float factor) { setDefaultVolume(clip, factor); }
+    void setDefaultVolumeBGM(const std::string& clip, float factor) { setDefaultVolume(clip, factor); }
 
 private:
     using Clips = std::unordered_map<std::string, AudioClipRef>;
@@ -51,6 +53,7 @@ private:
     void onStarted() override;
     void onUpdate() override;
 
+    void setDefaultVolume(const std::string& clip, float factor);
     void load(const std::string& bundle, Clips& clips);
     Routine loadBundle(std::string name, Clips* clips);
     Routine onceRegistered(std::string name, const Clips* clips, std::function<void()> request);
