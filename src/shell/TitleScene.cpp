@@ -64,7 +64,7 @@ Routine TitleScene::InitialProcess()
 {
     AdManager& ads = AdManager::Instance();
     ads.GetIDFA();
-    co_await until([&] { return ads.IDFA().has_value(); });
+    co_await until([&] { return ads.IDFA().has_value() && RvPush; });
     RvPush->RequestAuthorization();
     co_await until([this] { return !RvPush || RvPush->isCompleted; });
     co_await until([] { return !FadeManager::Instance().isFading(); });
