@@ -171,6 +171,7 @@ TEST_F(SceneFlow, AnInterstitialIsDueAfterTwoChangesOrThreeMinutesButNeverToOrFr
         SceneController::Instance().sceneChangeCnt = c.changes;
         EXPECT_EQ(main.callSceneChange(c.before, c.next), c.due)
             << c.before << " to " << c.next << " after " << c.changes << " changes and " << c.seconds << " s";
+        EXPECT_EQ(main.LastSceneName(), c.before);
     }
 
     // Asked for outside a change, one is due once a second has gone by since the last.
