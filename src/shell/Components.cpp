@@ -4,6 +4,7 @@
 #include "shell/AnimationEventTrigger.h"
 #include "shell/CameraFitter.h"
 #include "shell/PreTitleScene.h"
+#include "shell/ScaleCamera.h"
 #include "shell/TitleScene.h"
 #include "shell/list/MyInfiniteScroll.h"
 #include "shell/loading/ImageFade.h"
@@ -13,5 +14,5 @@
 void registerShellComponents(Registry& registry)
 {
     registry.add<AnimationEventTrigger, CameraFitter, ImageFadein, ImageFadeout, LoadingCoverImage, MyInfiniteScroll,
-                 MyLoading, PreTitleScene, TitleScene>();
+                 MyLoading, PreTitleScene, ScaleCamera, TitleScene>();
 }

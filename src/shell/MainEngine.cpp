@@ -61,12 +61,19 @@ void MainEngine::startServices()
     SceneController::Instance().checkFunc = std::bind_front(&MainEngine::callSceneChange, this);
 
     AdManager& ads = AdManager::Instance();
-    // The player may never come back from a video.
-    ads.OnBeforePlayVideoAd.subscribe(*this, [this](VideoAdType) { so->flush(); });
-    ads.OnCompletionIDFA.subscribe(*this, [](const std::string& idfa) {
-        logInfo("IDFACompletionCallback() @ IDFA: {}", idfa);
-        MyTenjin::Instance().Connect();
-    });
+    ads.OnBeforePlayVideoAd.subscribe(*this, std::bind_front(&MainEngine::PreProcessingPlayVideoAd, this));
+    ads.OnCompletionIDFA.subscribe(*this, std::bind_front(&MainEngine::IDFACompletionCallback, this));
+}
+
+void MainEngine::PreProcessingPlayVideoAd(VideoAdType)
+{
+    so->flush();
+}
+
+void MainEngine::IDFACompletionCallback(const std::string& idfa)
+{
+    logInfo("IDFACompletionCallback() @ IDFA: {}", idfa);
+    MyTenjin::Instance().Connect();
 }
 
 void MainEngine::onUpdate()
@@ -89,6 +96,7 @@ bool MainEngine::callSceneChange(const std::string& beforeScene, const std::stri
     const int changes = SceneController::Instance().sceneChangeCnt;
     logInfo("SceneChangeCnt: {}, インステ経過秒数： {}", changes, seconds);
     logInfo("BeforeScene: {}, NextScene: {}", beforeScene, nextScene);
+    lastSceneName = beforeScene;
     const auto isExempt = [](const std::string& scene) {
         return scene == TITLE_SCENE_NAME || scene == "AnalyticsScene";
     };
@@ -99,7 +107,10 @@ bool MainEngine::callSceneChange(const std::string& beforeScene, const std::stri
 
 bool MainEngine::callInterNow() const
 {
-    return AdManager::Instance().GetLastInterSec() > 1;
+    if (AdManager::Instance().GetLastInterSec() <= 1)
+        return false;
+    logInfo("インステ再生条件満たしてます");
+    return true;
 }
 
 void MainEngine::callInterStart(bool isVideoAd, InterAdType interAdType) const
@@ -118,7 +129,7 @@ void MainEngine::onPaused(bool paused)
     if (!mainShori)
         return;
     logInfo("{}", paused ? "True" : "False");
-    if (std::exchange(m_inBackground, paused) == paused)
+    if (paused == (chudanFlag == 1))
         return;
     paused ? goToBackground() : comeBack();
 }
@@ -126,6 +137,7 @@ void MainEngine::onPaused(bool paused)
 void MainEngine::goToBackground()
 {
     logInfo("★★★★ onDeactive ★★★★");
+    chudanFlag = 1;
     mainShori->onDeactive();
     tellScene(&SceneTemplate::_deactive);
     OnDeactiveHandler.raise();
@@ -134,6 +146,7 @@ void MainEngine::goToBackground()
 void MainEngine::comeBack()
 {
     logInfo("★★★★ onActive ★★★★");
+    chudanFlag = 0;
     mainShori->onActive();
     tellScene(&SceneTemplate::_active);
     if (LastHouchiMinutes >= minutesAwayForPromotion)

@@ -43,6 +43,7 @@ public:
     // Whether an interstitial is due at this scene change, or on request.
     bool callSceneChange(const std::string& beforeScene, const std::string& nextScene);
     bool callInterNow() const;
+    const std::string& LastSceneName() const { return lastSceneName; } // the scene that the last change asked left
     void callInterStart(bool isVideoAd, InterAdType interAdType) const;
     void callInterEnd(bool isVideoAd, InterAdType interAdType) const;
 
@@ -53,9 +54,12 @@ private:
     void onPaused(bool paused) override;
 
     void startServices();
+    void PreProcessingPlayVideoAd(VideoAdType videoType); // the player may never come back from a video
+    void IDFACompletionCallback(const std::string& idfa);
     void goToBackground();
     void comeBack();
 
     std::unique_ptr<MainShori> mainShori;
-    bool m_inBackground = false;
+    std::string lastSceneName;
+    int chudanFlag = -9999; // never paused yet; 1 in the background, 0 once back
 };

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/InterAdScene.h"
 #include "shell/MainEngine.h"
@@ -12,17 +13,44 @@ void SceneController::onStarted()
     start(startGate());
 }
 
-// Gives the first scene half a second to settle before the services go to the network.
+// The services go to the network, and the first scene starts, only once the frame rate has settled: every half second
+// the frames counted are held against a share of the target rate, a share that shrinks with each window that fails.
 Routine SceneController::startGate()
 {
-    co_await until([this] { return bool(currentScene); });
-    co_await seconds(0.5f);
+    constexpr float window = 0.5f, unsetRate = 60, shareLostPerWindow = 0.05f;
+    for (;;) {
+        co_await nextFrame();
+        if (!currentScene)
+            continue;
+        countTime += Time::delta;
+        ++frameCount;
+        if (countTime < window)
+            continue;
+        const float target = targetFrameRate == -1 ? unsetRate : float(targetFrameRate);
+        if (target * percent * window <= float(frameCount))
+            break;
+        frameCount = 0;
+        countTime = 0;
+        percent -= shareLostPerWindow;
+    }
     logInfo("[SceneController]: 準備完了、ゲームがスタートします。 currentScene: {}",
             currentScene ? currentScene->name() : "");
+    checkStartUp = 1;
+    start(FOStartColor(0.3f));
     MainEngine::Instance()._start();
     // Only the title may start twice: the game scene would pay its idle coins again.
     if (currentScene && Scenes::get().current() == MainEngine::TITLE_SCENE_NAME)
         currentScene->_start();
+}
+
+Routine SceneController::FOStartColor(float interval)
+{
+    for (int step = 0, steps = std::max(1, Time::stepsIn(interval)); step < steps; ++step) {
+        startUpColor.a = 1 - float(step) / float(steps);
+        co_await nextFrame();
+    }
+    startUpColor.a = 0;
+    checkStartUp = 2;
 }
 
 void SceneController::toScene(const std::string& nextScene)
@@ -30,15 +58,16 @@ void SceneController::toScene(const std::string& nextScene)
     FadeManager& fader = FadeManager::Instance();
     if (isSceneChanging)
         return logInfo("toScene() @ シーン呼び出し中: {}", _nextSceneName);
+    _beforeSceneName = Scenes::get().current();
+    _nextSceneName = nextScene;
     if (fader.isFading())
         return logInfo("[SceneController]: toScene() @ フェード中");
 
-    _nextSceneName = nextScene;
     if (currentScene) {
         logInfo("[SceneController]: toScene() @ {}._remove()", currentScene->name());
         currentScene->_remove();
     }
-    const AdType useAdType = dueInterstitial(nextScene);
+    const AdType useAdType = dueInterstitial();
     fader.waitInterFinishAd = useAdType != AdType::None;
     SceneChangeHandler.raise();
     ++sceneChangeCnt;
@@ -50,10 +79,10 @@ void SceneController::toScene(const std::string& nextScene)
     start(loadingCheck(useAdType));
 }
 
-SceneController::AdType SceneController::dueInterstitial(const std::string& nextScene) const
+SceneController::AdType SceneController::dueInterstitial() const
 {
     AdManager& ads = AdManager::Instance();
-    if (ads.IsSinsaMode() || !checkFunc(Scenes::get().current(), nextScene))
+    if (ads.IsSinsaMode() || !checkFunc(_beforeSceneName, _nextSceneName))
         return AdType::None;
     if (ads.IsReadyInterstitial())
         return AdType::MOVIE;
@@ -72,8 +101,7 @@ Routine SceneController::loadingCheck(AdType useAdType)
         co_await (useAdType == AdType::MOVIE ? playVideoInterstitial() : showStillInterstitial());
         co_await nextFrame();
         AdManager::Instance().ResetLastInterSec();
-        logInfo("[SceneController]: シーンチェンジカウントをリセット。");
-        sceneChangeCnt = 0;
+        onSceneChangeCountReset();
     }
     isSceneChanging = false;
     fader.waitInterFinishAd = false;
@@ -84,6 +112,12 @@ Routine SceneController::loadingCheck(AdType useAdType)
     Engine::guard("_start", currentScene.get(), [this] { currentScene->_start(); });
     fader.waitFadeOut = false;
     logInfo("[SceneController]: シーンチェンジ終了。");
+}
+
+void SceneController::onSceneChangeCountReset()
+{
+    logInfo("[SceneController]: シーンチェンジカウントをリセット。");
+    sceneChangeCnt = 0;
 }
 
 Routine SceneController::playVideoInterstitial()
@@ -114,6 +148,7 @@ Routine SceneController::showStillInterstitial()
 void SceneController::ShowInterNow(const std::string& eventName)
 {
     AdManager& ads = AdManager::Instance();
+    logInfo("[SceneController]: ShowInterNow()");
     if (isSceneChanging)
         return logInfo("[SceneController]: ShowInterNow() @ シーン呼び出し中: {}", _nextSceneName);
     if (FadeManager::Instance().isFading())

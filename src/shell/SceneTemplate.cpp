@@ -31,7 +31,7 @@ void SceneTemplate::_start()
 {
     logInfo("[SceneTemplate]: _start() @ {}", name());
     adjY = tallScreenShift();
-    if (adjY == furthestShift)
+    if ((Screen::get().stageSize().y - MainEngine::stageHeight) / 2 > furthestShift)
         logInfo("[SceneTemplate]: _start() @ adjY: {}", adjY);
     if (std::exchange(m_followsScreen, true))
         return;

@@ -11,6 +11,12 @@ void SoundManager::onStarted()
     VolumePreset::init(*this);
 }
 
+void SoundManager::setDefaultVolume(const std::string& clip, float factor)
+{
+    if (isAwaken)
+        normalizeDic[clip] = std::max(factor, 0.0f);
+}
+
 void SoundManager::load(const std::string& bundle, Clips& clips)
 {
     if (!isLoaded(bundle) && loadingAssetBundleList.insert(bundle).second)
@@ -33,10 +39,22 @@ Routine SoundManager::loadBundle(std::string name, Clips* clips)
     loadedAssetBundleList.insert(name);
 }
 
+// A name that no bundle brings would otherwise be waited for all run long, one routine for each request. It is given
+// up once no bundle is on its way and the bound has passed, and each such name is logged the first time only.
 Routine SoundManager::onceRegistered(std::string name, const Clips* clips, std::function<void()> request)
 {
-    co_await until([&] { return isAwaken && clips->contains(name); });
-    request();
+    const auto registered = [&] { return isAwaken && clips->contains(name); };
+    float waited = 0;
+    co_await until([&] {
+        waited += Time::delta;
+        return registered() || (waited >= REQUEST_WAIT_SECONDS && loadingAssetBundleList.empty());
+    });
+    if (registered()) {
+        request();
+        co_return;
+    }
+    if (abandonedNames.insert(name).second)
+        logWarning("{}{}が読み込まれないので再生しません", clips == &bgmDic ? "BGM DATA:" : "SE DATA:", name);
 }
 
 bool SoundManager::playBGM(const std::string& name)
@@ -192,6 +210,7 @@ void SoundManager::chudan()
     logInfo("SoundManager.中断処理します");
     chudanBGM();
     chudanSEAll();
+    logInfo("停止したサウンド数{}", pauseList.size());
 }
 
 void SoundManager::chudanBGM()

@@ -1,5 +1,5 @@
 // Music and sound effects by name: one looping music channel with fades, and a queue that feeds fifteen effect
-// channels. A request for something that has not loaded yet waits until it has.
+// channels. A request for something that has not loaded yet waits until it has, within a bound.
 #pragma once
 
 #include "engine/audio/AudioSource.h"
@@ -16,6 +16,8 @@ struct SoundVolume {
 class SoundManager : public Singleton<SoundManager> {
 public:
     static constexpr int SE_CHANNEL_NUM = 15;
+    // How long a request for a name that is not registered waits, once no bundle is loading.
+    static constexpr float REQUEST_WAIT_SECONDS = 10;
 
     SoundVolume volumeSE, volumeBGM;
     AudioSource bgmSource;
@@ -40,7 +42,9 @@ public:
     void fukkiBGM();
     void fukkiSEAll();
 
-    void setDefaultVolume(const std::string& clip, float factor) { normalizeDic[clip] = std::max(factor, 0.0f); }
+    // Once awake: the factor of a clip's volume, where a factor at or below 0 silences it.
+    void setDefaultVolumeSE(const std::string& clip, float factor) { setDefaultVolume(clip, factor); }
+    void setDefaultVolumeBGM(const std::string& clip, float factor) { setDefaultVolume(clip, factor); }
 
 private:
     using Clips = std::unordered_map<std::string, AudioClipRef>;
@@ -49,6 +53,7 @@ private:
     void onStarted() override;
     void onUpdate() override;
 
+    void setDefaultVolume(const std::string& clip, float factor);
     void load(const std::string& bundle, Clips& clips);
     Routine loadBundle(std::string name, Clips* clips);
     Routine onceRegistered(std::string name, const Clips* clips, std::function<void()> request);
@@ -65,6 +70,7 @@ private:
     std::unordered_map<std::string, int> countDic; // plays still to make, shared by every channel with that effect
     std::deque<std::string> seRequestQueue;
     std::set<std::string> loadingAssetBundleList, loadedAssetBundleList;
+    std::set<std::string> abandonedNames; // requests given up on, so that each is logged once
     std::vector<AudioSource*> pauseList;
     Fade m_fade = Fade::None;
     double m_fadeSeconds = 1, FadeDeltaTime = 0;

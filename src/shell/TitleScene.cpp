@@ -17,6 +17,14 @@ namespace {
 constexpr auto effectBundle = "seresources_titlescene";
 constexpr auto musicBundle = "bgmresources_bgm_event01";
 
+// Every tween of the scene, and of its components. What lives on across scenes keeps its own.
+void killTweensBelow(Node& node)
+{
+    tween::kill(node);
+    for (Node* child : std::vector(node.children()))
+        killTweensBelow(*child);
+}
+
 } // namespace
 
 void TitleScene::declare(Fields& fields)
@@ -56,7 +64,7 @@ Routine TitleScene::InitialProcess()
 {
     AdManager& ads = AdManager::Instance();
     ads.GetIDFA();
-    co_await until([&] { return ads.IDFA().has_value(); });
+    co_await until([&] { return ads.IDFA().has_value() && RvPush; });
     RvPush->RequestAuthorization();
     co_await until([this] { return !RvPush || RvPush->isCompleted; });
     co_await until([] { return !FadeManager::Instance().isFading(); });
@@ -97,7 +105,7 @@ Routine TitleScene::StartBGM()
 void TitleScene::_remove()
 {
     SoundManager::Instance().stopSEAll();
-    tween::kill(ScreenCamera);
+    killTweensBelow(Engine::get().sceneRoot());
     SceneTemplate::_remove();
 }
 

@@ -13,6 +13,9 @@ void VolumePreset::init(SoundManager& sound)
         {"CompSE2", 2},     {"ObjeSE5", 10},
     };
     logInfo("VolumePreset.init");
-    for (const auto& [clip, factor] : factors)
-        sound.setDefaultVolume(clip, factor);
+    constexpr size_t musicRows = 2;
+    for (size_t row = 0; row < std::size(factors); ++row) {
+        const auto& [clip, factor] = factors[row];
+        row < musicRows ? sound.setDefaultVolumeBGM(clip, factor) : sound.setDefaultVolumeSE(clip, factor);
+    }
 }

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "data/master/Pro.h"
 #include "engine/assets/Markup.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -12,6 +13,7 @@
 #include "services/ads/AdManager.h"
 #include "services/promotion/LinePop.h"
 #include "shell/MainEngine.h"
+#include "shell/SoundManager.h"
 #include "support/BegunGame.h"
 #include "support/ShellTest.h"
 
@@ -167,6 +169,27 @@ TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)
         robot->stayAway(TimeSpan::fromMinutes(1));
         EXPECT_EQ(ads().isQuizShown(), expected);
     }
+}
+
+// The quiz pauses what plays in its second frame and resumes it as it closes; what it paused stays on the pause list,
+// and a later trip to the background still brings the music back.
+TEST_F(Ads, TheQuizSilencesTheMusicWhileItIsUp)
+{
+    openLounge();
+    SoundManager& sound = SoundManager::Instance();
+    sound.loadBGM("bgmresources_bgm_area01");
+    sound.playBGM("bgm_area01");
+    robot->waitUntil([] { return ads().isAvailableInterAdWebView() && Audio::get().isPlaying("bgm_area01"); },
+                     "the rectangle and the music");
+    ads().callInterAdMC(InterAdType::Any);
+    robot->step(3);
+    EXPECT_FALSE(Audio::get().isPlaying("bgm_area01"));
+    robot->tap("InterAdMC/Close");
+    robot->step();
+    EXPECT_TRUE(Audio::get().isPlaying("bgm_area01"));
+    robot->stayAway(TimeSpan::fromMinutes(1));
+    robot->step(2);
+    EXPECT_TRUE(Audio::get().isPlaying("bgm_area01"));
 }
 
 TEST(AdsInTheGame, TheRectangleLiesInFrontOfTheQuiz)

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "shell/list/MyInfiniteScroll.h"
 #include "shell/pointer/MyClickManager.h"
@@ -81,6 +82,48 @@ TEST_F(Pointer, AListRecyclesItsRowsAndSpringsBack)
         EXPECT_EQ(row->node().anchoredPosition().y, float(-100 * (row->entry - 1)));
     }
     EXPECT_THAT(entries, ElementsAre(91, 92, 93, 94, 95, 96, 97, 98, 99));
+}
+
+TEST_F(Pointer, EventsCarryTheirWidgetAndItsTagsAndAButtonTakesTheGreysItIsGiven)
+{
+    load(R"(<UIRoot name="UI"><Button name="A" size="100 100"/></UIRoot>)");
+    MyClickManager& clicks = MyClickManager::Instance();
+    Node& a = at("UI/A");
+    std::vector<MouseEvent> events;
+    Strings tags;
+    clicks.addEventListener(MouseEventType::CLICK, a, [&](const MouseEvent& event) {
+        events.push_back(event);
+        tags.push_back(fmt::format("{} {}", clicks.getKey(event), clicks.getKeySUB(event)));
+    });
+    clicks.setKey(a, 3);
+    clicks.setKey(a, 7);
+    clicks.setKeySUB(a, -2);
+    step();
+    touch({{0, 0}});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].key, 0);
+    EXPECT_EQ(events[0].sub, 0);
+    EXPECT_EQ(events[0].target.get(), &a);
+    EXPECT_EQ(events[0].currentTarget.get(), &a);
+    EXPECT_THAT(tags, ElementsAre("7 -2"));
+
+    const Button& button = a.get<Button>();
+    const auto look = [&] {
+        DrawState state;
+        button.apply(state);
+        return std::pair{state.tint.r, state.grey};
+    };
+    clicks.SetMouseEnable(a, false);
+    EXPECT_EQ(look(), std::pair(1.0f, false)); // registered, it keeps its look
+    clicks.setDisableMeido(a, 0.4f);
+    EXPECT_EQ(look(), std::pair(0.4f, false));
+    clicks.setClickFlg(a, true);
+    clicks.setDownMeido(a, 0.6f);
+    Input::get().press(Screen::get().fromStage({0, 0}));
+    step();
+    EXPECT_EQ(look(), std::pair(0.6f, false));
+    Input::get().release(Screen::get().fromStage({0, 0}));
+    step();
 }
 
 } // namespace

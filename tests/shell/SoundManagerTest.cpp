@@ -1,4 +1,6 @@
 #include "shell/SoundManager.h"
+#include "base/Log.h"
+#include "base/Text.h"
 #include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
 
@@ -68,6 +70,26 @@ TEST_F(Sounds, APauseKeepsTheMusicsPlaceAndDropsEffects)
     EXPECT_TRUE(plays("bgm_area01"));
     EXPECT_NEAR(sound.bgmSource.time(), 1, 0.1f);
     EXPECT_FALSE(plays("rain"));
+}
+
+TEST_F(Sounds, ARequestForANameThatNeverLoadsGivesUpAndSaysSoOnce)
+{
+    Strings warnings;
+    const LogSink before = setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    loadAll();
+    for (int i = 0; i < 3; ++i)
+        playSound("nowhere");
+    sound.playBGM("bgm_nowhere");
+    run(SoundManager::REQUEST_WAIT_SECONDS - 1);
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    run(2);
+    setLogSink(before);
+    EXPECT_THAT(warnings,
+                testing::ElementsAre("SE DATA:nowhereが読み込まれないので再生しません",
+                                     "BGM DATA:bgm_nowhereが読み込まれないので再生しません"));
 }
 
 } // namespace

@@ -58,8 +58,11 @@ void Component::stopAllRoutines()
 
 void Component::runCreatedHook()
 {
-    if (!std::exchange(m_created, true) && !m_destroyed && !m_node->isDestroyed())
-        Engine::guard("onCreated", this, [this] { onCreated(); });
+    if (std::exchange(m_created, true) || m_destroyed || m_node->isDestroyed())
+        return;
+    if (isSpareCopy())
+        return m_node->destroy();
+    Engine::guard("onCreated", this, [this] { onCreated(); });
 }
 
 void Component::refreshActivity()

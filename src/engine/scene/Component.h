@@ -29,7 +29,9 @@ public:
 
 protected:
     // A fault inside a hook ends only that call.
-    virtual void onCreated() {}                    // once its references are bound, even when hidden
+    virtual void onCreated() {} // once its references are bound, even when hidden
+    // Asked just before onCreated: a copy that says yes destroys its node instead of being created.
+    virtual bool isSpareCopy() { return false; }
     virtual void onEnabled() {}                    // each time it becomes active
     virtual void onStarted() {}                    // once, before its first update
     virtual void onUpdate() { m_updates = false; } // each step while active; never call this one from an override

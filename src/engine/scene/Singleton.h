@@ -1,4 +1,5 @@
 // The base of a process-wide service: the one in the scene, or else one made on a node that survives scene loads.
+// A second copy destroys its node as it is created, so the first stays the one in use.
 #pragma once
 
 #include "engine/scene/Registry.h"
@@ -17,6 +18,14 @@ public:
             Node::create("__" + ::typeName(typeid(T)), &Engine::get().keptRoot()).add(service);
         }
         return *m_only;
+    }
+
+protected:
+    bool isSpareCopy() final
+    {
+        if (!m_only)
+            m_only = static_cast<T*>(this);
+        return m_only.get() != static_cast<T*>(this);
     }
 
 private:

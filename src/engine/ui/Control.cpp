@@ -50,8 +50,18 @@ float Control::pressDepth() const
 
 void Control::apply(DrawState& state) const
 {
+    if (!m_interactable && m_disabledBrightness) {
+        const float light = *m_disabledBrightness;
+        state.tint = state.tint * Color{light, light, light};
+        return;
+    }
     if (!m_interactable && m_greyWhenDisabled)
         state.grey = true;
+    if (m_pressed && m_pressedBrightness) {
+        const float light = *m_pressedBrightness;
+        state.tint = state.tint * Color{light, light, light};
+        return;
+    }
     const float depth = pressDepth();
     if (depth == 0 || m_feedback == Feedback::None)
         return;

@@ -17,6 +17,9 @@ public:
     void setInteractable(bool interactable) { m_interactable = interactable; }
     bool isUsable() const; // active, interactable, and in no group that says otherwise
     bool isPressed() const { return m_pressed; }
+    // A plain grey of this brightness in place of the usual look while pressed, or while not interactable.
+    void setPressedBrightness(float brightness) { m_pressedBrightness = brightness; }
+    void setDisabledBrightness(float brightness) { m_disabledBrightness = brightness; }
 
     bool isHit(Vec2 localPoint) const override;
     void onPointerDown(const PointerEvent& event) override;
@@ -34,6 +37,7 @@ private:
     Feedback m_feedback;
     bool m_interactable = true, m_greyWhenDisabled = true, m_pressed = false;
     float m_reach = 0;
+    std::optional<float> m_pressedBrightness, m_disabledBrightness;
     std::optional<int64_t> m_releasedAt;
 };
 

@@ -121,17 +121,17 @@ void InterAdMC::_stop()
     logInfo("InterADMC._stop!");
     _isStart = false;
     node().hide();
-    answerSequence.kill();
-
+    SoundManager& sound = SoundManager::Instance();
+    sound.fukki();
     AdManager& ads = AdManager::Instance();
     ads.CloseInterAdRectan();
     ads.UnhideFooter();
     ads.UnhideRectan();
-    SoundManager& sound = SoundManager::Instance();
-    sound.fukki();
+    OnClosed.raise();
+    // What the panel itself paused in its second frame.
     sound.fukkiBGM();
     sound.fukkiSEAll();
-    OnClosed.raise();
+    answerSequence.kill();
 }
 
 void InterAdMC::onDestroyed()

@@ -90,7 +90,8 @@ Routine MyDB::notify()
     if (!notice.isDone()) {
         logInfo("★★★★★★★★★インストール通知タイムアウト");
     } else if (notice.response().isNetworkError()) {
-        logInfo("{}\n★★★★★★★★★インストール通知失敗しました", notice.response().error);
+        logInfo("{}", notice.response().error);
+        logInfo("★★★★★★★★★インストール通知失敗しました");
     } else {
         logInfo("{}", notice.response().bodyForLog());
         recordDelivery(preferences); // any answer will do, an error status too

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/Platform.h"
 #include "services/api/ApiHelper.h"
+#include "services/api/ProvisioningDetector.h"
 #include "services/api/ServerUrl.h"
 #include "shell/MainEngine.h"
 
@@ -19,7 +20,8 @@ void RvPushIOS::ServerRegisterRequest(const std::string& token)
     url.add("registration_id", token)
         .add("app_id", MainEngine::push_app_id)
         .add("client_id", MainEngine::push_client_id);
-    url.add("apn_div", "development").addLanguage();
+    url.add("apn_div", ProvisioningDetector::checkProvisioningIsProduction() ? "production" : "development")
+        .addLanguage();
 
     ApiHelper& helper = ApiHelper::ask(*this, "RvPush", url.text(), [this](const std::string&) {
         logInfo("[RvPush]: サーバー登録完了");

@@ -33,6 +33,7 @@ void JishaZengamen::onCreated()
 
 void JishaZengamen::_start()
 {
+    logInfo("******** WebView.setup ******** ");
     if (StartedCallback)
         StartedCallback();
     webView->load(ServerUrl("/app_cm/300x250_disp_ver2.php")

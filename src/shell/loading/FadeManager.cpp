@@ -7,6 +7,7 @@
 
 void FadeManager::onCreated()
 {
+    logInfo("[FadeManager]: FadeManager is nothing, be created.");
     _loading = Template("loading").instantiate(&node()).get<OpacityGroup>();
     _loading->node().hide();
 }
@@ -31,13 +32,11 @@ Routine FadeManager::TransScene(std::string scene, float interval)
     m_loadComplete = true;
     Scenes::get().allowSwitch();
     logInfo("[FadeManager]: ロード完了");
-    // The interstitial is held for first, then the new scene's start. One line for each hold, not one a frame.
-    if (waitInterFinishAd)
-        logInfo("[FadeManager]: インステ待機中");
-    co_await until([this] { return !waitInterFinishAd; });
-    if (waitFadeOut)
-        logInfo("[FadeManager]: フェードイン待機中");
-    co_await until([this] { return !waitInterFinishAd && !waitFadeOut; });
+    // The interstitial is held for first, then the new scene's start, with a line for every frame held.
+    while (waitInterFinishAd || waitFadeOut) {
+        logInfo("[FadeManager]: {}", waitInterFinishAd ? "インステ待機中" : "フェードイン待機中");
+        co_await nextFrame();
+    }
 
     logInfo("[FadeManager]: フェードイン開始");
     co_await fade(1, 0, interval);

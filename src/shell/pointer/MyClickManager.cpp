@@ -35,7 +35,12 @@ void MyClickManager::onCreated()
 void MyClickManager::addEventListener(MouseEventType type, Node& object, Callback callback)
 {
     MyClick* click = object.tryGet<MyClick>();
-    click = click ? click : &object.add<MyClick>();
+    if (!click) {
+        click = &object.add<MyClick>();
+        // A registered button keeps its look when it stops taking touches.
+        if (Control* control = object.tryGet<Control>())
+            control->setDisabledBrightness(1);
+    }
     click->listeners[type] = std::move(callback);
     click->isListening = true;
 }
@@ -66,6 +71,41 @@ void MyClickManager::SetMouseEnable(Node& object, bool enabled)
         control->setInteractable(enabled);
 }
 
+void MyClickManager::setClickFlg(Node& object, bool enabled)
+{
+    if (object.tryGet<MyClick>())
+        SetMouseEnable(object, enabled);
+}
+
+void MyClickManager::setDownMeido(Node& object, float brightness)
+{
+    Control* control = object.tryGet<MyClick>() ? object.tryGet<Control>() : nullptr;
+    if (control)
+        control->setPressedBrightness(brightness);
+}
+
+void MyClickManager::setDisableMeido(Node& object, float brightness)
+{
+    Control* control = object.tryGet<MyClick>() ? object.tryGet<Control>() : nullptr;
+    if (control)
+        control->setDisabledBrightness(brightness);
+}
+
+void MyClickManager::keep(Tags& tags, Node& object, int key)
+{
+    const auto kept = std::ranges::find_if(tags, [&](const auto& tag) { return tag.first.get() == &object; });
+    if (kept != tags.end())
+        kept->second = key;
+    else
+        tags.emplace_back(object, key);
+}
+
+int MyClickManager::find(const Tags& tags, const Ref<Node>& object)
+{
+    const auto kept = std::ranges::find_if(tags, [&](const auto& tag) { return object && tag.first == object; });
+    return kept == tags.end() ? 0 : kept->second;
+}
+
 // Visits the registered hits front first. `visit` says whether the hit has used the event up.
 void MyClickManager::walk(const TouchInfo& touch, const std::function<bool(Node&)>& visit)
 {
@@ -83,7 +123,7 @@ void MyClickManager::deliver(MouseEventType type, Node& object) const
     if (!click || (control && !control->isInteractable()) || !click->listeners.contains(type))
         return;
     const Callback callback = click->listeners.at(type); // it may remove itself
-    callback({m_pointer.x, m_pointer.y, object});
+    callback({.x = m_pointer.x, .y = m_pointer.y, .target = object, .currentTarget = object});
 }
 
 void MyClickManager::deliverOut(const std::vector<Ref<Node>>& objects) const

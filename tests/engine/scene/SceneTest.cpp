@@ -1,4 +1,5 @@
 #include "engine/scene/Fields.h"
+#include "engine/scene/Singleton.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
@@ -33,10 +34,14 @@ struct Needy : Component {
     void declare(Fields& fields) override { FIELD(m_Probe); }
 };
 
+struct Service : Singleton<Service> {
+    void onCreated() override { diary.push_back("created " + name()); }
+};
+
 struct SceneFiles : EngineTest {
     SceneFiles()
     {
-        registry().add<Probe, Needy>();
+        registry().add<Probe, Needy, Service>();
         diary.clear();
     }
 };
@@ -128,6 +133,19 @@ TEST_F(SceneFiles, ReparentingUnderAMirrorKeepsTheWorldPose)
     const Vec2 nose = fish.world().point({1, 0.5f});
     fish.setParent(&at("Mirror"));
     EXPECT_LT(glm::distance(fish.world().point({1, 0.5f}), nose), 1e-4f);
+}
+
+TEST_F(SceneFiles, ASecondCopyOfAServiceDestroysItselfAndTheFirstStaysInUse)
+{
+    load(R"(<Service name="First"/> <node name="Second"><Service/><Probe/></node>)");
+    EXPECT_THAT(diary, ElementsAre("created First"));
+    EXPECT_EQ(engine.sceneRoot().find("Second"), nullptr);
+    EXPECT_EQ(&Service::Instance(), &at("First").get<Service>());
+
+    Node::create("Late").add<Service>();
+    step();
+    EXPECT_THAT(diary, ElementsAre("created First"));
+    EXPECT_EQ(&Service::Instance(), &at("First").get<Service>());
 }
 
 } // namespace
