@@ -85,7 +85,7 @@ public:
     Routine CharaShake(float width, int count, float span);
     Routine CharaRoll(int count, float span);
     Routine CharaRoll03(int count, float span);
-    Routine CharaKune(float span);
+    Routine CharaKune(int count, float span);
     Routine CharaAction(float time);
     Routine BoatRoll(int count, float span);
     Routine BoatRoll03(int count, float span);

@@ -282,6 +282,7 @@ Routine GameMain::FastTravel(std::string _Name)
     player().node().setPosition(GetPlayerRespawnPoint(_Name));
     co_await SetBoatOff();
 
+    start(player().m_Pig->WarpFollower(true));
     ui().m_Book->CloseBookFish();
     ui().m_Book->CloseBook();
     player().m_Pig->m_PauseMove = false;

@@ -411,7 +411,7 @@ TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
     play(figure.CharaRoll(2, 0.05f));
     play(figure.CharaRoll03(1, 0.05f));
     play(figure.CharaAction(0.5f));
-    play(figure.CharaKune(0.5f));
+    play(figure.CharaKune(3, 0.5f));
     EXPECT_NEAR(figure.node().localRotation(), 0, 1e-3f);
 }
 
