@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -379,6 +380,28 @@ TEST(SmallAids, ATappedThingIgnoresTapsForAWhile)
     game.tapAt(onScreen);
     game.wait(0.6f);
     EXPECT_TRUE(collider.isEnabled());
+}
+
+// The cast point counts what lies around it: only one thing, of that kind, will do.
+TEST(Player, TellsWhetherTheCastPointHoldsOnlyOneThingOfAKind)
+{
+    BegunGame game;
+    putPlayerAt(game, {400, 400}); // out beyond the world, where nothing else is
+    game.step();
+    const Vec2 point = player().m_CastPoint->position();
+    const auto place = [&] {
+        Node& thing = Node::create("Probe", player().node().parent());
+        thing.setTag("PROBE");
+        thing.setPosition(point);
+        thing.add<CircleCollider>().setRadius(0.2f);
+    };
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    place();
+    EXPECT_TRUE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("BASE", 0.1f));
+    place();
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    EXPECT_TRUE(player().CheckCastPointTag("PROBE", 0.1f));
 }
 
 TEST(Fishing, TheRodAndItsLineRiseAboveTheHatFacingUp)
