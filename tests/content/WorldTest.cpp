@@ -7,6 +7,7 @@
 #include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
+#include "game/stage/BridgeObject.h"
 #include "game/stage/CharaControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/MapControl.h"
@@ -325,6 +326,8 @@ TEST(WorldCastTest, EveryoneAndEverythingOutdoorsCanBeWalkedUpTo)
         for (const Ref<Node>& node : *list)
             node->hide();
     }
+    for (BridgeObject* bridge : stage.m_UnLockList.front()->parent()->findAll<BridgeObject>())
+        bridge->RepairBridge();
     const auto isFree = [](Vec2 point) { return !physics::isBlocked(point, PlayerRadius); };
     const Flood open(isFree);
     for (const GameMain::Nodes* list : {&stage.m_CharaList, &stage.m_EventObjectList}) {
@@ -418,8 +421,12 @@ TEST_F(WorldTest, TheTablesAndTheWorldNameTheSameThings)
     std::erase_if(unused, [](const auto& row) { return !row.first.starts_with("Area") || row.first == "AreaDeep"; });
     EXPECT_THAT(unused, IsEmpty()) << "nobody can fish these";
 
-    for (const EventObject* marker : at("World/Unlocks").findAll<EventObject>(Node::Search::All))
-        EXPECT_EQ(marker->m_Type == EventObject::EventType::Unlock, prices.contains(marker->name())) << marker->name();
+    // The one that keeps a price of its own has no row.
+    for (const EventObject* marker : at("World/Unlocks").findAll<EventObject>(Node::Search::All)) {
+        const bool ownPrice = marker->m_Value.size() > 1 && marker->m_Value[1] != "0";
+        EXPECT_EQ(marker->m_Type == EventObject::EventType::Unlock, prices.contains(marker->name()) || ownPrice)
+            << marker->name();
+    }
 }
 
 } // namespace

@@ -106,7 +106,7 @@ Routine EventControl::CharaAction(Ref<EventObject> _NPC, float _Time, bool _Tap)
 
 Routine EventControl::CharaKune(Ref<EventObject> _NPC, bool _Tap)
 {
-    return gesture(figureOf(*_NPC).CharaKune(0.5f), _Tap);
+    return gesture(figureOf(*_NPC).CharaKune(1, 0.5f), _Tap);
 }
 
 Routine EventControl::CharaShio(Ref<EventObject> _NPC, bool _Tap)

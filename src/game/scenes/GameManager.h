@@ -60,7 +60,7 @@ public:
     std::string m_PlayBGM;        // the track that plays or is about to
     bool m_TestMode = false;      // rewarded videos count as watched
 
-    bool hasLoaded() const { return m_loaded; } // the save is whole; until then nothing plays
+    bool hasLoaded() const { return m_loaded; } // the save is whole
     void LimitFunction(); // opens the features that the player has been taught (GameManagerGates.cpp)
 
     // Touch and the name keyboard (GameManagerFrame.cpp)

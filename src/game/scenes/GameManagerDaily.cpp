@@ -22,14 +22,9 @@ Kind kindOf(std::string_view id)
     return Kind::Other;
 }
 
-bool isDue(Kind kind, DateTime before, DateTime now)
-{
-    const bool pastNoon = before.hour() < 12 && now.hour() >= 12;
-    return before.date() != now.date() || (kind == Kind::Spring && pastNoon);
-}
-
 void restartTalk(EventObject& marker)
 {
+    marker.m_CheckEvent = false;
     marker.ChangeIcon(EventObject::IconModeType::Common);
     if (!text::contains(marker.m_ID, "Onigiri01"))
         marker.ChangeEventNum(1);
@@ -37,30 +32,36 @@ void restartTalk(EventObject& marker)
         marker.ChangeEventNum(2);
 }
 
-void renew(EventObject& marker, Kind kind)
+// What an object that is ready to be used again shows. A box or a field that comes back on a new day is only made
+// usable: the box shows itself again when the world is next built, or at midnight, and the field regrows then.
+void makeReady(EventObject& marker, Kind kind)
 {
-    const bool wasUsed = std::exchange(marker.m_CheckEvent, false);
-    if (kind == Kind::Box) {
+    marker.m_CheckEvent = false;
+    if (kind == Kind::Box)
         marker.node().show();
-    } else if (kind == Kind::Field) {
+    else if (kind == Kind::Field)
         marker.node().parent()->get<HarvestControl>().InitHarvest();
-    } else if (kind == Kind::Spring) {
+    else if (kind == Kind::Spring)
         GameMain::showYield(marker.node(), true);
-        if (wasUsed)
-            GameMain::setInMotion(marker.node(), true);
-    } else if (kind == Kind::Talker) {
+    else if (kind == Kind::Talker)
         restartTalk(marker);
-    }
 }
 
-void showAsUsed(Node& marker, Kind kind)
+void checkUsed(EventObject& marker, Kind kind, DateTime before, DateTime now)
 {
-    if (kind == Kind::Box) {
-        marker.hide();
+    if (before.date() != now.date()) {
+        marker.m_CheckEvent = false;
+        if (kind == Kind::Spring)
+            GameMain::showYield(marker.node(), true);
+        else if (kind == Kind::Talker)
+            restartTalk(marker);
+    } else if (kind == Kind::Box) {
+        marker.node().hide();
     } else if (kind == Kind::Field) {
-        marker.parent()->get<HarvestControl>().AlreadyHarvest();
-    } else if (kind == Kind::Spring) {
-        GameMain::showYield(marker, false);
+        marker.node().parent()->get<HarvestControl>().AlreadyHarvest();
+    } else if (kind == Kind::Spring && before.hour() < 12 && now.hour() >= 12) {
+        marker.m_CheckEvent = false;
+        GameMain::showYield(marker.node(), true);
     }
 }
 
@@ -86,16 +87,23 @@ void GameManager::CheckOnce(EventObject& _Event, const std::string& _EventID)
 void GameManager::CheckTimer(Node& _Self, const std::string& _EventID)
 {
     const Kind kind = kindOf(_EventID);
-    if (!m_loaded || kind == Kind::Other)
+    if (playerData().GetLastDate().empty() || kind == Kind::Other)
         return;
     EventObject& marker = _Self.get<EventObject>();
-    if (!marker.m_CheckEvent || isDue(kind, lastVisit(), DateTime::now()))
-        renew(marker, kind);
+    if (marker.m_CheckEvent)
+        checkUsed(marker, kind, lastVisit(), DateTime::now());
     else
-        showAsUsed(_Self, kind);
+        makeReady(marker, kind);
 }
 
+// At noon or midnight, whatever the date.
 void GameManager::ResetTimerObject(Node& _Self, const std::string& _EventID)
 {
-    renew(_Self.get<EventObject>(), kindOf(_EventID));
+    const Kind kind = kindOf(_EventID);
+    if (playerData().GetLastDate().empty())
+        return;
+    EventObject& marker = _Self.get<EventObject>();
+    makeReady(marker, kind);
+    if (kind == Kind::Spring)
+        GameMain::setInMotion(marker.node(), true);
 }

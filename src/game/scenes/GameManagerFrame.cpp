@@ -20,10 +20,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+// Every frame from the first, whether or not the start-up has finished.
 void GameManager::onUpdate()
 {
-    if (!m_loaded)
-        return;
     m_Touch->UpdateTouchState();
     dispatchTouch();
     if (m_Keyboard && m_Keyboard->isDone())

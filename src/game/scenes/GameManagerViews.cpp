@@ -2,7 +2,6 @@
 #include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -23,10 +22,13 @@ namespace {
 using Pictures = std::vector<SpriteRef>; // by slot: docs/people.md
 
 // A walk is three pictures from `first` on. With no second step, the first serves: mirrored, from the front or back.
-void dressWalk(CharaControl& figure, int frame, const Pictures& skin, int first, bool flipped, bool mirrorsStep)
+// Whether the last picture is there is asked of `stepTested`: for a drawn right side, that is the up walk's last
+// picture.
+void dressWalk(CharaControl& figure, int frame, const Pictures& skin, int first, bool flipped, bool mirrorsStep,
+               std::optional<int> stepTested = {})
 {
     for (int i = 0; i < 3; ++i) {
-        const bool missing = i == 2 && !skin.at(first + i);
+        const bool missing = i == 2 && !skin.at(stepTested.value_or(first + i));
         Sprite& sprite = *figure.m_BodySkin.at(frame + i);
         sprite.setSprite(skin.at(first + i - missing));
         sprite.setFlipX(flipped || (missing && mirrorsStep));
@@ -37,7 +39,10 @@ void wearBody(CharaControl& figure, const Pictures& skin)
 {
     const bool hasRightSide = bool(skin.at(9));
     dressWalk(figure, 0, skin, 0, false, false);
-    dressWalk(figure, 3, skin, hasRightSide ? 9 : 0, !hasRightSide, false);
+    if (hasRightSide)
+        dressWalk(figure, 3, skin, 9, false, false, 5);
+    else
+        dressWalk(figure, 3, skin, 0, true, false);
     dressWalk(figure, 6, skin, 3, false, true);
     dressWalk(figure, 9, skin, 6, false, true);
     for (int pose = 0; pose < 3; ++pose)
@@ -119,13 +124,7 @@ void GameManager::ChangeCameraMode(CameraMode _Mode)
     m_SubCamera->setParent(holder, Node::Keep::LocalPose);
     tween::kill(m_SubCamera);
     m_SubCamera->setLocalPosition({0, _Mode == CameraMode::Aqua ? -GameConstant::AQUA_VIEW_LIFT : 0});
-    if (_Mode == CameraMode::Building) {
-        // The hall is framed for the stage's width: a taller screen shows more wall and floor, never less of the tank.
-        const float taller = std::max(1.0f, Screen::get().stageSize().y / Screen::designHeight);
-        setCameraSize(GameConstant::CAMERA_SIZE_AQUA * taller);
-    } else {
-        setCameraSize(_Mode == CameraMode::Stage ? GameConstant::CAMERA_SIZE_STAGE : GameConstant::CAMERA_SIZE_AQUA);
-    }
+    setCameraSize(_Mode == CameraMode::Stage ? GameConstant::CAMERA_SIZE_STAGE : GameConstant::CAMERA_SIZE_AQUA);
     if (_Mode != CameraMode::Building)
         m_CharaCamera->setTint(_Mode == CameraMode::Aqua ? m_aquaTint : Color::white());
 }

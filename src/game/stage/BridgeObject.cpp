@@ -30,8 +30,10 @@ void BridgeObject::fadeToRepaired(float seconds)
 void BridgeObject::RepairBridge()
 {
     raiseRailings();
-    for (const Ref<Sprite>& sprite : m_BridgeSprite)
-        sprite->setColor(Color::white());
+    for (const auto* sprites : {&m_BridgeSprite, &m_BrokenSprite}) {
+        for (const Ref<Sprite>& sprite : *sprites)
+            sprite->setColor(Color::white());
+    }
     m_Bridge->show();
     m_Broken->hide();
 }

@@ -67,7 +67,10 @@ public:
     void SelectBoatDirection(MoveState state, bool animate);
     void BoatAnimation(MoveState state);
     void BoatAnimationStop();
-    Routine BoatRideOff(); // a hop; the caller keeps m_IsBoat and m_IsRiding
+    // Hops into the boat, or out of it. The caller sets m_IsRiding before and m_IsBoat after.
+    Routine BoatRideOn();
+    Routine BoatRideOff();
+    Routine FixedBoatPosition(); // puts the boat back under the figure, a frame later
     void BoatRideOnNoAnim();
     void BoatRideOffNoAnim();
     void FishingAnimationStart();
@@ -82,7 +85,7 @@ public:
     Routine CharaShake(float width, int count, float span);
     Routine CharaRoll(int count, float span);
     Routine CharaRoll03(int count, float span);
-    Routine CharaKune(float span);
+    Routine CharaKune(int count, float span);
     Routine CharaAction(float time);
     Routine BoatRoll(int count, float span);
     Routine BoatRoll03(int count, float span);
@@ -107,7 +110,7 @@ private:
     void stillWaves();
     void board();
     void leaveBoat();
-    Routine hop();
+    Routine hop(float distance, float settle);
     void attachBoat();
     Animator& angler() const;
 

@@ -91,29 +91,56 @@ void CharaControl::BoatRideOffNoAnim()
     leaveBoat();
 }
 
+// The boat waits where it is while the rider hops into it, and follows the rider once it sits.
+Routine CharaControl::BoatRideOn()
+{
+    Node& boat = m_BoatRideAnime->node();
+    const Vec2 resting = boat.position();
+    board();
+    if (isFacing(m_Direction)) {
+        m_BoatRideAnime->setTrigger(triggerOf(m_Direction));
+        boat.setParent(root().parent());
+        if (m_Direction == Left || m_Direction == Right)
+            boat.setPosition(resting - Vec2(0, 0.2f));
+        co_await hop(1.1f, 0.35f);
+    }
+    start(FixedBoatPosition());
+    m_BoatRideAnime->resetTriggers();
+    m_BoatRideAnime->setTrigger(GameConstant::ANIME_MOVE_WAIT);
+}
+
 Routine CharaControl::BoatRideOff()
 {
     stillWaves();
     m_BoatRideAnime->setTrigger(GameConstant::ANIME_RIDEOUT_ALL);
+    m_BoatRideAnime->node().setParent(root().parent());
     if (isFacing(m_Direction))
-        co_await hop();
+        co_await hop(1, 0.3f);
+    start(FixedBoatPosition());
+    m_BoatRideAnime->resetTriggers();
+    m_BoatRideAnime->setTrigger(GameConstant::ANIME_MOVE_WAIT);
     leaveBoat();
-    attachBoat();
 }
 
-// The boat stays where it is meanwhile.
-Routine CharaControl::hop()
+// A hop of `distance` the way the figure faces; a sideways one lands a little lower.
+Routine CharaControl::hop(float distance, float settle)
 {
-    m_BoatRideAnime->node().setParent(root().parent());
     const Vec2 from = root().position();
     const Vec2 way = heading(m_Direction);
-    const Vec2 to = from + way - Vec2(0, way.x == 0 ? 0 : 0.2f); // a sideways hop lands a little lower
+    const Vec2 to = from + way * distance - Vec2(0, way.x == 0 ? 0 : 0.2f);
     if (to.x != from.x)
         tween::moveX(root(), to.x, 0.45f);
     tween::moveY(root(), from.y + (m_Direction == Up ? -0.2f : 0.2f), 0.15f);
     co_await seconds(0.15f);
     tween::moveY(root(), to.y, 0.3f);
-    co_await seconds(0.3f);
+    co_await seconds(settle);
+}
+
+// A frame after a boarding or a landing, when the figure has come to rest.
+Routine CharaControl::FixedBoatPosition()
+{
+    co_await nextFrame();
+    attachBoat();
 }
 
 void CharaControl::attachBoat()

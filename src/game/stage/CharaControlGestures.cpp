@@ -95,7 +95,8 @@ Routine CharaControl::CharaRoll03(int count, float span)
     co_await seconds(span);
 }
 
-Routine CharaControl::CharaKune(float span)
+// One wiggle, however many are asked for.
+Routine CharaControl::CharaKune([[maybe_unused]] int count, float span)
 {
     for (const float tilt : {-15.0f, 0.0f, 15.0f, 0.0f}) {
         if (tilt != 0)

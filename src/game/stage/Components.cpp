@@ -14,6 +14,7 @@
 #include "game/stage/MoveControl.h"
 #include "game/stage/PhysicsTrigger.h"
 #include "game/stage/PlayerControl.h"
+#include "game/stage/StageAids.h"
 #include "game/stage/TouchController.h"
 #include "game/stage/UnderpassControl.h"
 
@@ -21,5 +22,5 @@ void registerStageComponents(Registry& registry)
 {
     registry.add<MainScene, GameManager, GameMain, MapControl, EventObject, BridgeObject, UnderpassControl>();
     registry.add<CharaControl, PlayerControl, FollowerControl, FishingLine, PhysicsTrigger>();
-    registry.add<TouchController, MoveControl, JoystickController>();
+    registry.add<TouchController, MoveControl, JoystickController, coliderWait, CameraLimit>();
 }

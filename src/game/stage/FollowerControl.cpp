@@ -100,6 +100,13 @@ void FollowerControl::WarpFollowerNoAnim()
     node().setPosition(SelectMovePosition(m_FollowTarget->m_Direction));
 }
 
+Routine FollowerControl::HideFollower()
+{
+    co_await fadeTo(0);
+    setColliders(false);
+    m_PauseMove = true;
+}
+
 void FollowerControl::HideFollowerNoAnim()
 {
     setOpacity(0);

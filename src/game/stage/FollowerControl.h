@@ -15,6 +15,7 @@ public:
     Routine WarpFollower(CharaControl::MoveState facing, bool animate);
     void WarpFollowerNoAnim(); // only moves it
 
+    Routine HideFollower(); // fades out
     void HideFollowerNoAnim();
     void ShowFollowerNoAnim();
 

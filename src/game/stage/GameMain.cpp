@@ -158,6 +158,8 @@ void GameMain::showCountdown(TimeSpan toBoundary, bool morning)
     }
 }
 
+// The four talkers, then the boxes, then the trees and fountains. Fields are left to their own markers: one that comes
+// back on a new day is only made usable, and regrows when the world is next built.
 std::vector<Ref<EventObject>> GameMain::dailyMarkers() const
 {
     std::vector<Ref<EventObject>> markers;
@@ -165,10 +167,15 @@ std::vector<Ref<EventObject>> GameMain::dailyMarkers() const
         if (text::containsAny(character->name(), {"Cow", "Chicken", "Onigiri01"}) || character->name() == "Butler01")
             markers.emplace_back(character->get<EventObject>("Chara/Event"));
     }
-    for (const Ref<Node>& box : m_BoxList) {
-        if (text::containsAny(box->name(), {"Box", "Ninjin", "Kabu", "MoneyTree", "Fountain"}))
-            markers.emplace_back(markerOfBox(*box));
-    }
+    const auto addBoxes = [&](std::initializer_list<std::string_view> kinds) {
+        for (const Ref<Node>& box : m_BoxList) {
+            if (text::containsAny(box->name(), kinds))
+                markers.emplace_back(markerOfBox(*box));
+        }
+    };
+    addBoxes({"Box"});
+    addBoxes({"MoneyTree", "Fountain"});
+    // A box that is there only once would otherwise come back every night.
     std::erase_if(markers, [](const Ref<EventObject>& m) { return m->m_SubType == EventObject::EventSubType::Once; });
     return markers;
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "game/economy/QuestData.h"
 
+#include <optional>
+
 class BuildingControl;
 class EffectControl;
 class EventObject;
@@ -85,6 +87,9 @@ public:
     void ChangeArea(std::string _AreaID, Ref<EventObject> _AreaEvent, bool _AreaName, bool Sound, bool Save);
     void beginTideScene(); // if the fog has been crossed and Shio is still waiting
     void ChangeAreaFish();
+    // The areas that bar casting, and the place of each one's map in m_Outside.
+    static constexpr std::pair<std::string_view, size_t> fishingLimits[] = {
+        {"Area02", 4}, {"Area10", 12}, {"Area22", 24}, {"AreaEX2", 11}};
     void CheckQuestActive(std::string_view _AreaID);
     Routine FastTravel(std::string _Name);
     Routine ChangeAreaEffect(std::string _AreaID);
@@ -95,6 +100,7 @@ public:
     // Unlocks, which act on m_UnlockTarget, and the boat (GameMainUnlocks.cpp)
     Routine UnlockAreaAnimation(bool _Save, bool _UseMoney);
     void UnlockArea(bool _Save, bool _UseMoney);
+    Routine SetBoatRide(); // with the hop; walking out onto the water boards without it (PlayerControl)
     Routine SetBoatOff();
 
     // Rewards, which act on m_RewardTarget (GameMainRewards.cpp)
@@ -176,6 +182,7 @@ private:
     void setIndoors(bool indoors);
     void leaveHouse(const std::string& house);
 
+    static std::optional<int> priceRowOf(int place);
     void _LoadUnlockPrice();
     void CheckUnloked();
     void fadeBarrier(Node& marker);

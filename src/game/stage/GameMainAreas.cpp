@@ -256,11 +256,19 @@ void GameMain::showMapsOf(std::string_view areaId)
     }
 }
 
-// An area's limit keeps whoever stands in it from casting into a neighbour's water.
+// Four areas bar casting into a neighbour's water while the player is in them. Their maps stand at fixed places in
+// m_Outside.
 void GameMain::switchFishingLimits(std::string_view areaId)
 {
-    for (const Ref<MapControl>& map : m_Outside)
-        map->node().child("TileMap/Base/FishingLimit").setShown(map->m_AreaID == areaId);
+    const auto limitAt = [this](size_t place) -> Node& {
+        return m_Outside.at(place)->node().child("TileMap/Base/FishingLimit");
+    };
+    for (const auto& [area, place] : fishingLimits)
+        limitAt(place).hide();
+    for (const auto& [area, place] : fishingLimits) {
+        if (area == areaId)
+            limitAt(place).show();
+    }
 }
 
 Routine GameMain::FastTravel(std::string _Name)
@@ -274,6 +282,7 @@ Routine GameMain::FastTravel(std::string _Name)
     player().node().setPosition(GetPlayerRespawnPoint(_Name));
     co_await SetBoatOff();
 
+    start(player().m_Pig->WarpFollower(true));
     ui().m_Book->CloseBookFish();
     ui().m_Book->CloseBook();
     player().m_Pig->m_PauseMove = false;

@@ -36,23 +36,16 @@ std::string epitaph(const std::string& id)
     return playerData().CheckFishRegCount() >= allSpecies ? "Tombstone09b" : "Tombstone09a";
 }
 
-// The text group of something that is only read; none for anything else. Some note that they have been read.
-std::optional<std::string> read(const std::string& id)
+bool isAny(const std::string& id, std::initializer_list<std::string_view> kinds)
 {
-    if (text::contains(id, "ChestEvent")) {
-        const bool emptied = hasFlag("Get" + id);
-        playerData().AddEventFlag("Get" + id);
-        return emptied ? "ChestEmpty" : id;
-    }
-    if (text::containsAny(id, {"Memo02", "FishBook01"}))
+    return text::containsAny(id, kinds);
+}
+
+// A memo or a book of this kind notes that it has been read.
+void noteReading(const std::string& id, std::string_view kind)
+{
+    if (text::contains(id, kind))
         playerData().AddEventFlag("Check" + id);
-    if (text::containsAny(id,
-                          {"ChestEmpty", "BoardNormal", "BoardSign", "BoardBreeder", "BoardFisher", "BoardOnigiri",
-                           "Memo", "Book", "Paper", "Draw", "Cage", "HouseLock", "GarbageCan"}))
-        return id;
-    if (text::contains(id, "Tombstone"))
-        return epitaph(id);
-    return std::nullopt;
 }
 
 } // namespace
@@ -62,6 +55,7 @@ void GameMain::ShowText(const std::string& _TextID)
     start(m_Text->ShowText(_TextID, false, true));
 }
 
+// What examining does follows from the id, tested in this order.
 void GameMain::TargetChecking(const std::string& _Target)
 {
     const std::string id = _Target;
@@ -70,13 +64,39 @@ void GameMain::TargetChecking(const std::string& _Target)
     if (marker.m_CommonIcon)
         marker.m_CommonIcon->hide();
 
-    if (const std::optional<std::string> reading = read(id))
-        return ShowText(*reading);
-    if (examineFixture(id) || pickUp(id))
-        return;
-    const auto cover = std::ranges::find_if(scenery, [&](const char* name) { return text::contains(id, name); });
-    if (cover != std::end(scenery))
-        ShowText(*cover);
+    const auto is = [&](std::string_view kind) { return text::contains(id, kind); };
+    if (is("ChestEvent")) {
+        const bool emptied = hasFlag("Get" + id);
+        playerData().AddEventFlag("Get" + id);
+        ShowText(emptied ? "ChestEmpty" : id);
+    } else if (is("ChestEmpty")) {
+        ShowText(id);
+    } else if (examineFixture(id)) {
+    } else if (isAny(id, {"BoardNormal", "BoardSign", "BoardBreeder", "BoardFisher", "BoardOnigiri"})) {
+        ShowText(id);
+    } else if (is("Memo")) {
+        noteReading(id, "Memo02");
+        ShowText(id);
+    } else if (is("BookEmpty")) {
+        ShowText(id);
+    } else if (is("Book")) {
+        noteReading(id, "FishBook01");
+        ShowText(id);
+    } else if (isAny(id, {"Paper", "Draw", "Cage", "HouseLock", "GarbageCan"})) {
+        ShowText(id);
+    } else if (is("Tombstone")) {
+        ShowText(epitaph(id));
+    } else if (is("VendingMachine")) {
+        m_Shop->ShopShow(id);
+    } else if (is("Ninjin") || is("Kabu")) {
+        m_RewardTarget = m_CheckTarget;
+        const bool ripe = m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown();
+        start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
+    } else if (!pickUp(id)) {
+        const auto cover = std::ranges::find_if(scenery, [&](const char* name) { return text::contains(id, name); });
+        if (cover != std::end(scenery))
+            ShowText(*cover);
+    }
 }
 
 bool GameMain::examineFixture(const std::string& id)
@@ -94,12 +114,6 @@ bool GameMain::examineFixture(const std::string& id)
             start(m_Text->ShowText("LimitQuest", true, true));
     } else if (is("MapBoard")) {
         ui().OnShowMap();
-    } else if (is("VendingMachine")) {
-        m_Shop->ShopShow(id);
-    } else if (is("Ninjin") || is("Kabu")) {
-        m_RewardTarget = m_CheckTarget;
-        const bool ripe = m_CheckTarget->parent()->get<HarvestControl>().m_HarvestObjects.at(0)->isShown();
-        start(m_Text->ShowText(ripe ? "Harvest01" : "Harvest02", true, false));
     } else {
         return false;
     }

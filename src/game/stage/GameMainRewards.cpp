@@ -121,8 +121,8 @@ Routine GameMain::GetMoneyTree()
     const int coins = moneyTreeCoins();
     playerData().AddMoney(coins);
     popups().OpenMoneyTree03(true, coins);
+    saveData().SaveAllState(true); // with the coins; the second save holds the tree's used mark too
     useUp(*m_RewardTarget);
-    saveData().SaveAllState(true);
     co_await seconds(1);
     gameManager().refreshMoneyLabels();
     saveData().SaveAllState(true);

@@ -50,8 +50,11 @@ void GameMain::TriggerObject(Node& _Target, std::string_view _Trigger)
 void GameMain::crossLayer(const Node& layer, bool entering)
 {
     const CharaControl& figure = *player().m_Chara;
-    if (figure.m_IsFishing || layer.name() != "BaseLayerWall_02" || std::exchange(m_Check, entering) == entering)
+    if (figure.m_IsFishing)
         return;
+    if (layer.name() == "BaseLayerWall_02")
+        m_Check = entering;
+    // Leaving any ground in the boat, towards the shore.
     if (entering || !figure.m_IsBoat || figure.m_IsRiding)
         return;
     for (const Ref<Node>& ahead : player().GetFrontObjects()) {
@@ -79,6 +82,7 @@ void GameMain::meetCharacter(Node& marker, bool entering)
 void GameMain::touchDoor(Node& door, bool entering)
 {
     const EventObject& marker = door.get<EventObject>();
+    m_BuildingTarget = door;
     if (door.name() != "Inside") {
         if (entering)
             start(ChangeOutside(marker.m_ID, true));

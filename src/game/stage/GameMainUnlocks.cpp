@@ -24,6 +24,11 @@ namespace {
 
 constexpr float workSeconds = 1.5f;
 
+bool isUnlockMarker(const Node& node)
+{
+    return text::containsAny(node.name(), {"UnlockArea", GameConstant::OBJECT_EVENT_BRIDGE});
+}
+
 BridgeObject* bridgeOf(const Node& marker)
 {
     const bool isBridge = text::contains(marker.name(), GameConstant::OBJECT_EVENT_BRIDGE);
@@ -47,12 +52,29 @@ void setRiding(bool riding)
 
 } // namespace
 
+// The row of the price table that the unlock at that place in the list takes: the one after it, but for the
+// thirteenth, which keeps the price in the scene, and the ninety-fifth, which takes row 39.
+std::optional<int> GameMain::priceRowOf(int place)
+{
+    constexpr int unpriced = 12, lastOfTheRun = 37, straggler = 94, stragglersRow = 39;
+    if (place == straggler)
+        return stragglersRow;
+    if (place == unpriced || place > lastOfTheRun)
+        return std::nullopt;
+    return place + 1;
+}
+
+// Those that are not there when the stage is built are out of the list for good.
 void GameMain::_LoadUnlockPrice()
 {
+    std::erase_if(m_UnLockList, [](const Ref<Node>& entry) { return !entry->isVisible(); });
     const Pro& tables = Pro::Instance();
-    for (int row = 1; row < tables.getAreaUnlockDataLength(); ++row) {
-        for (const Ref<Node>& marker : GetUnlockObject(tables.getAreaUnlockData(row, 0)))
-            SetUnlockPrice(marker->get<EventObject>(), tables.getAreaUnlockData(row, 1));
+    for (int place = 0; place < std::ssize(m_UnLockList); ++place) {
+        Node& marker = *m_UnLockList[place];
+        const std::optional<int> row = priceRowOf(place);
+        // The list also holds the passages' barriers, which have no price.
+        if (row && *row < tables.getAreaUnlockDataLength() && isUnlockMarker(marker))
+            SetUnlockPrice(marker.get<EventObject>(), tables.getAreaUnlockData(*row, 1));
     }
 }
 
@@ -116,13 +138,14 @@ void GameMain::UnlockArea(bool _Save, bool _UseMoney)
 {
     const Ref<Node> marker = std::exchange(m_UnlockTarget, nullptr);
     const std::string name = marker->name();
-    for (const Nodes* list : {&m_UnLockList, &m_UnLockTileList}) {
-        for (const Ref<Node>& piece : *list) {
-            if (piece->name() == name)
-                piece->hide();
-        }
+    marker->hide();
+    // Every entrance of a bridge goes with it; of an area only the one bought, with the area's barriers.
+    BridgeObject* bridge = bridgeOf(*marker);
+    for (const Ref<Node>& piece : bridge ? m_UnLockList : m_UnLockTileList) {
+        if (piece->name() == name)
+            piece->hide();
     }
-    if (BridgeObject* bridge = bridgeOf(*marker))
+    if (bridge)
         bridge->RepairBridge();
     if (_UseMoney) {
         gameManager().UseMoney(GameUtils::GetUnlockEventPrice(marker->get<EventObject>().m_Value));
@@ -140,6 +163,23 @@ void GameMain::UnlockArea(bool _Save, bool _UseMoney)
     playerData().AddEventFlag(name);
     if (_Save)
         saveData().SaveAllState();
+}
+
+Routine GameMain::SetBoatRide()
+{
+    const Ref<CharaControl> figure = player().m_Chara;
+    setRiding(true);
+    for (const Ref<Node>& boat : figure->m_Boat)
+        boat->hide();
+    figure->m_WalkAnime->setSpeed(0);
+    figure->WalkDirection(figure->m_Direction);
+    co_await seconds(0.01f);
+    co_await figure->BoatRideOn();
+    co_await seconds(0.01f);
+    figure->m_BoatRideAnime->node().show();
+    figure->BoatDirection(figure->m_Direction, false);
+    figure->m_IsBoat = true;
+    setRiding(false);
 }
 
 Routine GameMain::SetBoatOff()

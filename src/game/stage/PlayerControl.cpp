@@ -126,6 +126,12 @@ bool PlayerControl::CheckCastPointObject(std::string_view name, float radius) co
                                [&](const Collider* collider) { return collider->name() == name; });
 }
 
+bool PlayerControl::CheckCastPointOnlyTag(std::string_view tag, float radius) const
+{
+    const std::vector<Collider*> around = physics::overlapCircle(m_CastPoint->position(), radius);
+    return around.size() == 1 && around.front()->tag() == tag;
+}
+
 std::vector<Ref<Node>> PlayerControl::GetFrontObjects() const
 {
     std::vector<Ref<Node>> found;

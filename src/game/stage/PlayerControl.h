@@ -39,6 +39,7 @@ public:
     std::vector<Ref<Node>> GetCastPointTag(std::string_view tag, float radius) const;
     bool CheckCastPointTag(std::string_view tag, float radius) const;
     bool CheckCastPointObject(std::string_view name, float radius) const;
+    bool CheckCastPointOnlyTag(std::string_view tag, float radius) const; // the only thing there has the tag
     std::vector<Ref<Node>> GetFrontObjects() const;
 
     void MoveAnimationStart(CharaControl::MoveState facing);

@@ -2,12 +2,18 @@
 #include "game/scenes/GameManager.h"
 #include "base/Log.h"
 #include "base/Number.h"
+#include "data/GameConstant.h"
 #include "data/MyUtil.h"
 #include "data/master/FishData.h"
+#include "data/master/SkinData.h"
 #include "data/player/PlayerData.h"
 #include "data/store/MySQL.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "game/Hubs.h"
 #include "game/scenes/MainScene.h"
+#include "game/stage/CharaControl.h"
+#include "game/stage/PlayerControl.h"
 #include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPop.h"
@@ -80,6 +86,41 @@ TEST(RewardedVideo, ASecondRequestDoesNotChangeTheReward)
     EXPECT_EQ(playerData().GetLife(), playerData().GetMaxLife());
     EXPECT_EQ(playerData().GetMoney(), 1000);
     EXPECT_EQ(playerData().CheckItemState("Dia"), 1);
+}
+
+// The exhibit hall is framed the same whatever the screen, and the town as before.
+TEST(Views, TheExhibitHallKeepsItsFrameOnATallScreen)
+{
+    BegunGame game({}, {.screen = {640, 1400}});
+    GameManager& root = gameManager();
+    root.ChangeBuilding();
+    EXPECT_FLOAT_EQ(root.m_CharaCamera->halfHeight(), GameConstant::CAMERA_SIZE_AQUA);
+    EXPECT_FLOAT_EQ(root.m_LightCamera->halfHeight(), GameConstant::CAMERA_SIZE_AQUA);
+    root.ChangeMain();
+    EXPECT_FLOAT_EQ(root.m_CharaCamera->halfHeight(), GameConstant::CAMERA_SIZE_STAGE);
+}
+
+// A body whose right side is drawn takes its last right picture unless the up walk lacks its last one; a body drawn
+// only from the left is mirrored.
+TEST(Skins, TheRightSideFallsBackAsTheUpWalkSays)
+{
+    BegunGame game;
+    SkinData::SkinParam& skin = *gameManager().m_Skin->GetSkinParam("Body001");
+    const std::vector<SpriteRef> own = skin.m_SpriteList;
+    const std::vector<Ref<Sprite>>& body = player().m_Chara->m_BodySkin;
+    skin.m_SpriteList.at(9) = own.at(0);
+    skin.m_SpriteList.at(10) = own.at(1);
+    skin.m_SpriteList.at(11) = own.at(2);
+    gameManager().ChangeSkin("Body001");
+    EXPECT_EQ(body.at(5)->sprite(), own.at(2));
+    EXPECT_FALSE(body.at(5)->flipX());
+    skin.m_SpriteList.at(5) = {};
+    gameManager().ChangeSkin("Body001");
+    EXPECT_EQ(body.at(5)->sprite(), own.at(1));
+    skin.m_SpriteList = own;
+    gameManager().ChangeSkin("Body001");
+    EXPECT_EQ(body.at(5)->sprite(), own.at(2));
+    EXPECT_TRUE(body.at(5)->flipX());
 }
 
 TEST(Watchdog, OffersTheBackupWhenTheStartUpHangs)

@@ -6,6 +6,7 @@
 #include "game/save/SaveDataControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/PlayerControl.h"
+#include "game/stage/TouchController.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Shell.h"
 #include "support/verbs/Walk.h"
@@ -113,6 +114,29 @@ TEST_P(DamagedSave, EndsInAPlayableGame)
     EXPECT_EQ(gameManager().m_IsInit, GameManager::Ready);
     EXPECT_EQ(playerData().GetMoney(), 4300);
     EXPECT_TRUE(saveData().hasBackup());
+}
+
+// Nothing waits for the start-up: while the backup is offered the frame still reads the screen.
+TEST(StartUp, TheFramesRunAlsoWhenTheSaveCannotBeRead)
+{
+    BegunGame game;
+    game.quit();
+    {
+        MySQL store = storeOf(game);
+        store.data.erase("m_MainState.m_Money");
+        ASSERT_TRUE(store.flush());
+    }
+    game.comeBack();
+    ASSERT_TRUE(game.sees(restoreButton));
+    EXPECT_EQ(gameManager().m_IsInit, GameManager::LoadError);
+    const TouchController& touch = *gameManager().m_Touch;
+    EXPECT_EQ(touch.m_State, TouchController::TouchState::Ready);
+    game.press({0, 300});
+    game.step();
+    EXPECT_NE(touch.m_State, TouchController::TouchState::Ready);
+    game.release();
+    game.step(2);
+    EXPECT_NE(touch.m_State, TouchController::TouchState::Down);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, DamagedSave, testing::ValuesIn(damages),

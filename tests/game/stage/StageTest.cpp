@@ -1,7 +1,13 @@
 // Walking, houses, weather, unlocks and finds, in the real world.
 #include "data/player/PlayerData.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
@@ -10,8 +16,10 @@
 #include "game/stage/FollowerControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/JoystickController.h"
+#include "game/stage/MapControl.h"
 #include "game/stage/MoveControl.h"
 #include "game/stage/PlayerControl.h"
+#include "game/stage/StageAids.h"
 #include "game/stage/UnderpassControl.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Walk.h"
@@ -190,6 +198,47 @@ TEST(Unlocks, ABridgeIsPaidOnceAndAStrayFlagIsSkipped)
     EXPECT_EQ(playerData().GetMoney(), coins);
 }
 
+// Each takes the price of the row that follows its place in the list, which the table's names follow, but for the
+// thirteenth, which keeps its own. Those that were not there when the list was read are out of it.
+TEST(Unlocks, TakeTheirPricesByTheirPlaceInTheList)
+{
+    BegunGame game;
+    const GameMain::Nodes& list = gameMain().m_UnLockList;
+    const auto priceAt = [&](size_t place) { return list.at(place)->get<EventObject>().m_Value.at(1); };
+    const Strings rows = text::split(Assets::get().read("tables/areaUnlockData.tsv"), '\n');
+    for (size_t place = 0; place < 34; ++place) {
+        const Strings row = text::split(rows.at(place + 1), '\t');
+        EXPECT_EQ(row.at(0), place == 12 ? "-" : list.at(place)->name()) << place;
+        EXPECT_EQ(priceAt(place), place == 12 ? "22000" : row.at(1)) << place;
+    }
+
+    ASSERT_EQ(list.at(2)->name(), "UnlockArea003"); // bought, and so gone by now
+    const Ref<Node> next = list.at(3);
+    gameMain().InitStage();
+    EXPECT_EQ(list.at(2), next);
+    EXPECT_EQ(priceAt(2), "100");
+}
+
+// Buying a way in closes only that entrance; every entrance of a bridge goes with it.
+TEST(Unlocks, AnAreaLosesTheEntranceBoughtAndABridgeAllOfItsOwn)
+{
+    BegunGame game;
+    GameMain& stage = gameMain();
+    for (const char* name : {"UnlockArea002", "UnlockBridge02"}) {
+        Node& bought = *stage.GetUnlockObject(name).at(0);
+        Node& other = bought.clone(bought.parent());
+        stage.m_UnLockList.emplace_back(other);
+        stage.m_UnlockTarget = bought;
+        stage.UnlockArea(false, false);
+        EXPECT_FALSE(bought.isShown());
+        EXPECT_EQ(other.isShown(), text::contains(name, "Area")) << name;
+    }
+    for (const Ref<Node>& barrier : stage.m_UnLockTileList) {
+        if (barrier->name() == "UnlockArea002")
+            EXPECT_FALSE(barrier->isShown());
+    }
+}
+
 TEST(Unlocks, AnOfferThatClosesByItselfGivesTheStickBack)
 {
     BegunGame game;
@@ -265,6 +314,96 @@ TEST(PassersBy, KeepComingButNeverMoreThanThreeAtOnce)
         game.waitUntil([&] { return walking() == count; }, "visitors to come and go");
 }
 
+// Boarding by the stage's routine: the figure hops into the boat, which waits where it lay and then sails with it.
+TEST(Boat, IsBoardedWithAHopIntoTheBoatThatWaits)
+{
+    BegunGame game;
+    CharaControl& figure = *player().m_Chara;
+    figure.WalkDirection(Right);
+    Node& boat = figure.m_BoatRideAnime->node();
+    const Vec2 from = player().node().position(), lying = boat.position();
+    const RoutineHandle boarding = gameMain().start(gameMain().SetBoatRide());
+    game.wait(0.3f);
+    EXPECT_TRUE(figure.m_IsRiding && player().m_Move->m_IsPause);
+    EXPECT_LT(glm::distance(boat.position(), lying - Vec2(0, 0.2f)), 1e-4f);
+    EXPECT_GT(player().node().position().x, from.x + 0.3f);
+
+    game.waitUntil([&] { return !boarding.isRunning(); }, "the boarding", 2);
+    EXPECT_NEAR(player().node().position().x, from.x + 1.1f, 1e-3f);
+    EXPECT_NEAR(player().node().position().y, from.y - 0.2f, 1e-3f);
+    EXPECT_TRUE(figure.m_IsBoat);
+    EXPECT_FALSE(figure.m_IsRiding);
+    EXPECT_TRUE(figure.m_Boat.at(3)->isVisible());
+    EXPECT_EQ(boat.parent(), &figure.node());
+    EXPECT_EQ(boat.localPosition(), Vec2(0));
+}
+
+// Four areas bar casting into their neighbours' water, each by the limit of its map at a fixed place in the list.
+TEST(Areas, OnlyTheFourThatBarCastingSwitchTheirLimits)
+{
+    BegunGame game({.moreFlags = {"CheckShioEvent02"}});
+    GameMain& stage = gameMain();
+    const auto limitAt = [&](size_t place) -> Node& {
+        return stage.m_Outside.at(place)->node().child("TileMap/Base/FishingLimit");
+    };
+    for (const auto& [area, place] : GameMain::fishingLimits) {
+        EXPECT_EQ(stage.m_Outside.at(place)->m_AreaID, area);
+        EXPECT_TRUE(limitAt(place).tryGet<Collider>()) << area;
+    }
+    limitAt(0).show(); // another map's, which the stage leaves alone
+    for (const auto& [area, place] : GameMain::fishingLimits) {
+        stage.ChangeArea(std::string(area), stage.GetArea(area), false, false, false);
+        for (const auto& [other, at] : GameMain::fishingLimits)
+            EXPECT_EQ(limitAt(at).isShown(), other == area) << area << " " << other;
+    }
+    stage.ChangeArea("Area01", stage.GetArea("Area01"), false, false, false);
+    for (const auto& [area, place] : GameMain::fishingLimits)
+        EXPECT_FALSE(limitAt(place).isShown());
+    EXPECT_TRUE(limitAt(0).isShown());
+}
+
+// A tapped thing ignores taps for a while; so does anything of the same name.
+TEST(SmallAids, ATappedThingIgnoresTapsForAWhile)
+{
+    BegunGame game;
+    Node& thing = *gameMain().GetEventObject("Kakushi01");
+    BoxCollider& collider = thing.add<BoxCollider>();
+    coliderWait& debounce = thing.add<coliderWait>();
+    debounce.f = 1;
+    putPlayerAt(game, thing.position() - PlayerControl::figureOffset);
+    game.step();
+    const Vec2 onScreen = Screen::get().toStage(Camera::main()->worldToScreen(thing.position()));
+    game.tapAt(onScreen);
+    game.step();
+    EXPECT_FALSE(collider.isEnabled());
+    game.wait(0.5f);
+    game.tapAt(onScreen);
+    game.wait(0.6f);
+    EXPECT_TRUE(collider.isEnabled());
+}
+
+// The cast point counts what lies around it: only one thing, of that kind, will do.
+TEST(Player, TellsWhetherTheCastPointHoldsOnlyOneThingOfAKind)
+{
+    BegunGame game;
+    putPlayerAt(game, {400, 400}); // out beyond the world, where nothing else is
+    game.step();
+    const Vec2 point = player().m_CastPoint->position();
+    const auto place = [&] {
+        Node& thing = Node::create("Probe", player().node().parent());
+        thing.setTag("PROBE");
+        thing.setPosition(point);
+        thing.add<CircleCollider>().setRadius(0.2f);
+    };
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    place();
+    EXPECT_TRUE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("BASE", 0.1f));
+    place();
+    EXPECT_FALSE(player().CheckCastPointOnlyTag("PROBE", 0.1f));
+    EXPECT_TRUE(player().CheckCastPointTag("PROBE", 0.1f));
+}
+
 TEST(Fishing, TheRodAndItsLineRiseAboveTheHatFacingUp)
 {
     BegunGame game;
@@ -295,7 +434,7 @@ TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
     play(figure.CharaRoll(2, 0.05f));
     play(figure.CharaRoll03(1, 0.05f));
     play(figure.CharaAction(0.5f));
-    play(figure.CharaKune(0.5f));
+    play(figure.CharaKune(3, 0.5f));
     EXPECT_NEAR(figure.node().localRotation(), 0, 1e-3f);
 }
 

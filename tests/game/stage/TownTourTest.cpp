@@ -47,7 +47,8 @@ EventObject& fountain()
     return daily("Area03", "Fountain");
 }
 
-// What can be had, as the player sees it and as the marker has it.
+// What can be had. What is on offer is in sight; a box is out of sight once used, and a box that has come back on a
+// new day shows itself only when the world is next built, or at midnight.
 std::string onOffer()
 {
     const std::pair<const char*, std::pair<EventObject*, const char*>> things[] = {
@@ -58,8 +59,24 @@ std::string onOffer()
     Strings names;
     for (const auto& [name, thing] : things) {
         const auto& [marker, sign] = thing;
-        EXPECT_EQ(marker->node().child(sign).isVisible(), !marker->m_CheckEvent) << name;
-        if (!marker->m_CheckEvent)
+        const bool used = marker->m_CheckEvent, inSight = marker->node().child(sign).isVisible();
+        if (!used)
+            names.push_back(name);
+        // A used tree shows its coins again when the world is built anew, until noon or midnight.
+        if (std::string_view(sign) == "Main")
+            EXPECT_TRUE(!used || !inSight) << name;
+        else
+            EXPECT_TRUE(used || inSight) << name;
+    }
+    return text::join(names, " ");
+}
+
+// The boxes that can be seen.
+std::string boxesInSight()
+{
+    Strings names;
+    for (const auto& [name, box] : {std::pair{"box", &freeBox()}, {"gift", &videoBox()}}) {
+        if (box->node().isVisible())
             names.push_back(name);
     }
     return text::join(names, " ");
@@ -151,6 +168,9 @@ TEST(TownTour, WalksSailsAndTakesEveryRewardThenFindsItAllAgain)
     EXPECT_EQ(onOffer(), "tree fountain");
     takeABreak(game, TimeSpan::fromHours(12));
     EXPECT_EQ(onOffer(), "box gift tree fountain");
+    EXPECT_EQ(boxesInSight(), "");
+    game.comeBack();
+    EXPECT_EQ(boxesInSight(), "box gift");
 }
 
 TEST(TownTour, NoonAndMidnightRefillOnceDuringPlay)
@@ -179,26 +199,40 @@ TEST(TownTour, NoonAndMidnightRefillOnceDuringPlay)
     EXPECT_EQ(onOffer(), "box gift tree fountain");
 }
 
-TEST(TownTour, AFieldRegrowsOvernightAndABoxForOnceDoesNot)
+// Nor midnight nor coming back to the game regrows a field: it is ripe again once the world is next built on a later
+// day than the player was last here.
+TEST(TownTour, AFieldRegrowsWhenTheWorldIsNextBuiltAndABoxForOnceNever)
 {
     BegunGame game({.moreFlags = {"UnlockArea004", "UnlockArea001"}}, {.pictures = "town"});
-    EventObject& field = daily("Area05", "Ninjin");
     EventObject& secret = daily("Area03", "Box01");
     ASSERT_EQ(secret.m_SubType, EventObject::EventSubType::Once);
     putPlayerAt(game, secret.node().position() - Vec2(0, 1));
     examine(game, secret.node());
     game.tap("UIManager.OnCloseBoxResult", 20);
 
+    EventObject& field = daily("Area05", "Ninjin");
     putPlayerAt(game, gameMain().GetPlayerRespawnPoint("Area05") + PlayerControl::figureOffset);
     walkInto(game, field.node());
     game.tap("UIManager.OnOpenPopEnter04");
     game.waitUntil([&] { return playerData().CheckItemState(field.m_Value.at(0)) > 0; }, "the carrots");
     waitForControl(game);
+    const auto ripe = [&] { return daily("Area05", "Ninjin").node().parent()->child("Crop0").isVisible(); };
     EXPECT_TRUE(field.m_CheckEvent);
+    EXPECT_FALSE(ripe());
 
-    takeABreak(game, TimeSpan::fromHours(24));
-    EXPECT_FALSE(field.m_CheckEvent);
+    breakUntil(game, 23, 59, 40);
+    game.waitUntil([] { return DateTime::now().hour() == 0; }, "midnight");
+    takeABreak(game, TimeSpan::fromHours(2));
+    EXPECT_TRUE(field.m_CheckEvent);
+    EXPECT_FALSE(ripe());
     EXPECT_FALSE(secret.node().isShown());
+
+    game.quit();
+    game.stayAway(TimeSpan::fromHours(24));
+    game.comeBack();
+    EXPECT_FALSE(daily("Area05", "Ninjin").m_CheckEvent);
+    EXPECT_TRUE(ripe());
+    EXPECT_FALSE(daily("Area03", "Box01").node().isShown());
 }
 
 TEST(TownTour, ATownspersonPassingByDoesNotTakeTheReward)
