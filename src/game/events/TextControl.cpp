@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "data/GameConstant.h"
+#include "data/GameUtils.h"
 #include "data/master/ItemData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -311,8 +312,9 @@ void TextControl::commandSpeaker(const ParsedCommand& parsed)
     switch (parsed.command) {
     case Command::NextTalkAndComment: ++marker.m_CommentNum; [[fallthrough]];
     case Command::NextTalk:
+        // Past the end of the list too: the number counts on, whatever talk it will find there.
         if (!marker.m_Value.empty())
-            marker.m_Value[0] = number::toText(talkNumber(marker) + 1);
+            marker.m_Value[0] = number::toText(GameUtils::GetNPCEventText(marker.m_Value) + 1);
         break;
     case Command::FacePlayer: CharaPosition(figureOf(marker), true); break;
     case Command::Face:

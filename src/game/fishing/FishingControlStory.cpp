@@ -24,7 +24,7 @@ constexpr Boss Bosses[] = {
     {"Fish800", "Boss01", "Boss01a", "BossEvent001d1"},
     {"Fish801", "Boss02", "Boss02a", "MainStoryRyu005a"},
     {"Fish802", "Boss03", "Boss03a", "MainStoryManbou005a"},
-    {"Fish803", "Boss04", "Boss04a", "MainStoryShark004a"},
+    {"Fish803", "Boss04", "Boss04d", "MainStoryShark004a"},
 };
 
 // The story is waiting for a fish while one of its flags is set.
@@ -99,7 +99,6 @@ void FishingControl::ClearEvent()
     if (const Boss* boss = findBoss(id)) {
         hold(true);
         lockSpawner(boss->spawnerList, boss->spawner);
-        m_FishSpawner->m_SpawnLock = true; // the shark's own is not the one named
     } else if (id == "Fish900") {
         m_SpawnPause = true;
     } else if (id == "Fish901") {

@@ -112,12 +112,16 @@ void BoatEvent::markFirstParts()
     }
 }
 
-void BoatEvent::showSign()
+int BoatEvent::newestBoat()
 {
     int newest = BoatStage::count;
     while (newest > 0 && !BoatStage{newest}.isBuilt())
         --newest;
-    const int shown = hasFlag("BoatNeon001") ? newest : 0;
-    for (int number = 0; number <= BoatStage::count; ++number)
-        actor(BoatStage{number}.sign()).setShown(newest > 0 && number == shown);
+    return newest;
+}
+
+void BoatEvent::showSign()
+{
+    if (const int newest = newestBoat(); newest > 0)
+        show(BoatStage{hasFlag("BoatNeon001") ? newest : 0}.sign());
 }

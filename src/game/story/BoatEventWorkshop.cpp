@@ -136,7 +136,12 @@ void handOverBoat(BoatStage stage)
     give(stage.boat());
     gameManager().ChangeSkin(stage.boat());
     advanceFlag(stage.gathering(), stage.launched());
-    BoatEvent::showSign();
+    if (stage.number == 1) {
+        show(BoatStage{0}.sign());
+    } else if (hasFlag("BoatNeon001")) {
+        hide(BoatStage{stage.number - 1}.sign());
+        show(stage.sign());
+    }
     eventOff();
 }
 
@@ -263,12 +268,15 @@ Routine launchFirstBoat()
     notePosition();
     addFlag("BossEvent001-1");
     save(false);
+    idle();
 }
 
 void lightSign()
 {
     addFlag("BoatNeon001");
-    BoatEvent::showSign();
+    hide(BoatStage{0}.sign());
+    if (const int newest = BoatEvent::newestBoat(); newest > 0)
+        show(BoatStage{newest}.sign());
 }
 
 // The later boats
@@ -353,6 +361,7 @@ Routine launch(BoatStage stage)
     if (stage.number == 2)
         notePosition();
     save(false);
+    idle();
 }
 
 Steps laterBoat(BoatStage stage, Steps steps)

@@ -24,7 +24,7 @@ Routine stopAndSay(std::string textId)
 Routine bossLeaps()
 {
     const Ref<Node> spectacle = prop("BossEventFish001");
-    boatFaces(Up);
+    face("Player", Up);
     co_await begin();
     co_await cameraTo(spectacle->position());
     spectacle->show();
@@ -44,7 +44,7 @@ Routine beginHunt()
     co_await breakOff();
     stopMusic(1);
     co_await fadeIn();
-    boatFaces(Up);
+    turnBoat(Up);
     unlockSpawner(waters, lair);
     angling().AreaFishActive(waters);
     co_await fadeOut();

@@ -306,7 +306,6 @@ Routine washAshore()
     lieDown();
     playerFeeler().setEnabled(false);
     place("Player", onBeach);
-    changeArea("Area02"); // or arriving would start its music
     face("Player", Down);
     co_await pigWarp(Left);
     gatherOnBeach(true);

@@ -135,9 +135,8 @@ Routine boyRunsOff()
 {
     co_await coverAndClose();
     pigFollows(guestPig);
+    show("Oyaji01", sulkingBoy, "Gaki02");
     hide("Oyaji01a", eagerBoy, "Gaki02a");
-    show("Oyaji01", "Gaki02");
-    boySulks(true);
     co_await fadeOut();
     eventOff();
     icon(umi, Icon::Event);
@@ -343,11 +342,12 @@ Routine hurryBack()
 
 void familyGathers(bool gathers)
 {
+    if (!gathers)
+        boySulks(false);
     actor("Gaki02").setShown(!gathers);
     actor("Gaki02b").setShown(gathers);
     actor(umi).setShown(!gathers);
     actor(excitedUmi).setShown(gathers);
-    boySulks(gathers);
 }
 
 Routine bringNews()
@@ -407,9 +407,12 @@ void closeChapter()
 {
     give("Parts11");
     pointToNextChapter();
+    notePosition(seaHouseDoor, resort);
     goalOff();
-    advanceIndoors(returning, complete);
+    advanceFlag(returning, complete);
     gameMain().CheckQuestActive("Area17");
+    save(true, true);
+    idle();
 }
 
 } // namespace
@@ -423,8 +426,6 @@ MainStoryManbou::MainStoryManbou()
 
 void MainStoryManbou::Init()
 {
-    advanceFlag(caught, hunting); // only a catch leads into the scenes that were cut short
-
     if (hasAnyFlag({landed, sawDrawing}))
         mapIcon("ManbouEvent01");
     if (hasAnyFlag({hasMemo, onCape, hunting}))

@@ -177,9 +177,11 @@ Routine surround()
 {
     tapOff();
     co_await begin();
-    for (const Ambusher& guard : ambushers)
+    for (const Ambusher& guard : std::span(ambushers).first(std::size(ambushers) - 1))
         meanwhile(runIn(guard));
-    co_await seconds(1);
+    co_await runIn(ambushers[std::size(ambushers) - 1]);
+    co_await seconds(0.5f);
+    windowOn();
     tapOn();
     nextText();
 }
@@ -240,6 +242,7 @@ void endVisit()
     advanceFlag(invited, visited);
     save();
     eventOff();
+    idle();
 }
 
 } // namespace

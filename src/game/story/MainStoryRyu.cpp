@@ -182,7 +182,7 @@ Routine crowdFrets()
     co_await begin();
     co_await fadeIn();
     showAll(crowd, true);
-    warpTo("MobRyu001", "Left"); // the trigger spans the town
+    face("Player", Right);
     meanwhile(pigWarp());
     face("Pig", Right);
     co_await fadeOut();
@@ -265,6 +265,7 @@ Routine setOutForBeach()
     advanceFlag(aged, sentToBeach);
     addFlag("CheckArea10");
     save(true, true);
+    idle();
 }
 
 // The litter
@@ -315,6 +316,7 @@ Routine beginHunt()
     co_await coverAndClose();
     pigFollows(beachPig);
     hideProp(bossShadow);
+    co_await zoomOut();
     co_await fadeOut();
     music("bgm_area01");
     eventOff();
@@ -323,6 +325,7 @@ Routine beginHunt()
     markFish(boss);
     advanceFlag(tidying, hunting);
     save(false);
+    idle();
 }
 
 // After the catch
@@ -507,8 +510,6 @@ MainStoryRyu::MainStoryRyu()
 
 void MainStoryRyu::Init()
 {
-    advanceFlag(caught, hunting); // only a catch leads into the scenes that were cut short
-
     if (hasFlag(letIn)) {
         gatekeeperStandsAside();
         showProp(casketTrigger, casket);

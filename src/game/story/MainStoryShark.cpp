@@ -1,6 +1,7 @@
 #include "game/story/MainStoryShark.h"
 
 #include "data/master/AreaData.h"
+#include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/FishingControl.h"
@@ -36,10 +37,16 @@ const Hunt* presentDecoy()
     return hunt == std::end(decoys) ? nullptr : hunt;
 }
 
-void openHunt(const Hunt& hunt)
+// Only the hunted decoy's waters hold one; at the last hunt none do.
+void setDecoysAside(const Hunt& hunt)
 {
     for (const Hunt& decoy : decoys)
         AreaData::m_Instance->GetAreaParam(decoy.spawner)->m_MaxSpawn = &decoy == &hunt ? 1 : 0;
+}
+
+void openHunt(const Hunt& hunt)
+{
+    setDecoysAside(hunt);
     openSpawner(waters, hunt.spawner, true);
 }
 
@@ -120,6 +127,7 @@ Routine hearTheirTrouble()
     warpTo(fisherman, "Top");
     co_await pigWarp(Right);
     pairFaces(Down);
+    face(fisherman, Up);
     face("Shop99a", Up);
     co_await raiseCurtain();
     speaker(fisherman);
@@ -192,12 +200,16 @@ Routine crowdFlees()
     co_await pigWarp(Up);
     pairFaces(Right);
     changeArea(town);
-    openHunt(lastHunt);
-    co_await seconds(2);
+    setDecoysAside(lastHunt);
+    co_await openSpawnersInTurn(waters, lastHunt.spawner);
+    co_await seconds(1);
+    markFish(shark);
     co_await fadeOut();
     changeMusic(townMusic);
     eventOff();
     mapIcon(lastHunt.mapIcon);
+    hideProp(spectacle);
+    playerData().SetLastAreaID(town);
     notePosition();
     advanceFlag(decoys[2].flag, lastHunt.flag);
     finish();
@@ -265,8 +277,13 @@ MainStoryShark::MainStoryShark()
 
 void MainStoryShark::Init()
 {
-    // Saved between the catch and the reward: the shark is there to be caught again.
-    advanceFlag(caught, lastHunt.flag);
+    // Saved between the catch and the reward (the catch keeps the controls until the book opens): the shark is
+    // there to be caught again, and the aquarium gives back what its registration paid, which the catch pays anew.
+    if (hasFlag(caught)) {
+        advanceFlag(caught, lastHunt.flag);
+        if (playerData().CheckFishReg(shark))
+            playerData().SetBuildingMoney("Building01", -bossShare(shark));
+    }
 
     const Hunt* hunt = hasFlag(lastHunt.flag) ? &lastHunt : presentDecoy();
     if (hasFlag(arrived)) {
