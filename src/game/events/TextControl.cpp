@@ -160,10 +160,20 @@ Routine TextControl::CloseText()
     co_await nextFrame();
 }
 
-Routine TextControl::NextTextEvent(int _TextNum, bool _CameraZoom)
+Routine TextControl::NextTextEvent(int _TextNum, bool)
 {
-    if (m_TextEvent)
-        co_await ChangeTextEvent(talkNumber(*m_TextEvent) + 1, _TextNum, _CameraZoom);
+    if (!m_TextEvent)
+        co_return;
+    const int next = talkNumber(*m_TextEvent) + 1;
+    m_TextEvent->ChangeEventNum(next);
+    const std::string textId = textOfTalk(*m_TextEvent, next);
+    window().ChangeText(textId, _TextNum);
+    // The face too, for a talk that opens with a pause, which the window passes by. A line that was shown has set
+    // it already, and its command may have put someone else's line in the window since.
+    if (const Shared<TextData::Lines> lines = TextData::m_Instance->GetTexts(textId); lines && _TextNum >= 0
+        && _TextNum < std::ssize(*lines) && text::contains(lines->at(_TextNum).m_EventText, "Wait:"))
+        window().SetCharaIcon(lines->at(_TextNum).m_NameText);
+    co_await nextFrame();
 }
 
 Routine TextControl::ChangeTextEvent(int _EventNum, int _TextNum, bool)

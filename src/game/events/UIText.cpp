@@ -196,7 +196,10 @@ void UIText::ResetText()
 
 void UIText::ResetWindowAnimation()
 {
-    node().get<ClipPlayer>().stop();
+    ClipPlayer& window = node().get<ClipPlayer>();
+    window.setTime(window.length(GameConstant::UIANIME_TEXT_SHOW), GameConstant::UIANIME_TEXT_SHOW);
+    window.setSpeed(-1, GameConstant::UIANIME_TEXT_SHOW);
+    window.stop();
     m_Text->hide();
     ChangeTap(false);
     m_Select->hide();

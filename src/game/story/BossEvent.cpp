@@ -6,12 +6,15 @@
 #include "game/stage/MoveControl.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatEvent.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
 namespace {
 
-constexpr auto boss = "Fish800", waters = "Boss01", lair = "Boss01a", trigger = "BossEvent001-1";
+constexpr story::Boss chapterBoss = story::bossOf("Fish800");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner,
+               trigger = "BossEvent001-1";
 constexpr auto sent = "BossEvent001-1", seen = "BossEvent001-2", lostOnce = "BossEvent001-3";
 constexpr auto caught = "BossEvent001Complete";
 

@@ -6,6 +6,7 @@
 #include "game/fishing/FishingControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
@@ -16,7 +17,8 @@ constexpr auto onCape = "MainStoryManbou004a", hunting = "MainStoryManbou004b", 
 constexpr auto returning = "MainStoryManbou005", complete = "MainStoryManbouComplete";
 
 constexpr auto resort = "AreaEX5";
-constexpr auto boss = "Fish802", waters = "Boss03", lair = "Boss03a";
+constexpr story::Boss chapterBoss = story::bossOf("Fish802");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner;
 constexpr auto splashingBoss = "MainManbouFishEvent01", floatingBoss = "MainManbouFishEvent02";
 constexpr auto guestPig = "Pig001-18", capePig = "Pig001-19";
 constexpr auto umi = "Breeder03", excitedUmi = "Breeder03a";

@@ -36,6 +36,7 @@ void enterVillage()
     addFlag(landed);
     save();
     eventOff();
+    idle();
 }
 
 // The emperor
@@ -50,12 +51,13 @@ Routine meetEmperor()
 {
     co_await curtain();
     place("Player", {-0.955f, 80.8f});
-    face("Player", Right);
     meanwhile(pigWarp(Down));
     face("Pig", Right);
+    co_await fadeOut();
     show(waddler);
     speaker(waddler);
-    co_await raiseCurtain();
+    music("bgm_event01");
+    co_await zoomIn();
     co_await talk(waddler, 1);
 }
 
@@ -92,6 +94,7 @@ Routine setOutForHerring()
     advanceFlag(landed, asked);
     save();
     eventOff();
+    idle();
 }
 
 Routine feedEmperor()
@@ -256,6 +259,7 @@ void MainStoryPen::Init()
 {
     if (hasFlag(landed)) {
         hideProp("MainStoryPen01");
+        hide(emperor);
     } else if (hasAnyFlag({asked, fed, complete})) {
         hideProp("MainStoryPen01", "MainStoryPen02");
         show(emperor);
@@ -268,6 +272,8 @@ void MainStoryPen::Init()
     dismissGateGuards();
     if (hasFlag(visited))
         hideProp("MainStoryPen03");
+    else if (!hasFlag(invited))
+        showProp("MainStoryPen03");
     if (!nextBoat.isCalledFor())
         mapIcon(nextBoat.passageIcon());
 }

@@ -10,6 +10,7 @@
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatStage.h"
+#include "game/story/StoryFish.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,8 @@ constexpr auto sentToBeach = "MainStoryRyu003", tidying = "MainStoryRyu004", hun
 constexpr auto caught = "MainStoryRyu005a", complete = "MainStoryRyuComplete";
 
 constexpr auto town = "Area10", beach = "Area11";
-constexpr auto boss = "Fish801", waters = "Boss02", lair = "Boss02a";
+constexpr story::Boss chapterBoss = story::bossOf("Fish801");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner;
 constexpr auto casketTrigger = "MainStoryRyu001-1", casket = "MainStoryRyu001-2", crowdTrigger = "MainStoryRyu001-3";
 constexpr auto bigLitter = "MainStoryGomi06", bossShadow = "MainFishEvent01", dancingBoss = "MainFishEvent02";
 constexpr auto tackleShop = "ZovraShop_03";
@@ -414,6 +416,7 @@ Routine townGivesThanks()
     pairFaces(Up, Up, honouredPig);
     co_await fadeOut();
     music("bgm_event01");
+    eventOff();
     co_await talk(honouredPig, 1);
 }
 
@@ -452,6 +455,7 @@ void closeChapter()
     }
     gameMain().CheckQuestActive(town);
     save(false);
+    idle();
 }
 
 Routine celebrate()

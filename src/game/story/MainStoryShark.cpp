@@ -7,24 +7,22 @@
 #include "game/fishing/FishingControl.h"
 #include "game/stage/GameMain.h"
 #include "game/story/BoatStage.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
 namespace {
 
 constexpr BoatStage nextBoat{3};
-constexpr auto shark = "Fish803", waters = "Boss04", town = "Area21", townMusic = "bgm_area10";
+constexpr story::Boss great = story::bossOf("Fish803");
+constexpr auto shark = great.fish, waters = great.group, town = "Area21", townMusic = "bgm_area10";
 constexpr auto fisherman = "Zovrabito01a", shop = "ZovraShop_06", standIn = "Pig001-20", spectacle = "SharkFishEvent01";
 constexpr auto arrived = "MainStoryShark001", caught = "MainStoryShark003a", complete = "MainStorySharkComplete";
 
 // One fish to catch. Three remoras come first, then the shark that they ride on.
-struct Hunt {
-    const char *flag, *spawner, *mapIcon, *textAfter;
-};
-constexpr Hunt decoys[]{{"MainStoryShark002", "Boss04b", "MainStoryShark02", "MainStoryShark02a"},
-                        {"MainStoryShark002a", "Boss04a", "MainStoryShark03", "MainStoryShark02aa"},
-                        {"MainStoryShark002b", "Boss04c", "MainStoryShark04", "MainStoryShark02b"}};
-constexpr Hunt lastHunt{"MainStoryShark003", "Boss04d", "MainStoryShark05", nullptr};
+using Hunt = story::Decoy;
+constexpr auto& decoys = story::decoys;
+constexpr Hunt lastHunt{"MainStoryShark003", great.spawner, "MainStoryShark05", nullptr, nullptr};
 
 constexpr const char* crowd[]{"Zovrabito01Shark", "Shop99Shark", "Shio04Shark", "Kurofuku06aShark",
                               "Kurofuku06bShark", "Fugu01Shark", "Mob054Shark", "Mob055Shark",
@@ -33,7 +31,7 @@ constexpr const char* relievedTownsfolk[]{"Mob057", "Mob058", "Mob059", "Mob061"
 
 const Hunt* presentDecoy()
 {
-    const Hunt* hunt = std::ranges::find_if(decoys, [](const Hunt& decoy) { return hasFlag(decoy.flag); });
+    const Hunt* hunt = std::ranges::find_if(decoys, [](const Hunt& decoy) { return hasFlag(decoy.stage); });
     return hunt == std::end(decoys) ? nullptr : hunt;
 }
 
@@ -54,7 +52,7 @@ void moveOn(const char* from, const Hunt& to)
 {
     openHunt(to);
     notePosition();
-    advanceFlag(from, to.flag);
+    advanceFlag(from, to.stage);
     finish();
 }
 
@@ -211,7 +209,7 @@ Routine crowdFlees()
     hideProp(spectacle);
     playerData().SetLastAreaID(town);
     notePosition();
-    advanceFlag(decoys[2].flag, lastHunt.flag);
+    advanceFlag(decoys[2].stage, lastHunt.stage);
     finish();
 }
 
@@ -219,7 +217,7 @@ Routine crowdFlees()
 
 Routine registerShark()
 {
-    advanceFlag(lastHunt.flag, caught);
+    advanceFlag(lastHunt.stage, caught);
     closeSpawner(waters, lastHunt.spawner);
     co_await breakOff();
     afterBossCatch();
@@ -280,12 +278,12 @@ void MainStoryShark::Init()
     // Saved between the catch and the reward (the catch keeps the controls until the book opens): the shark is
     // there to be caught again, and the aquarium gives back what its registration paid, which the catch pays anew.
     if (hasFlag(caught)) {
-        advanceFlag(caught, lastHunt.flag);
+        advanceFlag(caught, lastHunt.stage);
         if (playerData().CheckFishReg(shark))
             playerData().SetBuildingMoney("Building01", -bossShare(shark));
     }
 
-    const Hunt* hunt = hasFlag(lastHunt.flag) ? &lastHunt : presentDecoy();
+    const Hunt* hunt = hasFlag(lastHunt.stage) ? &lastHunt : presentDecoy();
     if (hasFlag(arrived)) {
         mapIcon("MainStoryShark01");
         showProp("MainStoryShark02");
@@ -328,8 +326,8 @@ Steps MainStoryShark::MainStoryShark002()
 {
     return {
         {"#", decoyIsCaught, Fired::ByGame},
-        {"a", [] { moveOn(decoys[0].flag, decoys[1]); }},
-        {"aa", [] { moveOn(decoys[1].flag, decoys[2]); }},
+        {"a", [] { moveOn(decoys[0].stage, decoys[1]); }},
+        {"aa", [] { moveOn(decoys[1].stage, decoys[2]); }},
         {"c", sharkRises},
         {"cc", [] { face("Pig", Left); }},
         {"d", crowdFlees},
