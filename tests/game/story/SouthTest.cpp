@@ -140,3 +140,18 @@ TEST(FuguErrand, TheHarbourUncleStandsInUntilTheBoxfishComes)
     EXPECT_FALSE(actor("Fugu01a").isShown());
     EXPECT_FALSE(eventControl().m_IsEvent);
 }
+
+// The boy runs off sulking, but his drawing stays on the wall until the game is next started.
+TEST(ManbouChapter, TheDrawingIsSwappedOnlyByTheNextStart)
+{
+    BegunGame game({.moreFlags = {"MainStoryManbou001"}});
+    scene::eventOn();
+    scene::fire("MainStoryManbou002d");
+    game.waitUntil([] { return hasFlag("MainStoryManbou002"); }, "the boy's flight");
+    EXPECT_TRUE(actor("Gaki01b").isShown());
+    EXPECT_TRUE(prop("Draw01").isShown() && !prop("Draw01a").isShown());
+
+    game.comeBack();
+    EXPECT_TRUE(actor("Gaki01b").isShown());
+    EXPECT_TRUE(!prop("Draw01").isShown() && prop("Draw01a").isShown());
+}
