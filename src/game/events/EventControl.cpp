@@ -92,7 +92,10 @@ void EventControl::CharaWarp(EventObject& _NPC, std::string_view _Dir)
 
     CharaControl& npc = _NPC.node().parent()->get<CharaControl>();
     CharaControl& figure = *player().m_Chara;
-    player().node().setPosition(npc.root().child(_Dir).position() - figure.node().localPosition());
+    // A side without an anchor of its own puts the player where the character stands.
+    const Node* anchor = npc.root().find(_Dir);
+    const Vec2 spot = anchor ? anchor->position() : npc.root().position();
+    player().node().setPosition(spot - figure.node().localPosition());
     if (const Side* side = std::ranges::find(sides, _Dir, &Side::name); side != std::end(sides)) {
         npc.WalkDirection(side->npc);
         figure.WalkDirection(side->player);

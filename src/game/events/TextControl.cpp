@@ -2,6 +2,7 @@
 
 #include "base/Number.h"
 #include "data/GameConstant.h"
+#include "data/GameUtils.h"
 #include "data/master/ItemData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -159,10 +160,20 @@ Routine TextControl::CloseText()
     co_await nextFrame();
 }
 
-Routine TextControl::NextTextEvent(int _TextNum, bool _CameraZoom)
+Routine TextControl::NextTextEvent(int _TextNum, bool)
 {
-    if (m_TextEvent)
-        co_await ChangeTextEvent(talkNumber(*m_TextEvent) + 1, _TextNum, _CameraZoom);
+    if (!m_TextEvent)
+        co_return;
+    const int next = talkNumber(*m_TextEvent) + 1;
+    m_TextEvent->ChangeEventNum(next);
+    const std::string textId = textOfTalk(*m_TextEvent, next);
+    window().ChangeText(textId, _TextNum);
+    // The face too, for a talk that opens with a pause, which the window passes by. A line that was shown has set
+    // it already, and its command may have put someone else's line in the window since.
+    if (const Shared<TextData::Lines> lines = TextData::m_Instance->GetTexts(textId); lines && _TextNum >= 0
+        && _TextNum < std::ssize(*lines) && text::contains(lines->at(_TextNum).m_EventText, "Wait:"))
+        window().SetCharaIcon(lines->at(_TextNum).m_NameText);
+    co_await nextFrame();
 }
 
 Routine TextControl::ChangeTextEvent(int _EventNum, int _TextNum, bool)
@@ -311,8 +322,9 @@ void TextControl::commandSpeaker(const ParsedCommand& parsed)
     switch (parsed.command) {
     case Command::NextTalkAndComment: ++marker.m_CommentNum; [[fallthrough]];
     case Command::NextTalk:
+        // Past the end of the list too: the number counts on, whatever talk it will find there.
         if (!marker.m_Value.empty())
-            marker.m_Value[0] = number::toText(talkNumber(marker) + 1);
+            marker.m_Value[0] = number::toText(GameUtils::GetNPCEventText(marker.m_Value) + 1);
         break;
     case Command::FacePlayer: CharaPosition(figureOf(marker), true); break;
     case Command::Face:

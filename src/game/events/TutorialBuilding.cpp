@@ -311,7 +311,6 @@ void TutorialBuilding::Init()
         restoreGoal(saveUp);
         show(hired);
         openVillageRoad();
-        showProp(tub);
     } else if (hasFlag("TutorialBuildingEventComplete")) {
         openVillageRoad();
     }

@@ -179,18 +179,27 @@ void UIText::SetCharaIcon(const std::string& _Name)
 
 void UIText::ChangeTap(bool _Active)
 {
+    constexpr size_t tapImages = 2;
     m_Tap->setShown(_Active);
+    for (size_t image = 0; image < std::min(tapImages, m_TapIcons.size()); ++image)
+        m_TapIcons[image]->setEnabled(_Active);
 }
 
 void UIText::ResetText()
 {
     m_TalkNum = 0;
     m_TalkID.clear();
+    ClipPlayer& window = node().get<ClipPlayer>();
+    window.setSpeed(1, GameConstant::UIANIME_TEXT_SHOW);
+    window.rewind(GameConstant::UIANIME_TEXT_SHOW);
 }
 
 void UIText::ResetWindowAnimation()
 {
-    node().get<ClipPlayer>().stop();
+    ClipPlayer& window = node().get<ClipPlayer>();
+    window.setTime(window.length(GameConstant::UIANIME_TEXT_SHOW), GameConstant::UIANIME_TEXT_SHOW);
+    window.setSpeed(-1, GameConstant::UIANIME_TEXT_SHOW);
+    window.stop();
     m_Text->hide();
     ChangeTap(false);
     m_Select->hide();

@@ -505,6 +505,11 @@ void boatFaces(Facing direction)
         figure.BoatDirection(direction, false);
 }
 
+void turnBoat(Facing direction)
+{
+    chara("Player").BoatDirection(direction, false);
+}
+
 Routine goAshore(Vec2 root)
 {
     co_await gameMain().SetBoatOff();
@@ -701,16 +706,37 @@ void markBoss(const std::string& group, std::string_view spawner, const std::str
     }
 }
 
+// Every spawner of that name, where a set-up takes only the first.
+static std::vector<Ref<FishSpawner>> spawnersNamed(const std::string& group, std::string_view name)
+{
+    std::vector<Ref<FishSpawner>> named;
+    for (const Ref<FishSpawner>& spawner : gameMain().GetFishSpawnerList(group)) {
+        if (spawner->name() == name)
+            named.push_back(spawner);
+    }
+    return named;
+}
+
 void unlockSpawner(const std::string& group, std::string_view spawner)
 {
-    spawnerOf(group, spawner).m_SpawnLock = false;
+    for (const Ref<FishSpawner>& unlocked : spawnersNamed(group, spawner))
+        unlocked->m_SpawnLock = false;
+}
+
+Routine openSpawnersInTurn(std::string group, std::string spawner)
+{
+    for (const Ref<FishSpawner>& opened : spawnersNamed(group, spawner)) {
+        opened->m_SpawnLock = false;
+        co_await opened->FishSpawn(false);
+    }
 }
 
 void closeSpawner(const std::string& group, std::string_view spawner)
 {
-    FishSpawner& closing = spawnerOf(group, spawner);
-    meanwhile(closing.FishAllDestroy());
-    closing.m_SpawnLock = true;
+    for (const Ref<FishSpawner>& closing : spawnersNamed(group, spawner)) {
+        meanwhile(closing->FishAllDestroy());
+        closing->m_SpawnLock = true;
+    }
 }
 
 void takeFishAway(std::string_view fishId)
@@ -747,12 +773,15 @@ Routine showInBook(std::string fishId)
     return gameMain().FishRegAnimation({fishData().GetFishParam(fishId)});
 }
 
+int bossShare(const std::string& fishId)
+{
+    return (fishData().GetFishParam(fishId)->m_Sell + 9) / 10;
+}
+
 void exhibitBoss(const std::string& fishId)
 {
-    if (playerData().CheckFishReg(fishId))
-        return;
     playerData().SetFishReg(fishId);
-    playerData().SetBuildingMoney("Building01", (fishData().GetFishParam(fishId)->m_Sell + 9) / 10);
+    playerData().SetBuildingMoney("Building01", bossShare(fishId));
 }
 
 void afterBossCatch()

@@ -139,6 +139,7 @@ Routine hurryInto(std::string house, float musicFade = 1); // the house leaves t
 
 // The player afloat
 void boatFaces(Facing direction); // with the figure in it
+void turnBoat(Facing direction);  // the boat alone, without its wave; the figure keeps its facing
 Routine goAshore(Vec2 root);      // out of the boat and onto that spot, with the pig; for under a cover
 Routine landBeside(std::string who, std::string side); // warpTo, for a player who may be afloat
 void lieDown();
@@ -186,13 +187,16 @@ void markFish(const std::string& fishId, bool marked = true);
 void openSpawner(const std::string& group, std::string_view spawner, bool marked = false);
 // Marks that species in the spawner itself, which need not be the one where the player stands.
 void markBoss(const std::string& group, std::string_view spawner, const std::string& fishId);
+// These three act on every spawner of that name.
 void unlockSpawner(const std::string& group, std::string_view spawner); // nothing swims until the group is made live
-void closeSpawner(const std::string& group, std::string_view spawner);  // its fish fade away
+Routine openSpawnersInTurn(std::string group, std::string spawner);     // each unlocked and filled before the next
+void closeSpawner(const std::string& group, std::string_view spawner);  // their fish fade away
 void takeFishAway(std::string_view fishId);                             // every one of that species, out of the tanks
 void askForFish(std::string_view fishId, int count, const std::string& textIfTooFew); // "give or keep?"
 void pickFish(const std::string& fishId, int count); // the answer "give" opens the list to choose from
 Routine showInBook(std::string fishId);              // its registration, up to the panel that the player closes
-void exhibitBoss(const std::string& fishId); // registers it and raises the aquarium's income, the first time only
+int bossShare(const std::string& fishId);            // a tenth of its price, rounded up
+void exhibitBoss(const std::string& fishId); // registers it and raises the aquarium's income by a tenth of its price
 void afterBossCatch();                       // the fish may come again, and the footer has its fishing button back
 
 } // namespace scene

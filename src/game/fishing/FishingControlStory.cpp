@@ -11,21 +11,10 @@
 #include "game/fishing/UIFishing.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/story/StoryFish.h"
 #include "game/ui/UIManager.h"
 
 namespace {
-
-struct Boss {
-    std::string_view fish;
-    std::string_view spawnerList, spawner; // locked by its catch
-    std::string_view sequel;               // the event that follows its result
-};
-constexpr Boss Bosses[] = {
-    {"Fish800", "Boss01", "Boss01a", "BossEvent001d1"},
-    {"Fish801", "Boss02", "Boss02a", "MainStoryRyu005a"},
-    {"Fish802", "Boss03", "Boss03a", "MainStoryManbou005a"},
-    {"Fish803", "Boss04", "Boss04a", "MainStoryShark004a"},
-};
 
 // The story is waiting for a fish while one of its flags is set.
 constexpr std::pair<std::string_view, std::string_view> Hunts[] = {
@@ -34,16 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> Hunts[] = {
     {"Fish802", "MainStoryManbou004b"}, {"Fish803", "MainStoryShark003"},  {"Fish210", "MainStoryShark002"},
     {"Fish210", "MainStoryShark002a"},  {"Fish210", "MainStoryShark002b"},
 };
-
-// The shark's decoys: each one's spawner, and the map marker that leads to it.
-constexpr std::pair<std::string_view, const char*> DecoyMarkers[] = {
-    {"Boss04a", "MainStoryShark02"}, {"Boss04b", "MainStoryShark03"}, {"Boss04c", "MainStoryShark04"}};
-
-const Boss* findBoss(std::string_view fishId)
-{
-    const auto found = std::find_if(std::begin(Bosses), std::end(Bosses), [&](auto& b) { return b.fish == fishId; });
-    return found == std::end(Bosses) ? nullptr : found;
-}
 
 bool isHunted(std::string_view fishId)
 {
@@ -96,10 +75,9 @@ void FishingControl::ClearEvent()
     const std::string& id = m_FishTargetName;
     if (fishing::isBossLike(id) && id != "Fish805")
         resumeAreaMusic();
-    if (const Boss* boss = findBoss(id)) {
+    if (const story::Boss* boss = story::findBoss(id)) {
         hold(true);
-        lockSpawner(boss->spawnerList, boss->spawner);
-        m_FishSpawner->m_SpawnLock = true; // the shark's own is not the one named
+        lockSpawner(boss->group, boss->spawner);
     } else if (id == "Fish900") {
         m_SpawnPause = true;
     } else if (id == "Fish901") {
@@ -118,9 +96,9 @@ void FishingControl::catchDecoy()
     if (!contains(gameMain().GetFishSpawnerList("Boss04"), m_FishSpawner))
         return;
     playerData().AddEventFlag("MainStoryShark002_" + name);
-    for (const auto& [spawner, marker] : DecoyMarkers) {
-        if (spawner == name)
-            start(eventControl().DeleteTargetMapIcon(marker));
+    for (const story::Decoy& decoy : story::decoys) {
+        if (decoy.spawner == name)
+            start(eventControl().DeleteTargetMapIcon(decoy.caughtOff));
     }
     lockSpawner("Boss04", name);
 }
@@ -160,7 +138,7 @@ void FishingControl::ResultEvent()
     } else if (id == "Fish210" && isHunted(id)) {
         hold(false);
         run("MainStoryShark002#");
-    } else if (const Boss* boss = findBoss(id); boss && isHunted(id)) {
+    } else if (const story::Boss* boss = story::findBoss(id); boss && isHunted(id)) {
         run(boss->sequel);
         hold(false);
     }

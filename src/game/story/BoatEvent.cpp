@@ -39,7 +39,7 @@ void arrangeErrand()
     }
     for (BoatStage stage{2}; stage.number <= BoatStage::count; ++stage.number) {
         if (hasFlag(stage.called()))
-            setTalk("Tetra01", stage.talk(3));
+            setTalk("Tetra01", stage.talks().call);
         if (hasAnyFlag({stage.called(), stage.gathering()}))
             return BoatEvent::callToWorkshop();
     }
@@ -54,7 +54,7 @@ void arrangePassage(BoatStage stage)
     if (stage.number > 1 && hasFlag(stage.launched())) {
         mapIcon(stage.passageIcon());
         BoatEvent::buildersWait(true);
-        setTalk("Tetra01b", stage.talk(1));
+        setTalk("Tetra01b", stage.talks().built);
     }
 }
 
@@ -112,12 +112,16 @@ void BoatEvent::markFirstParts()
     }
 }
 
-void BoatEvent::showSign()
+int BoatEvent::newestBoat()
 {
     int newest = BoatStage::count;
     while (newest > 0 && !BoatStage{newest}.isBuilt())
         --newest;
-    const int shown = hasFlag("BoatNeon001") ? newest : 0;
-    for (int number = 0; number <= BoatStage::count; ++number)
-        actor(BoatStage{number}.sign()).setShown(newest > 0 && number == shown);
+    return newest;
+}
+
+void BoatEvent::showSign()
+{
+    if (const int newest = newestBoat(); newest > 0)
+        show(BoatStage{hasFlag("BoatNeon001") ? newest : 0}.sign());
 }

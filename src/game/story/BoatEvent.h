@@ -12,7 +12,8 @@ public:
     static void buildersWait(bool waiting); // they stand by the empty bench until the new boat has made its crossing
     static void callToWorkshop();           // the map mark, Tetra's icon and the bare hull
     static void markFirstParts();
-    static void showSign(); // lit or not, for the newest boat; none before the first
+    static int newestBoat(); // the number of the last one built, or 0
+    static void showSign();  // lit or not, for the newest boat; none before the first. It hides no other.
     static void putBackFromFog();
     static std::string musicBeforeFog(); // of the side from which the player came to the fog
 

@@ -40,9 +40,7 @@ Routine spinBoat(int turns)
 
 Routine sailNorthTo(Vec2 root)
 {
-    boatFaces(Up);
     co_await walk("Player", root, sailingSpeed, "Top");
-    boatFaces(Up);
 }
 
 Routine lightning()
@@ -66,10 +64,8 @@ Routine boardNewBoat(BoatStage stage, std::optional<Vec2> root = {})
 {
     co_await curtain();
     gameManager().ChangeSkin(stage.boat());
-    if (root) {
+    if (root)
         place("Player", *root);
-        boatFaces(Up);
-    }
     co_await fadeOut();
     music("bgm_event01");
 }
@@ -78,11 +74,13 @@ Routine runWhirlpools()
 {
     co_await begin();
     co_await sailNorthTo(whirlpoolsPassed);
+    turnBoat(Up);
+    face("Player", Up);
     co_await seconds(1);
     co_await spinBoat(2);
     playSound("result_exlarge");
     co_await pose("Player");
-    boatFaces(Up);
+    face("Player", Up);
     co_await say("AreaBlock001b");
 }
 
@@ -96,30 +94,41 @@ Routine lightLamp()
     nextText();
 }
 
+// What the builders say once each passage is behind the player.
+struct Crossing {
+    int stage, podTalk, tetraTalk;
+};
+constexpr Crossing crossings[]{{2, 12, 19}, {3, 22, 29}, {4, 41, 39}};
+
 Routine celebrateCrossing(BoatStage stage)
 {
-    const bool last = stage.number == BoatStage::count;
+    const Crossing& crossing = *std::ranges::find(crossings, stage.number, &Crossing::stage);
     co_await begin();
+    if (stage.number == 2) {
+        turnBoat(Up);
+        face("Player", Up);
+    }
     meanwhile(spinBoat(2));
     co_await seconds(1.2f);
     playSound("result_exlarge");
     co_await pose("Player");
     stopMusic(1);
     co_await fadeIn();
-    boatFaces(stage.number == 2 ? Down : last ? Right : Up);
+    turnBoat(Up);
     removeMapIcon(stage.passageIcon());
-    showBlocks(stage.farBlock(), false);
     co_await fadeOut();
 
     BoatEvent::buildersWait(false);
-    setTalk("Pod01", last ? 41 : stage.talk(2));
-    setTalk("Tetra01", stage.talk(9));
+    setTalk("Pod01", crossing.podTalk);
+    setTalk("Tetra01", crossing.tetraTalk);
     music(seaMusic);
     eventOff();
+    showBlocks(stage.farBlock(), false);
     advanceFlag(stage.launched(), stage.complete());
     save();
-    if (last)
+    if (stage.number == BoatStage::count)
         gameMain().beginTideScene();
+    idle();
 }
 
 } // namespace
@@ -163,7 +172,7 @@ Routine EventControl::AreaBlockEvent001()
 
 Routine EventControl::AreaBlockEvent001b()
 {
-    co_await boardNewBoat({1}, Vec2(whirlpoolsPassed.x, actor("Player").position().y));
+    co_await boardNewBoat({1});
     eventOff();
     co_await say("AreaBlock001a");
 }
@@ -228,9 +237,6 @@ Routine EventControl::AreaBlockEvent003b()
     constexpr BoatStage stage{3};
     co_await boardNewBoat(stage, Vec2(-29.6f, 65.4f));
     co_await seconds(1);
-    playSound("bomb");
-    showBlocks(stage.farBlock(), false);
-    playClip(prop("BrokenIce"));
     co_await sailNorthTo({-29.6f, 69.4f});
     co_await seconds(1);
     eventOff();

@@ -58,18 +58,17 @@ Routine offerParts(BoatStage stage)
 
 void countParts(BoatStage stage)
 {
-    const int waiting = stage.number == 1 ? 4 : stage.talk(5), someLeft = waiting + 2, noneLeft = waiting + 3;
     windowOn();
     if (const int missing = stage.partsMissing(); missing > 0) {
         conversation().m_ReplaceText = number::toText(missing);
-        changeTalk(someLeft);
-        return setTalk(tetra, waiting);
+        changeTalk(stage.talks().someLeft);
+        return setTalk(tetra, stage.talks().missing);
     }
     eventControl().m_IsEvent = true;
     removeMapIcon("BoatEvent001");
     icon(tetra, Icon::None);
     changeMusic(sceneMusic);
-    changeTalk(noneLeft);
+    changeTalk(stage.talks().allIn);
 }
 
 Routine BuildBoat(BoatStage stage)
@@ -88,6 +87,7 @@ Routine BuildBoat(BoatStage stage)
     co_await fadeIn();
 
     work->get<ClipPlayer>().stop();
+    work->get<ClipPlayer>().rewind("BoatUnlock");
     work->hide();
     // These two walk off their marks in some of the scenes.
     place(proudTetra, where("Tetra01b"));
@@ -117,7 +117,7 @@ Routine unveil(BoatStage stage)
         co_await zoomIn();
     if (stage.number == BoatStage::count)
         face(podAtLaunch(stage), Right);
-    co_await talk(proudTetra, stage.talk(1), stage.number % 2 == 0);
+    co_await talk(proudTetra, stage.talks().built, stage.number % 2 == 0);
 }
 
 void clearBench(BoatStage stage)
@@ -127,7 +127,7 @@ void clearBench(BoatStage stage)
     BoatEvent::buildersWait(true);
     face("Tetra01b", Down);
     face("Pod01c", Down);
-    setTalk("Tetra01b", stage.talk(1));
+    setTalk("Tetra01b", stage.talks().built);
 }
 
 void handOverBoat(BoatStage stage)
@@ -136,7 +136,12 @@ void handOverBoat(BoatStage stage)
     give(stage.boat());
     gameManager().ChangeSkin(stage.boat());
     advanceFlag(stage.gathering(), stage.launched());
-    BoatEvent::showSign();
+    if (stage.number == 1) {
+        show(BoatStage{0}.sign());
+    } else if (hasFlag("BoatNeon001")) {
+        hide(BoatStage{stage.number - 1}.sign());
+        show(stage.sign());
+    }
     eventOff();
 }
 
@@ -180,7 +185,7 @@ Routine meetTetra()
     co_await zoomIn();
     music(sceneMusic);
     co_await hop(tetra, 2);
-    co_await talk(tetra, 2);
+    co_await talk(tetra, firstBoat.talks().workshop);
 }
 
 void handOverRope()
@@ -213,7 +218,7 @@ void setOutForFirstParts()
     BoatEvent::callToWorkshop();
     BoatEvent::markFirstParts();
     clearGuide();
-    setTalk(tetra, 4);
+    setTalk(tetra, firstBoat.talks().missing);
     chara("Player").ChangePig(true);
     pigFollows(pigAtWorkshop);
     changeMusic(yardMusic);
@@ -263,12 +268,15 @@ Routine launchFirstBoat()
     notePosition();
     addFlag("BossEvent001-1");
     save(false);
+    idle();
 }
 
 void lightSign()
 {
     addFlag("BoatNeon001");
-    BoatEvent::showSign();
+    hide(BoatStage{0}.sign());
+    if (const int newest = BoatEvent::newestBoat(); newest > 0)
+        show(BoatStage{newest}.sign());
 }
 
 // The later boats
@@ -287,7 +295,7 @@ Routine thinkAgain(BoatStage stage)
     co_await curtain();
     if (stage.number == BoatStage::count) {
         BoatEvent::putBackFromFog();
-        boatFaces(Down);
+        turnBoat(Down);
     }
     co_await raiseCurtain();
     co_await say(stage.text("b"));
@@ -299,7 +307,7 @@ void headForWorkshop(BoatStage stage)
         !track.empty())
         areaMusic(track);
     BoatEvent::callToWorkshop();
-    setTalk(tetra, stage.talk(3));
+    setTalk(tetra, stage.talks().call);
     advanceFlag(stage.warned(), stage.called());
     save(false);
     idle();
@@ -321,7 +329,7 @@ Routine hearRequest(BoatStage stage)
     co_await gatherRoundTetra();
     music(sceneMusic);
     co_await zoomIn();
-    co_await talk(tetra, stage.talk(4), stage.number == BoatStage::count);
+    co_await talk(tetra, stage.talks().workshop, stage.number == BoatStage::count);
 }
 
 Routine setOutForParts(BoatStage stage)
@@ -333,8 +341,8 @@ Routine setOutForParts(BoatStage stage)
     co_await fadeOut();
     music(yardMusic);
     icon(tetra, Icon::Event);
-    setTalk(pod, stage.talk(1));
-    setTalk(tetra, stage.talk(5));
+    setTalk(pod, stage.talks().pod);
+    setTalk(tetra, stage.talks().missing);
     if (stage.number == 2)
         notePosition();
     advanceFlag(stage.called(), stage.gathering());
@@ -353,6 +361,7 @@ Routine launch(BoatStage stage)
     if (stage.number == 2)
         notePosition();
     save(false);
+    idle();
 }
 
 Steps laterBoat(BoatStage stage, Steps steps)

@@ -11,6 +11,17 @@ Strings BoatStage::parts() const
     return parts.at(number - 1);
 }
 
+const BoatStage::Talks& BoatStage::talks() const
+{
+    static constexpr Talks talks[count]{
+        {.call = 0, .workshop = 2, .missing = 4, .someLeft = 6, .allIn = 7, .pod = 1, .built = 1},
+        {.call = 13, .workshop = 14, .missing = 15, .someLeft = 17, .allIn = 18, .pod = 11, .built = 11},
+        {.call = 23, .workshop = 24, .missing = 25, .someLeft = 27, .allIn = 28, .pod = 21, .built = 21},
+        {.call = 33, .workshop = 34, .missing = 35, .someLeft = 37, .allIn = 38, .pod = 31, .built = 31},
+    };
+    return talks[number - 1];
+}
+
 bool BoatStage::isCalledFor() const
 {
     return hasAnyFlag({called(), gathering()}) || isBuilt();

@@ -16,8 +16,18 @@ struct BoatStage {
     std::string nearBlock() const { return fmt::format("AreaBlock{:03}a", number); }
     std::string farBlock() const { return fmt::format("AreaBlock{:03}b", number); }
     std::string passageIcon() const { return text(number == count ? "c" : "a"); }
-    int talk(int slot) const { return 10 * (number - 1) + slot; } // each stage has ten talks of each builder
-    Strings parts() const;                                        // in the order in which Pod gives his hints
+    // The builders' talk numbers in this stage.
+    struct Talks {
+        int call;     // Tetra's, that calls the player to the workshop (none for the first boat)
+        int workshop; // Tetra's request
+        int missing;  // Tetra's while parts are missing, also after a delivery
+        int someLeft; // the request goes on after a delivery with parts still missing,
+        int allIn;    // or with all of them in
+        int pod;      // Pod's while the parts are sought
+        int built;    // of Tetra beside the new boat, and then of the resting Tetra and Pod
+    };
+    const Talks& talks() const;
+    Strings parts() const; // in the order in which Pod gives his hints
 
     // Its flags, in order. The first boat has no warning at sea, so its numbers run one lower.
     std::string warned() const { return flag(1); }

@@ -6,12 +6,15 @@
 #include "game/stage/MoveControl.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatEvent.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
 namespace {
 
-constexpr auto boss = "Fish800", waters = "Boss01", lair = "Boss01a", trigger = "BossEvent001-1";
+constexpr story::Boss chapterBoss = story::bossOf("Fish800");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner,
+               trigger = "BossEvent001-1";
 constexpr auto sent = "BossEvent001-1", seen = "BossEvent001-2", lostOnce = "BossEvent001-3";
 constexpr auto caught = "BossEvent001Complete";
 
@@ -24,7 +27,7 @@ Routine stopAndSay(std::string textId)
 Routine bossLeaps()
 {
     const Ref<Node> spectacle = prop("BossEventFish001");
-    boatFaces(Up);
+    face("Player", Up);
     co_await begin();
     co_await cameraTo(spectacle->position());
     spectacle->show();
@@ -44,7 +47,7 @@ Routine beginHunt()
     co_await breakOff();
     stopMusic(1);
     co_await fadeIn();
-    boatFaces(Up);
+    turnBoat(Up);
     unlockSpawner(waters, lair);
     angling().AreaFishActive(waters);
     co_await fadeOut();

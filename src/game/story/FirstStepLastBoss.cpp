@@ -162,7 +162,6 @@ Routine legendRises()
     const Ref<Node> spectacle = prop("LastBossFishEvent01");
     co_await begin();
     co_await seconds(1);
-    meanwhile(gameMain().ChangeAreaEffect(clearSky));
     playSound("kiran");
     co_await glare(1);
     co_await begin();
@@ -192,7 +191,6 @@ Routine legendRises()
 Routine beginHunt()
 {
     co_await curtain();
-    meanwhile(gameMain().ChangeAreaEffect("Area30"));
     openSpawner("Boss06", "Boss06a");
     gameManager().PlayBGM("bgm_area30", 1);
     co_await fadeOut();
@@ -306,7 +304,6 @@ Routine washAshore()
     lieDown();
     playerFeeler().setEnabled(false);
     place("Player", onBeach);
-    changeArea("Area02"); // or arriving would start its music
     face("Player", Down);
     co_await pigWarp(Left);
     gatherOnBeach(true);

@@ -6,6 +6,7 @@
 #include "game/fishing/FishingControl.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
@@ -16,7 +17,8 @@ constexpr auto onCape = "MainStoryManbou004a", hunting = "MainStoryManbou004b", 
 constexpr auto returning = "MainStoryManbou005", complete = "MainStoryManbouComplete";
 
 constexpr auto resort = "AreaEX5";
-constexpr auto boss = "Fish802", waters = "Boss03", lair = "Boss03a";
+constexpr story::Boss chapterBoss = story::bossOf("Fish802");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner;
 constexpr auto splashingBoss = "MainManbouFishEvent01", floatingBoss = "MainManbouFishEvent02";
 constexpr auto guestPig = "Pig001-18", capePig = "Pig001-19";
 constexpr auto umi = "Breeder03", excitedUmi = "Breeder03a";
@@ -135,9 +137,8 @@ Routine boyRunsOff()
 {
     co_await coverAndClose();
     pigFollows(guestPig);
+    show("Oyaji01", sulkingBoy, "Gaki02");
     hide("Oyaji01a", eagerBoy, "Gaki02a");
-    show("Oyaji01", "Gaki02");
-    boySulks(true);
     co_await fadeOut();
     eventOff();
     icon(umi, Icon::Event);
@@ -343,11 +344,12 @@ Routine hurryBack()
 
 void familyGathers(bool gathers)
 {
+    if (!gathers)
+        boySulks(false);
     actor("Gaki02").setShown(!gathers);
     actor("Gaki02b").setShown(gathers);
     actor(umi).setShown(!gathers);
     actor(excitedUmi).setShown(gathers);
-    boySulks(gathers);
 }
 
 Routine bringNews()
@@ -407,9 +409,12 @@ void closeChapter()
 {
     give("Parts11");
     pointToNextChapter();
+    notePosition(seaHouseDoor, resort);
     goalOff();
-    advanceIndoors(returning, complete);
+    advanceFlag(returning, complete);
     gameMain().CheckQuestActive("Area17");
+    save(true, true);
+    idle();
 }
 
 } // namespace
@@ -423,8 +428,6 @@ MainStoryManbou::MainStoryManbou()
 
 void MainStoryManbou::Init()
 {
-    advanceFlag(caught, hunting); // only a catch leads into the scenes that were cut short
-
     if (hasAnyFlag({landed, sawDrawing}))
         mapIcon("ManbouEvent01");
     if (hasAnyFlag({hasMemo, onCape, hunting}))

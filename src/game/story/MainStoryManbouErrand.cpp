@@ -1,4 +1,6 @@
 // Fugu is homesick in the south, and asks for a boxfish from his own harbour.
+#include "game/events/EventControl.h"
+#include "game/events/TextControl.h"
 #include "game/events/Verbs.h"
 #include "game/story/MainStoryManbou.h"
 #include "game/ui/UIFooter.h"
@@ -8,17 +10,25 @@ using namespace scene;
 
 namespace {
 
-constexpr auto fugu = "Fugu02", boxfish = "Fish008";
+// Fugu01a, the uncle of the harbour, stands in for the one here while the errand is asked; Fugu02 does the talking.
+constexpr auto fugu = "Fugu02", harbourFugu = "Fugu01a", boxfish = "Fish008";
 constexpr auto asked = "FuguOjiEvent001", delivered = "FuguOjiEvent002";
 constexpr auto disappointment = "MainStoryManbou07d";
 
 Routine meetFugu()
 {
     co_await curtain();
-    speaker(fugu);
-    icon(fugu, Icon::None);
+    speaker(harbourFugu);
+    show(harbourFugu);
+    icon(harbourFugu, Icon::None);
     co_await raiseCurtain("bgm_fugu01");
     co_await talk(fugu, 2);
+}
+
+// The one being talked to, whoever the talk has made that
+Routine rollListener(int turns, float span)
+{
+    return eventControl().CharaRoll(conversation().m_TextEvent, true, turns, span);
 }
 
 void takeErrand()
@@ -50,12 +60,14 @@ void takeRiceBalls()
 void closeErrand()
 {
     areaMusic("bgm_area03");
+    hide(harbourFugu);
     setTalk(fugu, 7);
     eventOff();
     music("bgm_area03");
     advanceFlag(asked, delivered);
     notePosition();
     save(false);
+    idle();
 }
 
 } // namespace
@@ -64,8 +76,8 @@ Steps MainStoryManbou::MainStoryManbou007()
 {
     return {
         {"#", meetFugu},
-        {"aa", [] { return roll(fugu, 2, 0.2f); }},
-        {"aaa", [] { return roll(fugu, 4); }},
+        {"aa", [] { return rollListener(2, 0.2f); }},
+        {"aaa", [] { return rollListener(4, 0.05f); }},
         {"b", awkwardPause},
         {"c", takeErrand},
         {"d", [] { askForFish(boxfish, 1, disappointment); }},

@@ -36,6 +36,7 @@ void enterVillage()
     addFlag(landed);
     save();
     eventOff();
+    idle();
 }
 
 // The emperor
@@ -50,12 +51,13 @@ Routine meetEmperor()
 {
     co_await curtain();
     place("Player", {-0.955f, 80.8f});
-    face("Player", Right);
     meanwhile(pigWarp(Down));
     face("Pig", Right);
+    co_await fadeOut();
     show(waddler);
     speaker(waddler);
-    co_await raiseCurtain();
+    music("bgm_event01");
+    co_await zoomIn();
     co_await talk(waddler, 1);
 }
 
@@ -92,6 +94,7 @@ Routine setOutForHerring()
     advanceFlag(landed, asked);
     save();
     eventOff();
+    idle();
 }
 
 Routine feedEmperor()
@@ -177,9 +180,11 @@ Routine surround()
 {
     tapOff();
     co_await begin();
-    for (const Ambusher& guard : ambushers)
+    for (const Ambusher& guard : std::span(ambushers).first(std::size(ambushers) - 1))
         meanwhile(runIn(guard));
-    co_await seconds(1);
+    co_await runIn(ambushers[std::size(ambushers) - 1]);
+    co_await seconds(0.5f);
+    windowOn();
     tapOn();
     nextText();
 }
@@ -240,6 +245,7 @@ void endVisit()
     advanceFlag(invited, visited);
     save();
     eventOff();
+    idle();
 }
 
 } // namespace
@@ -253,6 +259,7 @@ void MainStoryPen::Init()
 {
     if (hasFlag(landed)) {
         hideProp("MainStoryPen01");
+        hide(emperor);
     } else if (hasAnyFlag({asked, fed, complete})) {
         hideProp("MainStoryPen01", "MainStoryPen02");
         show(emperor);
@@ -265,6 +272,8 @@ void MainStoryPen::Init()
     dismissGateGuards();
     if (hasFlag(visited))
         hideProp("MainStoryPen03");
+    else if (!hasFlag(invited))
+        showProp("MainStoryPen03");
     if (!nextBoat.isCalledFor())
         mapIcon(nextBoat.passageIcon());
 }

@@ -10,6 +10,7 @@
 #include "game/stage/GameMain.h"
 #include "game/stage/PlayerControl.h"
 #include "game/story/BoatStage.h"
+#include "game/story/StoryFish.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,8 @@ constexpr auto sentToBeach = "MainStoryRyu003", tidying = "MainStoryRyu004", hun
 constexpr auto caught = "MainStoryRyu005a", complete = "MainStoryRyuComplete";
 
 constexpr auto town = "Area10", beach = "Area11";
-constexpr auto boss = "Fish801", waters = "Boss02", lair = "Boss02a";
+constexpr story::Boss chapterBoss = story::bossOf("Fish801");
+constexpr auto boss = chapterBoss.fish, waters = chapterBoss.group, lair = chapterBoss.spawner;
 constexpr auto casketTrigger = "MainStoryRyu001-1", casket = "MainStoryRyu001-2", crowdTrigger = "MainStoryRyu001-3";
 constexpr auto bigLitter = "MainStoryGomi06", bossShadow = "MainFishEvent01", dancingBoss = "MainFishEvent02";
 constexpr auto tackleShop = "ZovraShop_03";
@@ -182,7 +184,7 @@ Routine crowdFrets()
     co_await begin();
     co_await fadeIn();
     showAll(crowd, true);
-    warpTo("MobRyu001", "Left"); // the trigger spans the town
+    face("Player", Right);
     meanwhile(pigWarp());
     face("Pig", Right);
     co_await fadeOut();
@@ -265,6 +267,7 @@ Routine setOutForBeach()
     advanceFlag(aged, sentToBeach);
     addFlag("CheckArea10");
     save(true, true);
+    idle();
 }
 
 // The litter
@@ -315,6 +318,7 @@ Routine beginHunt()
     co_await coverAndClose();
     pigFollows(beachPig);
     hideProp(bossShadow);
+    co_await zoomOut();
     co_await fadeOut();
     music("bgm_area01");
     eventOff();
@@ -323,6 +327,7 @@ Routine beginHunt()
     markFish(boss);
     advanceFlag(tidying, hunting);
     save(false);
+    idle();
 }
 
 // After the catch
@@ -411,6 +416,7 @@ Routine townGivesThanks()
     pairFaces(Up, Up, honouredPig);
     co_await fadeOut();
     music("bgm_event01");
+    eventOff();
     co_await talk(honouredPig, 1);
 }
 
@@ -449,6 +455,7 @@ void closeChapter()
     }
     gameMain().CheckQuestActive(town);
     save(false);
+    idle();
 }
 
 Routine celebrate()
@@ -507,8 +514,6 @@ MainStoryRyu::MainStoryRyu()
 
 void MainStoryRyu::Init()
 {
-    advanceFlag(caught, hunting); // only a catch leads into the scenes that were cut short
-
     if (hasFlag(letIn)) {
         gatekeeperStandsAside();
         showProp(casketTrigger, casket);

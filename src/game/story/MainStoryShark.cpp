@@ -1,29 +1,28 @@
 #include "game/story/MainStoryShark.h"
 
 #include "data/master/AreaData.h"
+#include "data/player/PlayerData.h"
 #include "game/events/EventControl.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/FishingControl.h"
 #include "game/stage/GameMain.h"
 #include "game/story/BoatStage.h"
+#include "game/story/StoryFish.h"
 
 using namespace scene;
 
 namespace {
 
 constexpr BoatStage nextBoat{3};
-constexpr auto shark = "Fish803", waters = "Boss04", town = "Area21", townMusic = "bgm_area10";
+constexpr story::Boss great = story::bossOf("Fish803");
+constexpr auto shark = great.fish, waters = great.group, town = "Area21", townMusic = "bgm_area10";
 constexpr auto fisherman = "Zovrabito01a", shop = "ZovraShop_06", standIn = "Pig001-20", spectacle = "SharkFishEvent01";
 constexpr auto arrived = "MainStoryShark001", caught = "MainStoryShark003a", complete = "MainStorySharkComplete";
 
 // One fish to catch. Three remoras come first, then the shark that they ride on.
-struct Hunt {
-    const char *flag, *spawner, *mapIcon, *textAfter;
-};
-constexpr Hunt decoys[]{{"MainStoryShark002", "Boss04b", "MainStoryShark02", "MainStoryShark02a"},
-                        {"MainStoryShark002a", "Boss04a", "MainStoryShark03", "MainStoryShark02aa"},
-                        {"MainStoryShark002b", "Boss04c", "MainStoryShark04", "MainStoryShark02b"}};
-constexpr Hunt lastHunt{"MainStoryShark003", "Boss04d", "MainStoryShark05", nullptr};
+using Hunt = story::Decoy;
+constexpr auto& decoys = story::decoys;
+constexpr Hunt lastHunt{"MainStoryShark003", great.spawner, "MainStoryShark05", nullptr, nullptr};
 
 constexpr const char* crowd[]{"Zovrabito01Shark", "Shop99Shark", "Shio04Shark", "Kurofuku06aShark",
                               "Kurofuku06bShark", "Fugu01Shark", "Mob054Shark", "Mob055Shark",
@@ -32,14 +31,20 @@ constexpr const char* relievedTownsfolk[]{"Mob057", "Mob058", "Mob059", "Mob061"
 
 const Hunt* presentDecoy()
 {
-    const Hunt* hunt = std::ranges::find_if(decoys, [](const Hunt& decoy) { return hasFlag(decoy.flag); });
+    const Hunt* hunt = std::ranges::find_if(decoys, [](const Hunt& decoy) { return hasFlag(decoy.stage); });
     return hunt == std::end(decoys) ? nullptr : hunt;
+}
+
+// Only the hunted decoy's waters hold one; at the last hunt none do.
+void setDecoysAside(const Hunt& hunt)
+{
+    for (const Hunt& decoy : decoys)
+        AreaData::m_Instance->GetAreaParam(decoy.spawner)->m_MaxSpawn = &decoy == &hunt ? 1 : 0;
 }
 
 void openHunt(const Hunt& hunt)
 {
-    for (const Hunt& decoy : decoys)
-        AreaData::m_Instance->GetAreaParam(decoy.spawner)->m_MaxSpawn = &decoy == &hunt ? 1 : 0;
+    setDecoysAside(hunt);
     openSpawner(waters, hunt.spawner, true);
 }
 
@@ -47,7 +52,7 @@ void moveOn(const char* from, const Hunt& to)
 {
     openHunt(to);
     notePosition();
-    advanceFlag(from, to.flag);
+    advanceFlag(from, to.stage);
     finish();
 }
 
@@ -120,6 +125,7 @@ Routine hearTheirTrouble()
     warpTo(fisherman, "Top");
     co_await pigWarp(Right);
     pairFaces(Down);
+    face(fisherman, Up);
     face("Shop99a", Up);
     co_await raiseCurtain();
     speaker(fisherman);
@@ -192,14 +198,18 @@ Routine crowdFlees()
     co_await pigWarp(Up);
     pairFaces(Right);
     changeArea(town);
-    openHunt(lastHunt);
-    co_await seconds(2);
+    setDecoysAside(lastHunt);
+    co_await openSpawnersInTurn(waters, lastHunt.spawner);
+    co_await seconds(1);
+    markFish(shark);
     co_await fadeOut();
     changeMusic(townMusic);
     eventOff();
     mapIcon(lastHunt.mapIcon);
+    hideProp(spectacle);
+    playerData().SetLastAreaID(town);
     notePosition();
-    advanceFlag(decoys[2].flag, lastHunt.flag);
+    advanceFlag(decoys[2].stage, lastHunt.stage);
     finish();
 }
 
@@ -207,7 +217,7 @@ Routine crowdFlees()
 
 Routine registerShark()
 {
-    advanceFlag(lastHunt.flag, caught);
+    advanceFlag(lastHunt.stage, caught);
     closeSpawner(waters, lastHunt.spawner);
     co_await breakOff();
     afterBossCatch();
@@ -265,10 +275,15 @@ MainStoryShark::MainStoryShark()
 
 void MainStoryShark::Init()
 {
-    // Saved between the catch and the reward: the shark is there to be caught again.
-    advanceFlag(caught, lastHunt.flag);
+    // Saved between the catch and the reward (the catch keeps the controls until the book opens): the shark is
+    // there to be caught again, and the aquarium gives back what its registration paid, which the catch pays anew.
+    if (hasFlag(caught)) {
+        advanceFlag(caught, lastHunt.stage);
+        if (playerData().CheckFishReg(shark))
+            playerData().SetBuildingMoney("Building01", -bossShare(shark));
+    }
 
-    const Hunt* hunt = hasFlag(lastHunt.flag) ? &lastHunt : presentDecoy();
+    const Hunt* hunt = hasFlag(lastHunt.stage) ? &lastHunt : presentDecoy();
     if (hasFlag(arrived)) {
         mapIcon("MainStoryShark01");
         showProp("MainStoryShark02");
@@ -311,8 +326,8 @@ Steps MainStoryShark::MainStoryShark002()
 {
     return {
         {"#", decoyIsCaught, Fired::ByGame},
-        {"a", [] { moveOn(decoys[0].flag, decoys[1]); }},
-        {"aa", [] { moveOn(decoys[1].flag, decoys[2]); }},
+        {"a", [] { moveOn(decoys[0].stage, decoys[1]); }},
+        {"aa", [] { moveOn(decoys[1].stage, decoys[2]); }},
         {"c", sharkRises},
         {"cc", [] { face("Pig", Left); }},
         {"d", crowdFlees},

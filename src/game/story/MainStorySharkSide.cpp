@@ -20,7 +20,6 @@ Routine findChild()
     removeMapIcon("MainStoryShark08");
     icon(lostChild, Icon::None);
     co_await curtain();
-    warpTo(lostChild, "Bottom");
     co_await pigWarp();
     pairFaces(Up);
     co_await raiseCurtain();
@@ -33,6 +32,7 @@ Routine takeChildHome()
     co_await begin();
     co_await fadeIn();
     show(childAtHome);
+    face(childAtHome, Right);
     warpTo(childAtHome, "Right");
     changeArea("Area21");
     co_await pigWarp();
@@ -95,6 +95,7 @@ Routine guardsTakeTheirPost()
     co_await cameraBack();
     stopMusic(1);
     co_await coverAndClose();
+    co_await zoomOut();
     show("Kurofuku06a", "Kurofuku06b", "Shio04");
     hide(senior, junior);
     co_await fadeOut();
@@ -202,14 +203,11 @@ Routine shioRejoices()
     co_await cheer({happyShio, "Pig"}, "result_boss");
     co_await seconds(2);
     music("bgm_event01");
-    face(happyShio, Right);
-    pairFaces(Left);
     co_await talk(shio, 5);
 }
 
 void openMansion()
 {
-    changeMusic(coastMusic);
     eventOff();
     MainStoryPen::dismissGateGuards();
     advanceFlag("CheckShioEvent03c", "CheckShioEvent03");

@@ -1,10 +1,15 @@
 // Conversations and the commands of their lines, played with the real buttons.
+#include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Image.h"
 #include "game/events/EventControl.h"
 #include "game/events/TextControl.h"
 #include "game/events/UIText.h"
 #include "game/events/Verbs.h"
+#include "game/stage/CharaControl.h"
 #include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Walk.h"
@@ -129,4 +134,52 @@ TEST(SceneCommands, AWalkTurnsTheCornerThatItsSideAsksFor)
         game.waitUntil([&] { return !walk.isRunning(); }, "the walk");
         EXPECT_EQ(scene::where("Mob118"), target);
     }
+}
+
+// Past the end of the talk list too: the number counts on from the one that is saved.
+TEST(LineCommands, NextEventCountsOnFromTheSavedNumber)
+{
+    BegunGame game;
+    for (const auto& [saved, next] : {std::pair{"1", "2"}, {"", "2"}, {"7", "8"}}) {
+        scene::marker("Mob118").m_Value.at(0) = saved;
+        scene::speaker("Mob118");
+        open(game, {{"@Chara", "…", "NextEvent"}});
+        EXPECT_EQ(scene::marker("Mob118").m_Value.at(0), next) << saved;
+        readOn(game);
+    }
+}
+
+TEST(DialogueWindow, TheTapSwitchTakesItsImagesAlongAndAResetRewindsTheWindow)
+{
+    BegunGame game;
+    UIText& window = scene::window();
+    open(game, {{"@Chara", "…", ""}, {"@Chara", "…", ""}});
+    for (const bool on : {false, true}) {
+        window.ChangeTap(on);
+        EXPECT_EQ(window.m_Tap->isShown(), on);
+        for (const Ref<Image>& image : window.m_TapIcons)
+            EXPECT_EQ(image->isEnabled(), on);
+    }
+    ClipPlayer& opening = window.node().get<ClipPlayer>();
+    game.wait(0.1f);
+    ASSERT_GT(opening.time(GameConstant::UIANIME_TEXT_SHOW), 0);
+    window.ResetText();
+    EXPECT_EQ(opening.time(GameConstant::UIANIME_TEXT_SHOW), 0);
+    EXPECT_TRUE(window.m_TalkID.empty());
+}
+
+// Beside someone, on one of the four sides, the two face each other; a side without an anchor turns nobody.
+TEST(SceneCommands, AWarpToAnUnknownSideMovesThePlayerAndTurnsNobody)
+{
+    BegunGame game;
+    scene::face("Mob118", scene::Left);
+    scene::face("Player", scene::Right);
+    eventControl().CharaWarp(scene::marker("Mob118"), "Side");
+    EXPECT_LT(glm::distance(player().m_Chara->node().position(), scene::actor("Mob118").position()), 0.01f);
+    EXPECT_EQ(scene::chara("Mob118").m_Direction, scene::Left);
+    EXPECT_EQ(player().m_Chara->m_Direction, scene::Right);
+
+    eventControl().CharaWarp(scene::marker("Mob118"), "Top");
+    EXPECT_EQ(scene::chara("Mob118").m_Direction, scene::Up);
+    EXPECT_EQ(player().m_Chara->m_Direction, scene::Down);
 }

@@ -96,11 +96,16 @@ TEST(Errands, ItemControlsFollowTheirFlagsAtStart)
     }
 }
 
+// Also after a restart since the catch, at which the book has already registered the boss.
 TEST(BuildingTutorial, EveryBossFishLeavesTheTanksAndRaisesTheIncomeOnce)
 {
     for (const Strings& answers : {Strings{}, Strings{"だよねー", "そーだね", "ここまで来る\nのは大変"}}) {
-        BegunGame game({.moreFlags = {"TutorialBuildingEvent002-1"}, .fish = {{"Fish800"}, {"Fish002"}, {"Fish800"}}},
+        Strings flags{"TutorialBuildingEvent002-1"};
+        if (!answers.empty())
+            flags.push_back("BossEvent001Complete");
+        BegunGame game({.moreFlags = flags, .fish = {{"Fish800"}, {"Fish002"}, {"Fish800"}}},
                        {.pictures = "boss-at-home"});
+        ASSERT_EQ(playerData().CheckFishReg("Fish800"), !answers.empty());
         const int income = playerData().GetBuildingState("Building01")->m_Money;
         scene::eventOn();
         scene::fire("BuildingTutorial002a");

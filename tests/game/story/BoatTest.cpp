@@ -158,3 +158,29 @@ TEST(Bosses, KeepTheirMarkAfterARestart)
         EXPECT_EQ(marked, bosses);
     }
 }
+
+// The crossing changes the boat under the player where the player is; the far block goes with the cheer, and the
+// boat is left facing on, up the map.
+TEST(Passages, ACrossingTurnsTheBoatOnAndOpensTheFarSideWithTheCheer)
+{
+    for (BoatStage stage{1}; stage.number <= BoatStage::count; ++stage.number) {
+        SCOPED_TRACE(stage.stem());
+        Strings flags = flagsBefore(stage.number);
+        flags.push_back(stage.launched());
+        BegunGame game({.moreFlags = flags});
+        const bool farBlockStands = gameMain().GetUnlockObject(stage.farBlock()).at(0)->isShown();
+        putPlayerAt(game, beforePassage[stage.number - 1]);
+        const float across = player().node().position().x;
+        walkInto(game, *gameMain().GetUnlockObject(stage.nearBlock()).at(0));
+        game.waitUntil([&] { return shownTextId() == stage.nearBlock(); }, "the crossing's words");
+        if (stage.number == 1)
+            EXPECT_FLOAT_EQ(player().node().position().x, across);
+        EXPECT_EQ(gameMain().GetUnlockObject(stage.farBlock()).at(0)->isShown(), farBlockStands);
+        readOn(game);
+        if (stage.number == 1)
+            continue;
+        ASSERT_TRUE(hasFlag(stage.complete()));
+        EXPECT_TRUE(player().m_Chara->m_Boat.at(0)->isShown());
+        EXPECT_FALSE(gameMain().GetUnlockObject(stage.farBlock()).at(0)->isShown());
+    }
+}
