@@ -66,8 +66,8 @@ StoreMap EarlierRelease::convertAmfObject(const AmfValue& object)
     for (const auto& [key, member] : object.members) {
         if (becomesDictionary(member->shape, Shape::Object))
             values[key] = hashtableToDictionary(*member);
-        else if (member->shape == Shape::List)
-            values[key] = member->list;
+        else if (member->shape == Shape::List) // a vector of one kind: only arrays of any values are taken over
+            values[key] = std::monostate();
         else
             values[key] = toStoreValue(member->scalar);
     }
