@@ -143,10 +143,16 @@ struct SectionResult {
     bool gatesFlush = true;
 };
 
-// The bare name of the calling operation, without its class, its result and its parameters.
+// The bare name of the calling operation, without its scope, its result and its parameters.
 std::string_view memberName(std::string_view function)
 {
-    function = function.substr(0, function.find('('));
+    size_t end = function.rfind(')');
+    for (int depth = 0; end != std::string_view::npos && end > 0; --end) {
+        depth += function[end] == ')' ? 1 : function[end] == '(' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    function = function.substr(0, end);
     return function.substr(function.find_last_of(": ") + 1);
 }
 
