@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "base/Fault.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "data/store/AmfReader.h"
 #include "data/store/MySqlLiteManager.h"
@@ -154,6 +155,7 @@ protected:
     Update()
     {
         file = root / "files" / MySqlLiteManager::FileName;
+        fs::create_directories(file.parent_path());
         fs::create_directories(earlier);
         fs::copy(Assets::programFolder() / "fixtures/earlier/Local Store", earlier, fs::copy_options::recursive);
     }
@@ -215,6 +217,23 @@ TEST_F(Update, TakesTheDatabaseOverTheSharedObjects)
     EXPECT_EQ(row("odd"), "Q x"); // unread, and kept
     EXPECT_EQ(ask("SELECT count(*) FROM etc_data_game_vosk WHERE key = 'fishing'"), "0");
     EXPECT_EQ(folder(), before);
+}
+
+// In debug mode the store traces each step of the import; the game runs without it.
+TEST_F(Update, TracesItsStepsInDebugMode)
+{
+    Strings lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    MySQL(file, Table, true);
+    setLogSink(before);
+    std::erase_if(lines, [](const std::string& line) {
+        return !line.ends_with("True") && !text::contains(line, "DB") && !text::contains(line, "コンバート完了")
+            && !text::contains(line, "dataに移す");
+    });
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::MatchesRegex("ある？.*/Local Store/game_vosk_prim :::True"),
+                                     "過去DBがMyFileObject", "コンバート完了", "コンバート完了",
+                                     "sharedObject[etc_data_game_vosk]のデータをdataに移す"));
 }
 
 } // namespace
