@@ -104,6 +104,7 @@ void MainScene::AdjustUI(float shift)
 
 void MainScene::HouchiBonus()
 {
+    logInfo("Test");
     for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) {
         if (building->stands())
             building->UpdateBuilding();
