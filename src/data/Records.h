@@ -28,7 +28,7 @@ Shared<T> lookUpRecord(const Records<T>& records, std::string_view key, std::str
 {
     Shared<T> record = findRecord(records, key, field);
     if (!record)
-        logWarning("ID Not Found: {}", key);
+        logWarning("ID Not Found");
     return record;
 }
 

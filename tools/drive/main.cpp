@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -54,6 +56,12 @@ void addSaveOptions(CLI::App& app, PreparedSave& save)
     app.add_option("--level", save.level, "With --begun: the level");
 }
 
+uint64_t freshSeed()
+{
+    std::random_device device;
+    return uint64_t(device()) << 32 | device();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,7 +71,8 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", options.dataFolder, "Play on this data folder (default: a scratch one)");
     app.add_option("--from", options.checkpoint, "Start from a copy of this checkpoint");
     app.add_option("--scene", options.scene, "Load only this scene file, to look at it");
-    app.add_option("--seed", options.seed, "The seed of all chance");
+    std::optional<uint64_t> seed;
+    app.add_option("--seed", seed, "The seed of all chance (default: a new one for each run, which is printed)");
     app.add_flag("--development", options.development, "Show the debug controls");
     bool begun = false;
     PreparedSave save;
@@ -71,6 +80,9 @@ int main(int argc, char** argv)
     addSaveOptions(app, save);
     app.footer(listVerbs());
     CLI11_PARSE(app, argc, argv);
+    // Runs chained on one data folder must not draw the same ids: two fish would share one.
+    options.seed = seed.value_or(freshSeed());
+    fmt::print(stderr, "seed {}\n", options.seed);
 
     int number = 0;
     try {

@@ -61,7 +61,7 @@ Shared<AreaData::AreaParam> AreaData::GetAreaFish(std::string_view fishId) const
                 return group;
         }
     }
-    logWarning("ID Not Found: {}", fishId);
+    logWarning("ID Not Found");
     return nullptr;
 }
 

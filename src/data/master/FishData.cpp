@@ -84,7 +84,7 @@ Shared<FishData::FishParam> FishData::GetFishParamName(std::string_view name) co
 {
     auto fish = findRecord(m_FishParams, name, &FishParam::m_Name);
     if (!fish)
-        logInfo("Not Found: {}", name);
+        logInfo("Not Found");
     return fish;
 }
 

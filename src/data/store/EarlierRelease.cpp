@@ -48,9 +48,18 @@ StoreDictionary hashtableToDictionary(const AmfValue& collection)
     return dictionary;
 }
 
+std::string sharedObjectName(const std::string& table)
+{
+    return text::replace(table, TablePrefix, "") + SharedObjectMark;
+}
+
 } // namespace
 
-EarlierRelease::EarlierRelease(const fs::path& dataFolder) : m_folder(getDirectoryInfoByPlatform(dataFolder)) {}
+EarlierRelease::EarlierRelease(const fs::path& dataFolder, bool debugMode)
+    : m_folder(getDirectoryInfoByPlatform(dataFolder))
+    , m_debug(debugMode)
+{
+}
 
 fs::path EarlierRelease::getDirectoryInfoByPlatform(const fs::path& dataFolder)
 {
@@ -66,8 +75,8 @@ StoreMap EarlierRelease::convertAmfObject(const AmfValue& object)
     for (const auto& [key, member] : object.members) {
         if (becomesDictionary(member->shape, Shape::Object))
             values[key] = hashtableToDictionary(*member);
-        else if (member->shape == Shape::List)
-            values[key] = member->list;
+        else if (member->shape == Shape::List) // a vector of one kind: only arrays of any values are taken over
+            values[key] = std::monostate();
         else
             values[key] = toStoreValue(member->scalar);
     }
@@ -79,8 +88,18 @@ bool EarlierRelease::hasDatabase() const
     return isFile(m_folder / DatabaseFile);
 }
 
+bool EarlierRelease::hasSharedObject(const std::string& table) const
+{
+    const bool found = isFile(m_folder / sharedObjectName(table));
+    if (m_debug)
+        logInfo("ある？{}/{} :::{}", m_folder.string(), sharedObjectName(table), found ? "True" : "False");
+    return found;
+}
+
 std::vector<etc_data> EarlierRelease::convertOldDatabase(const std::string& table) const
 {
+    if (m_debug)
+        logInfo("vosk.dbをコンバートします");
     std::vector<etc_data> records;
     try {
         const SQLite::Database database((m_folder / DatabaseFile).string(), SQLite::OPEN_READONLY);
@@ -93,9 +112,12 @@ std::vector<etc_data> EarlierRelease::convertOldDatabase(const std::string& tabl
 
 StoreMap EarlierRelease::sharedObject(const std::string& table) const
 {
-    if (!isFile(m_folder / (text::replace(table, TablePrefix, "") + SharedObjectMark)))
-        return {};
-    return ReadFileStream()[table];
+    if (m_debug)
+        logInfo("過去DBがMyFileObject");
+    StoreMap values = ReadFileStream()[table];
+    if (m_debug)
+        logInfo("sharedObject[{}]のデータをdataに移す", table);
+    return values;
 }
 
 std::map<std::string, StoreMap> EarlierRelease::ReadFileStream() const
@@ -112,10 +134,13 @@ std::map<std::string, StoreMap> EarlierRelease::ReadFileStream() const
         try {
             const auto object = AmfReader::readObject(text::readFile(path).value_or(""));
             const std::string table = std::string(TablePrefix) + text::replace(file, SharedObjectMark, "");
-            if (object)
-                sharedObjects[table] = convertAmfObject(*object);
-            else
+            if (!object) {
                 logWarning("{} is null object.", file);
+                continue;
+            }
+            sharedObjects[table] = convertAmfObject(*object);
+            if (m_debug)
+                logInfo("コンバート完了");
         } catch (const Fault& fault) {
             logWarning("{}はコンバートできないファイルです ({})", file, fault.what());
         }

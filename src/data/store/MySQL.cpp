@@ -69,12 +69,13 @@ void MySQL::createTable(const std::filesystem::path& folder)
     SQLite::Transaction transaction(*manager);
     manager->exec("CREATE TABLE IF NOT EXISTS " + name
                   + "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
-    const EarlierRelease earlier(folder);
+    const EarlierRelease earlier(folder, debuging);
+    const bool sharedObjectLeft = earlier.hasSharedObject(name);
     if (earlier.hasDatabase()) {
         for (const etc_data& record : earlier.convertOldDatabase(name))
             upload(record);
         load();
-    } else {
+    } else if (sharedObjectLeft) {
         data = dataLast = earlier.sharedObject(name);
         for (const auto& [key, value] : data)
             upload(codec::createRecord(key, value));

@@ -5,6 +5,7 @@
 Shared<MySQL> MySqlLiteManager::getLocal(const std::filesystem::path& dataFolder, const std::string& tableName,
                                          bool debugMode)
 {
+    logInfo("{}", (dataFolder / FileName).string());
     const std::string table = "etc_data_" + tableName;
     Shared<MySQL>& store = Engine::system<MySqlLiteManager>().mysqls[table];
     if (!store) {

@@ -3,6 +3,7 @@
 #include "base/Number.h"
 #include "data/GameConstant.h"
 #include "data/GameUtils.h"
+#include "data/MyUtil.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -64,6 +65,8 @@ bool BuildingControl::stands() const
 void BuildingControl::UpdateBuildingCoin()
 {
     const PlayerData::PlayerBuildingState& building = *record();
+    // The coins stored are counted up to now, full or not, so the idle bonus begins from here.
+    playerData().SetBuildingLastTime(m_ID, number::toText(MyUtil::GetMsec()));
     if (building.m_LastMoney >= building.m_Limit)
         return;
     m_MoneyTemp += float(building.m_Money) / SecondsAnHour;

@@ -105,6 +105,16 @@ struct Keys {
     }
 
     template <class T>
+    bool holds(const std::string& key) const
+    {
+        const StoreValue* value = find(key);
+        if constexpr (std::is_same_v<T, int64_t>)
+            return std::holds_alternative<int64_t>(*value) || std::holds_alternative<int>(*value);
+        else
+            return std::holds_alternative<Stored<T>>(*value);
+    }
+
+    template <class T>
     T get(const std::string& key) const
     {
         if constexpr (std::is_same_v<T, Vec3>) {
@@ -125,7 +135,8 @@ struct Keys {
     template <class Record>
     void writeRecord(const Record& record) const
     {
-        SaveLayout<Record>::fields([&](const char* name, auto field) { set(keyOf<Record>(name), record.*field); });
+        SaveLayout<Record>::fields(
+            [&](const char* name, auto field, auto...) { set(keyOf<Record>(name), record.*field); });
     }
 
     template <class Record>
@@ -142,12 +153,18 @@ struct Keys {
         });
     }
 
+    // Over the record as it stands, for the fields that keep their value.
     template <class Record>
-    Record readRecord() const
+    Record readRecord(Record record) const
     {
-        Record record;
-        SaveLayout<Record>::fields(
-            [&]<class T>(const char* name, T Record::*field) { record.*field = get<T>(keyOf<Record>(name)); });
+        SaveLayout<Record>::fields([&]<class T, class... Options>(const char* name, T Record::*field, Options...) {
+            const std::string key = keyOf<Record>(name);
+            if constexpr ((std::is_same_v<Options, KeptIfOtherKind> || ...)) {
+                if (find(key) && !holds<T>(key))
+                    return;
+            }
+            record.*field = get<T>(key);
+        });
         return record;
     }
 
@@ -198,7 +215,7 @@ bool tryRead(T& target, Read read)
 template <class Record>
 bool tryRead(const Keys& keys, Record& record)
 {
-    return tryRead(record, [&] { return keys.readRecord<Record>(); });
+    return tryRead(record, [&] { return keys.readRecord<Record>(record); });
 }
 
 template <class Record>

@@ -143,10 +143,23 @@ struct SectionResult {
     bool gatesFlush = true;
 };
 
+// The bare name of the calling operation, without its scope, its result and its parameters.
+std::string_view memberName(std::string_view function)
+{
+    size_t end = function.rfind(')');
+    for (int depth = 0; end != std::string_view::npos && end > 0; --end) {
+        depth += function[end] == ')' ? 1 : function[end] == '(' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    function = function.substr(0, end);
+    return function.substr(function.find_last_of(": ") + 1);
+}
+
 void reportFailure(std::span<const SectionResult> results, const std::source_location& caller)
 {
-    const std::string message =
-        fmt::format("SaveAllState ({}() at {}:{})", caller.function_name(), caller.file_name(), caller.line());
+    const std::string message = fmt::format("SaveAllState ({}() at {}:{})", memberName(caller.function_name()),
+                                            caller.file_name(), caller.line());
     logWarning("{}", message);
     MyFirebase& crashReports = MyFirebase::Instance();
     for (const SectionResult& result : results)
@@ -266,6 +279,61 @@ bool SaveDataControl::CheckLoadState()
 {
     SendEvent();
     return failedSections().empty();
+}
+
+bool SaveDataControl::loadsWhole(const std::string& suffix)
+{
+    const SaveCopy saved = copy(suffix);
+    const auto loads = [&saved]<class Section>(Section section) { return saved.read(section); };
+    Records<PlayerData::PlayerItemState> items;
+    Strings flags;
+    std::string event;
+    return loads(PlayerData::PlayerSystemState()) && loads(PlayerData::PlayerMainState())
+        && loads(PlayerData::PlayerSubState()) && saved.read(items) && !items.empty() && saved.readFlags(flags)
+        && !flags.empty() && loads(Records<PlayerData::PlayerAquaState>())
+        && loads(Records<PlayerData::PlayerFishState>()) && loads(Records<PlayerData::BossFishState>())
+        && loads(Records<PlayerData::PlayerBuildingState>()) && loads(Records<PlayerData::PlayerQuestState>())
+        && loads(Records<PlayerData::PlayerEffectState>()) && saved.readEvent(event) && charactersLoad(saved)
+        && loads(Records<SavedBox>());
+}
+
+bool SaveDataControl::MakeDoWithEitherCopy()
+{
+    if (failedSections().empty() || loadsWhole(SaveCopy::BackupSuffix))
+        return false;
+    SendEvent();
+    logWarning("The backup cannot mend the save: going on with what either copy holds whole");
+    const bool itemsLost = !m_LoadCheckItem, tanksLoaded = m_LoadCheckAqua;
+    using Loader = bool (SaveDataControl::*)(const std::string&);
+    const std::pair<bool*, Loader> sections[] = {
+        {&m_LoadCheckSystem, &SaveDataControl::LoadSystemState},
+        {&m_LoadCheckMain, &SaveDataControl::LoadMainState},
+        {&m_LoadCheckSub, &SaveDataControl::LoadSubState},
+        {&m_LoadCheckItem, &SaveDataControl::LoadItemState},
+        {&m_LoadCheckFlag, &SaveDataControl::LoadEventFlagState},
+        {&m_LoadCheckAqua, &SaveDataControl::LoadAquaState},
+        {&m_LoadCheckFish, &SaveDataControl::LoadFishState},
+        {&m_LoadCheckBoss, &SaveDataControl::LoadBossFishState},
+        {&m_LoadCheckBuilding, &SaveDataControl::LoadBuildingState},
+        {&m_LoadCheckQuest, &SaveDataControl::LoadQuestState},
+        {&m_LoadCheckEffect, &SaveDataControl::LoadEffectState},
+        {&m_LoadCheckNowEvent, &SaveDataControl::LoadEventState},
+        {&m_LoadCheckNPC, &SaveDataControl::LoadNPCState},
+        {&m_LoadCheckBox, &SaveDataControl::LoadBoxState},
+    };
+    for (const auto& [loaded, load] : sections) {
+        if (*loaded)
+            continue;
+        // A section that neither copy holds keeps what it had, which the repairs fill in: it is whole either way.
+        if (!(this->*load)(SaveCopy::BackupSuffix))
+            logWarning("A section is lost from both copies; it begins afresh");
+        *loaded = true;
+    }
+    // The tanks kept only the fish of the items that were there when they loaded.
+    if (itemsLost && tanksLoaded)
+        LoadAquaState(Live);
+    m_madeDo = true;
+    return true;
 }
 
 void SaveDataControl::SendEvent()

@@ -36,6 +36,12 @@ public:
 
     void LoadAllState();
     bool CheckLoadState(); // reports each section that failed
+    // A restore mends a damaged save only if the backup loads whole. Where it does not, the recovery popup would come
+    // back at every start, so the game goes on instead: this reports the sections that failed, takes from the backup
+    // each of them that it holds whole, leaves the others as they are for the repairs to fill in, and gives true.
+    // It gives false, and changes nothing, when every section loaded or the backup would load whole.
+    bool MakeDoWithEitherCopy();
+    bool madeDo() const { return m_madeDo; } // the live copy has sections that only the next save will make whole
     void SendEvent();
     void LoadAllStateBackUp(); // copies the backup over the live copy; the next load brings it into the game
 
@@ -101,6 +107,10 @@ private:
 
     static SaveCopy copy(const std::string& suffix);
     Strings failedSections() const;
+    static bool loadsWhole(const std::string& suffix); // without changing anything
+    static bool charactersLoad(const SaveCopy& save);
+
+    bool m_madeDo = false;
 
     bool m_savingAllowed = false;
     Markers m_characterMarkers, m_boxMarkers;

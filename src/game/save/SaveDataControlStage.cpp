@@ -170,6 +170,32 @@ void SaveDataControl::SaveNPCState(const std::string& _AddDataName)
     written.markers = std::move(markers);
 }
 
+namespace {
+
+// The markers that the saved characters are for, and the value lists that the save gives them; none if it is damaged.
+// All are read before any marker changes.
+std::optional<std::pair<std::vector<EventObject*>, std::vector<Strings>>> savedValues(const SaveCopy& save,
+                                                                                      size_t characters)
+{
+    std::vector<EventObject*> markers = markersOf(gameMain().m_CharaList, SaveDataControl::savedMarkerOfCharacter);
+    markers.resize(std::min(markers.size(), characters));
+    std::vector<Strings> values;
+    for (const EventObject* marker : markers) {
+        Strings& loaded = values.emplace_back(marker->m_Value);
+        if (!loaded.empty() && !save.readTalk(marker->m_ID, loaded.front()))
+            return std::nullopt;
+    }
+    return std::pair(std::move(markers), std::move(values));
+}
+
+} // namespace
+
+bool SaveDataControl::charactersLoad(const SaveCopy& save)
+{
+    Records<SavedCharacter> characters;
+    return save.read(characters) && savedValues(save, characters.size());
+}
+
 bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
 {
     const SaveCopy save = copy(_AddDataName);
@@ -178,14 +204,10 @@ bool SaveDataControl::LoadNPCState(const std::string& _AddDataName)
         return false;
     reportLengths(characters.size(), gameMain().m_CharaList.size());
 
-    std::vector<EventObject*> markers = markersOf(gameMain().m_CharaList, savedMarkerOfCharacter);
-    markers.resize(std::min(markers.size(), characters.size()));
-    std::vector<Strings> values; // all are read before any marker changes
-    for (const EventObject* marker : markers) {
-        Strings& loaded = values.emplace_back(marker->m_Value);
-        if (!loaded.empty() && !save.readTalk(marker->m_ID, loaded.front()))
-            return false;
-    }
+    auto saved = savedValues(save, characters.size());
+    if (!saved)
+        return false;
+    auto& [markers, values] = *saved;
     for (size_t i = 0; i < markers.size(); ++i) {
         EventObject& marker = *markers[i];
         const SavedCharacter& saved = *characters[i];

@@ -6,6 +6,8 @@
 
 // Follows a field that is written but never read back.
 struct WriteOnly {};
+// Follows a field whose stored value, when it is of another kind, is passed over: the field keeps what it had.
+struct KeptIfOtherKind {};
 
 template <class Record>
 struct SaveLayout;
@@ -41,7 +43,7 @@ struct SaveLayout<PlayerData::PlayerMainState> {
     static void fields(auto visit)
     {
         visit(SAVED(m_Lv));
-        visit(SAVED(m_Exp));
+        visit(SAVED(m_Exp), KeptIfOtherKind()); // taken as it is, or widened, or else left alone
         visit(SAVED(m_Money));
         visit(SAVED(m_Dia));
         visit(SAVED(m_Hp));

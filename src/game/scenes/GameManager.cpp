@@ -136,12 +136,14 @@ bool GameManager::loadOrBegin()
         InitFirst();
         return true;
     }
+    // Where the backup could not mend a damaged save either, the game goes on with what each copy holds whole.
+    const bool restorable = m_Save->hasBackup() && !m_Save->MakeDoWithEitherCopy();
     start(RecoverySendEvent());
     SaveDataRecovery& repair = *m_SaveRecovery;
     repair.m_RecoveryCheckDefault = repair.DefaultRecovery();
     repair.m_RecoveryCheckQuest = repair.SaveQuestRecovery();
     repair.m_RecoveryCheckAqua = repair.SaveAquaRecovery();
-    if (m_Save->hasBackup()) {
+    if (restorable) {
         if (!m_Save->CheckLoadState())
             return false;
         logInfo("Load OK");
@@ -209,6 +211,8 @@ void GameManager::writeBackup()
     if (replacing ? !m_Save->CheckLoadState() : !isPastIntro())
         return;
     logInfo("{}", replacing ? "Save OK" : "Recovery Save OK");
+    if (m_Save->madeDo())
+        m_Save->SaveAllState(true); // the live copy still holds what could not be loaded
     m_Save->SaveAllStateBackUp();
 }
 

@@ -103,6 +103,7 @@ void MainScene::AdjustUI(float shift)
 
 void MainScene::HouchiBonus()
 {
+    logInfo("Test");
     for (const Ref<BuildingControl>& building : gameMain().m_PlayerBuildingList) {
         if (building->stands())
             building->UpdateBuilding();
@@ -110,13 +111,17 @@ void MainScene::HouchiBonus()
     if (playerData().m_BuildingState.at(0)->m_MoneyLevel <= 0)
         return;
     const Shared<PlayerData::PlayerBuildingState> record = playerData().GetBuildingState(aquarium);
+    const std::string now = number::toText(MyUtil::GetMsec());
     if (!number::tryLong(record->m_LastTime))
-        record->m_LastTime = number::toText(MyUtil::GetMsec());
+        record->m_LastTime = now;
     // A clock that was set back takes nothing out of the store.
     const int64_t away = std::max<int64_t>(MyUtil::getElapsedTime(number::toLong(record->m_LastTime)), 0);
     const int64_t earned = record->m_Money * (away / TimeSpan::Second) / 3600;
     const int stored = int(std::min<int64_t>(record->m_Limit, earned + record->m_LastMoney));
     playerData().SetBuildingLastMoney(aquarium, stored);
+    // The time away is paid for now. A save from here on, the start-up's backup among them, must not leave it to be
+    // paid again by the next start, after a kill or a restore.
+    playerData().SetBuildingLastTime(aquarium, now);
     gameMain().m_PlayerBuildingList.at(0)->UpdateBuilding();
     if (away >= longAbsence && stored >= record->m_Limit / 2) {
         popups().HouchiPop(true);

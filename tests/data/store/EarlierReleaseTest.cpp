@@ -1,7 +1,13 @@
 #include "StoreFixture.h"
 #include "base/Fault.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "data/store/AmfReader.h"
+#include "data/store/MySqlLiteManager.h"
+#include "engine/assets/Assets.h"
+#include "shell/SoundManager.h"
+#include "support/Robot.h"
+#include "support/verbs/Shell.h"
 
 using namespace std::string_literals;
 
@@ -99,7 +105,7 @@ TEST_F(Import, TakesAnAmf3Object)
     EXPECT_EQ(row("level"), "PI 128");
     EXPECT_EQ(row("debt"), "PI -1");
     EXPECT_EQ(row("born"), "PS 1970/01/02 00:00:00");
-    EXPECT_EQ(row("fish"), "VI 1\n-2\n");
+    EXPECT_EQ(row("fish"), "P null"); // a vector, not an array
     EXPECT_EQ(row("pets"), "AA &key1=0&key2=age&value=3\t\n&key1=1&key2=age&value=4\t\n");
     EXPECT_EQ(row("self"), "P null");
 }
@@ -137,3 +143,97 @@ TEST(AmfReader, RefusesHostileBytes)
     }
     EXPECT_FALSE(AmfReader::readObject(bytes("02 00 01 'a")));
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A player updates the game: its first start finds the folder that the earlier release left, made by
+// fixtures/earlier/make, beside its data folder.
+class Update : public StoreFixture {
+protected:
+    Update()
+    {
+        file = root / "files" / MySqlLiteManager::FileName;
+        fs::create_directories(file.parent_path());
+        fs::create_directories(earlier);
+        fs::copy(Assets::programFolder() / "fixtures/earlier/Local Store", earlier, fs::copy_options::recursive);
+    }
+
+    void leaveDatabase() const
+    {
+        const auto sql = text::readFile(Assets::programFolder() / "fixtures/earlier/database.sql");
+        SQLite::Database(earlier / "voskDB.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql.value());
+    }
+
+    // Every file of the folder, to show that the import leaves it as it was.
+    std::map<fs::path, std::string> folder() const
+    {
+        std::map<fs::path, std::string> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(earlier))
+            files[file.path().filename()] = text::readFile(file.path()).value();
+        return files;
+    }
+
+    void play()
+    {
+        Robot robot({.dataFolder = file.parent_path()});
+        robot.launch();
+        reachTitle(robot);
+        musicMuted = SoundManager::Instance().volumeBGM.mute;
+        effectsMuted = SoundManager::Instance().volumeSE.mute;
+    }
+
+    fs::path earlier = root / "jp.harrowdale.vosk/Local Store";
+    bool musicMuted = false, effectsMuted = true;
+};
+
+TEST_F(Update, TakesOverTheSharedObjectsOfTheGamesStore)
+{
+    const auto before = folder();
+    play();
+    EXPECT_TRUE(musicMuted);
+    EXPECT_FALSE(effectsMuted);
+    EXPECT_EQ(row("System.EventUserKubun"), "PI 1");
+    EXPECT_EQ(row("playerName"), "PS うみ");
+    EXPECT_EQ(row("fishing"), "PI 128");
+    EXPECT_EQ(row("bestSizes"), "A &key1=0&value=12\n&key1=1&value=30.5\n");
+    EXPECT_EQ(row("tanks"), "A &key1=one&value=Theme\n");
+    EXPECT_THAT(row("lastPlayed"), testing::StartsWith("PS 2023/03/2"));
+    EXPECT_EQ(row("gone"), "P null");
+    EXPECT_EQ(ask("SELECT count(*) FROM etc_data_game_vosk WHERE key = 'volume'"), "0");
+    EXPECT_EQ(folder(), before);
+}
+
+TEST_F(Update, TakesTheDatabaseOverTheSharedObjects)
+{
+    leaveDatabase();
+    const auto before = folder();
+    play();
+    EXPECT_TRUE(musicMuted);
+    EXPECT_FALSE(effectsMuted);
+    EXPECT_EQ(row("playerName"), "PS うみ");
+    EXPECT_EQ(row("bestSizes"), "VN 12\n30.5\n");
+    EXPECT_EQ(row("odd"), "Q x"); // unread, and kept
+    EXPECT_EQ(ask("SELECT count(*) FROM etc_data_game_vosk WHERE key = 'fishing'"), "0");
+    EXPECT_EQ(folder(), before);
+}
+
+// In debug mode the store traces each step of the import; the game runs without it.
+TEST_F(Update, TracesItsStepsInDebugMode)
+{
+    Strings lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    MySQL(file, Table, true);
+    setLogSink(before);
+    std::erase_if(lines, [](const std::string& line) {
+        return !line.ends_with("True") && !text::contains(line, "DB") && !text::contains(line, "コンバート完了")
+            && !text::contains(line, "dataに移す");
+    });
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::MatchesRegex("ある？.*/Local Store/game_vosk_prim :::True"),
+                                     "過去DBがMyFileObject", "コンバート完了", "コンバート完了",
+                                     "sharedObject[etc_data_game_vosk]のデータをdataに移す"));
+}
+
+} // namespace

@@ -126,7 +126,7 @@ TEST_F(Saves, DamageFailsOnlyItsSectionAndChangesNothingInIt)
     const std::pair<std::string, StoreValue> damage[] = {
         {"m_SystemState.m_SEVolume", {}},
         {"m_MainState.m_MaxFish", 1.0f},
-        {"m_MainState.m_Exp", "5"s},
+        {"m_MainState.m_Exp", {}},
         {"m_SubState.m_LastPosition", "1,x,3"s},
         {"m_ItemState.m_Count", "7"s},
         {"m_ItemState.m_Value", ""s},
@@ -168,6 +168,19 @@ TEST_F(Saves, WhatEarlierReleasesLeftOutIsNoDamage)
     Game loaded;
     EXPECT_EQ(loaded.load(data), Strings());
     EXPECT_EQ(loaded.player.GetExp(), 77);
+}
+
+// Only the experience is passed over when it is of another kind: the rest of its section loads.
+TEST_F(Saves, ExperienceOfAnotherKindIsLeftAlone)
+{
+    data["m_MainState.m_Exp"] = "12"s;
+    data["m_MainState.m_Money"] = 345;
+    Game loaded;
+    loaded.player.AddExp(60);
+    EXPECT_EQ(loaded.load(data), Strings());
+    EXPECT_EQ(loaded.player.GetExp(), 60);
+    EXPECT_EQ(loaded.player.GetMoney(), 345);
+    EXPECT_EQ(loaded.player.GetLv(), player.GetLv());
 }
 
 TEST_F(Saves, IndoorsThePositionIsKeptIfThereIsOne)

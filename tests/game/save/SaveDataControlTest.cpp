@@ -1,6 +1,7 @@
 // A save that skips what has not changed must still leave the store as a save that encodes everything would.
 #include "game/save/SaveDataControl.h"
 
+#include "base/Log.h"
 #include "data/store/MySQL.h"
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
@@ -9,7 +10,7 @@
 #include "shell/MainEngine.h"
 #include "support/BegunGame.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST(Saving, AfterARestoredBackupWritesTheModelAgain)
     EXPECT_TRUE(same(stored(), encodedAfresh()));
     EXPECT_TRUE(stored().contains("m_CharaList.m_CommentNum"));
     EXPECT_TRUE(stored().contains("m_BoxList.m_CheckEvent"));
+}
+
+} // namespace
+
+namespace {
+
+// A save that cannot be flushed says which operation asked for it, by its bare name.
+TEST(Saving, AFailedSaveNamesItsCaller)
+{
+    const BegunGame game;
+    playerData().m_SystemState.m_AquaListView = "Other";
+    Strings lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    saveData().SaveAllState(true);
+    setLogSink(before);
+    EXPECT_THAT(lines,
+                testing::Contains(
+                    testing::MatchesRegex(R"(SaveAllState \(TestBody\(\) at .*SaveDataControlTest\.cpp:[0-9]+\))")));
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+# Each run of the drive tool draws from a seed of its own, unless it is given one, and says which it took.
+function(seed_of result)
+    execute_process(COMMAND ${DRIVE} ${ARGN} INPUT_FILE /dev/null RESULT_VARIABLE failed ERROR_VARIABLE said
+                    OUTPUT_QUIET)
+    if(failed)
+        message(FATAL_ERROR "hoshinagi-drive ${ARGN} failed: ${said}")
+    endif()
+    if(NOT said MATCHES "seed ([0-9]+)")
+        message(FATAL_ERROR "hoshinagi-drive ${ARGN} did not name its seed: ${said}")
+    endif()
+    set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+seed_of(first)
+seed_of(second)
+if(first STREQUAL second)
+    message(FATAL_ERROR "two runs drew from the same seed, ${first}")
+endif()
+seed_of(given --seed 12345)
+if(NOT given STREQUAL "12345")
+    message(FATAL_ERROR "--seed 12345 ran with the seed ${given}")
+endif()
