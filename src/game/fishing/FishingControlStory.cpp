@@ -35,6 +35,15 @@ constexpr std::pair<std::string_view, std::string_view> Hunts[] = {
     {"Fish210", "MainStoryShark002a"},  {"Fish210", "MainStoryShark002b"},
 };
 
+// The fish whose bite calls for the boss music, and whose end brings the area's back. The penguin is not among them.
+constexpr std::string_view BossMusicFish[] = {"Fish036", "Fish136", "Fish229", "Fish279", "Fish280",
+                                              "Fish800", "Fish801", "Fish802", "Fish803", "Fish805"};
+
+bool hasBossMusic(std::string_view fishId)
+{
+    return contains(BossMusicFish, fishId);
+}
+
 // The shark's decoys: each one's spawner, and the map marker that leads to it.
 constexpr std::pair<std::string_view, const char*> DecoyMarkers[] = {
     {"Boss04a", "MainStoryShark02"}, {"Boss04b", "MainStoryShark03"}, {"Boss04c", "MainStoryShark04"}};
@@ -81,7 +90,7 @@ void FishingControl::FishingEvent()
     const std::string& id = m_FishTargetName;
     if (id == "Fish902")
         ui().m_Fishing->showCancel(false);
-    if (id == "Fish902" || fishing::isBossLike(id))
+    if (id == "Fish902" || hasBossMusic(id))
         start(gameManager().ChangeBGM("bgm_boss01", GameManager::NoFade));
     if (id == "Fish900") {
         if (isHunted(id))
@@ -94,12 +103,11 @@ void FishingControl::FishingEvent()
 void FishingControl::ClearEvent()
 {
     const std::string& id = m_FishTargetName;
-    if (fishing::isBossLike(id) && id != "Fish805")
+    if (hasBossMusic(id) && id != "Fish805")
         resumeAreaMusic();
     if (const Boss* boss = findBoss(id)) {
         hold(true);
         lockSpawner(boss->spawnerList, boss->spawner);
-        m_FishSpawner->m_SpawnLock = true; // the shark's own is not the one named
     } else if (id == "Fish900") {
         m_SpawnPause = true;
     } else if (id == "Fish901") {
@@ -128,7 +136,7 @@ void FishingControl::catchDecoy()
 void FishingControl::FaildEvent()
 {
     const std::string& id = m_FishTargetName;
-    if (fishing::isBossLike(id))
+    if (hasBossMusic(id))
         resumeAreaMusic();
     if (id == "Fish800" && hasFlag("BossEvent001-2"))
         run("BossEvent001d2");
@@ -142,7 +150,7 @@ void FishingControl::CancelEvent(bool isTarget)
 {
     const std::string& id = m_FishTargetName;
     const bool hunted = isHunted(id);
-    if (fishing::isBossLike(id))
+    if (hasBossMusic(id))
         resumeAreaMusic();
     if (id == "Fish800" && isTarget && hasFlag("BossEvent001-2"))
         run("BossEvent001d2");

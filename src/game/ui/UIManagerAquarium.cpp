@@ -80,9 +80,9 @@ void select(const UIAquaFishObject& row, bool on)
 void selectAll(bool on)
 {
     UIAquaFishList& list = *ui().m_AquaFishList;
-    aquarium().UpdateFishList(true);
-    list.SelectListObjectAllChange(on);
     list.AllSelectButtonActive(!on);
+    aquarium().UpdateFishList(true); // which shows "select all" again
+    list.SelectListObjectAllChange(on);
     ui().m_AquaFooter->ListMenuButtonActive(on && !list.m_MainListItems.empty());
 }
 
@@ -206,6 +206,8 @@ void UIManager::OnAquaListSelect(UIAquaFishObject& _Self)
     const bool selecting = !m_AquaFishList->CheckSelectListObject(_Self.name());
     select(_Self, selecting);
     _Self.setNameColor(selecting ? GameConstant::FISHING_LIFE_RED : GameConstant::FISHING_LIFE_DEFAULTBLUE);
+    if (!selecting)
+        m_AquaFishList->AllSelectButtonActive(true);
     aquarium().UpdateFishList(true);
     if (m_AquaFishList->CheckAllSelectListObject())
         m_AquaFishList->AllSelectButtonActive(false);
@@ -221,8 +223,8 @@ void UIManager::OnAquaLockChange(Node& _Row)
     if (!row.m_Check->isShown())
         return;
     if (locked) {
+        m_AquaFishList->AllSelectButtonActive(true);
         select(row, false);
-        row.setNameColor(GameConstant::FISHING_LIFE_DEEPBLUE);
     }
     aquarium().UpdateFishList(true);
 }
