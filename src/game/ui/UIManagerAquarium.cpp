@@ -58,6 +58,7 @@ void showControls(bool shown)
 void openList(const std::string& title, bool selectable)
 {
     UIAquaFishList& list = *ui().m_AquaFishList;
+    list.AllSelectButtonActive(true);
     list.m_ListTitleLabel->setText(title);
     ui().m_AquaFooter->ListMenuButtonActive(false);
     ui().m_AquaHeader->m_UIOff->hide();

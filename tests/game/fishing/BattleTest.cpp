@@ -35,6 +35,7 @@ TEST(Battle, EachZoneCostsWhatItShowsAndACatchIsKept)
     EXPECT_EQ(GameUtils::GetFishItemID(values), "Fish010");
     EXPECT_TRUE(GameUtils::GetFishItemLock(values)) << "the toggle works on a fish whose actor is gone";
     EXPECT_TRUE(game.sees("=" + species.m_Name));
+    EXPECT_EQ(game.waitFor("Card/Rank/Number").get<Label>().text(), std::to_string(species.m_Rank));
     EXPECT_TRUE(ui().m_Result->m_New->isVisible());
 
     closeResult(game);
