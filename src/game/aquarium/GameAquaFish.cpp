@@ -54,9 +54,11 @@ void GameAqua::UpdateFishList(bool check)
     playerData().SetAquaListLastTime(m_AquaNum, DateTime::now().toText());
 }
 
+// The row leaves the screen at the end of the frame, and the list until the next refresh: till then it still counts
+// against the empty mark.
 void GameAqua::DestroyFishList(const std::string& guid)
 {
-    list().removeRow(guid);
+    list().destroyRow(guid);
     list().CheckFishListEmpty();
 }
 

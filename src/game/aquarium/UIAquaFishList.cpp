@@ -114,6 +114,13 @@ void UIAquaFishList::removeRow(const std::string& guid)
     RemoveSelectItem(guid);
 }
 
+void UIAquaFishList::destroyRow(const std::string& guid)
+{
+    if (UIAquaFishObject* row = findRow(guid))
+        row->node().destroy();
+    RemoveSelectItem(guid);
+}
+
 UIAquaFishObject* UIAquaFishList::findRow(const std::string& guid) const
 {
     const auto found =

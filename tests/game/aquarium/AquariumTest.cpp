@@ -437,6 +437,24 @@ TEST(Aquarium, WithoutGrowthOnlyTheListPadsAShortRecord)
     EXPECT_EQ(playerData().GetItemValue(guid)->back(), "None");
 }
 
+// Selling every fish leaves the empty mark as it was until the list is refreshed.
+TEST(Aquarium, TheEmptyMarkWaitsForTheNextRefreshAfterASale)
+{
+    BegunGame game({.fish = shoal(2)});
+    const Strings fish = tank(0).m_GUID;
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList");
+    game.tap("UIManager.OnAquaAllSelect");
+    game.tap("UIManager.OnAquaFishSellCheck");
+    game.tap("UIManager.OnAquaFishSellEnter");
+    game.wait(0.1f);
+    EXPECT_TRUE(tank(0).m_GUID.empty());
+    EXPECT_FALSE(game.sees("Content/" + fish[0]));
+    EXPECT_FALSE(ui().m_AquaFishList->m_Empty->isShown());
+    game.tap("UIManager.OnAquaCloseFishList");
+    EXPECT_TRUE(ui().m_AquaFishList->m_Empty->isShown());
+}
+
 // A tank unlocked from the move screen pays its diamond over the purse, clear of the screen's title.
 TEST(Aquarium, TheBonusDiamondLeavesTheMoveScreensTitleReadable)
 {
