@@ -12,14 +12,13 @@
 #include "game/scenes/MainScene.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 using FishType = FishControl::FishType;
 
 constexpr auto neverShown = "Fish804";
-constexpr auto gardenEel = "Fish187";
+constexpr auto seahorse = "Fish074", gardenEel = "Fish187";
 constexpr int farBand = 4, walkerBand = 6, nearBand = 8; // hundreds of drawing order; accessories are in the 700s
 constexpr float nearFloor = -2.25f;
 
@@ -35,10 +34,43 @@ float halfWidth()
     return std::min(GameConstant::AQUA_SIZE_HALF.x * mainScene().m_FixWidth, drawn);
 }
 
+Vec2 pointInWater()
+{
+    return {between({-halfWidth(), halfWidth()}),
+            between({GameConstant::AQUA_SIZE_MID, GameConstant::AQUA_SIZE_HALF.y})};
+}
+
 Vec2 pointNear(Vec2 centre, float range)
 {
     const Vec2 point = centre + Vec2{between({-range, range}), between({-range, range})};
     return {std::clamp(point.x, -halfWidth(), halfWidth()), point.y};
+}
+
+// Drawn sliced, a picture fills its node's rectangle, which is first made the one that it covers now.
+void drawSliced(Sprite& picture)
+{
+    const Rect bounds = picture.sprite().bounds();
+    const Rect covered =
+        Rect::around(bounds.centre() / SpriteRef::pixelsPerUnit, bounds.size() / SpriteRef::pixelsPerUnit);
+    picture.node().setSize(covered.size());
+    picture.node().setPivot(-covered.min / covered.size());
+    picture.setMode(Sprite::Mode::Sliced);
+}
+
+// Two species stand upright in a tank, and the garden eel is half the time stretched out of its burrow.
+void uprightInTank(FishControl& fish)
+{
+    const std::string& id = fish.m_FishParams->m_ID;
+    if (id != seahorse && id != gardenEel)
+        return;
+    for (const Ref<Sprite>& picture : fish.m_Sprites)
+        picture->node().setRotation(0);
+    if (id != gardenEel || Random::range(0, 2) != 1)
+        return;
+    for (const Ref<Sprite>& picture : fish.m_Sprites) {
+        drawSliced(*picture);
+        picture->node().setScale({0.48f, 2});
+    }
 }
 
 void drawInBand(FishControl& fish, int band)
@@ -92,38 +124,6 @@ void AquaControl::declare(Fields& fields)
     FIELD(m_FadeTime);
     FIELD(m_AquaType);
     FIELD(m_OnlyMoveType);
-    FIELD(m_WaterTop);
-}
-
-Vec2 AquaControl::pointInWater() const
-{
-    return {between({-halfWidth(), halfWidth()}), between({GameConstant::AQUA_SIZE_MID, m_WaterTop})};
-}
-
-// The best of a few points in the water: the one with the most room round it, so that big fish spread out rather
-// than pile up. Fish are long, so room above and below counts for more than room ahead.
-Vec2 AquaControl::roomyPoint(const FishControl& fish) const
-{
-    constexpr int tries = 6;
-    constexpr float lengthwise = 0.4f;
-    Vec2 best{};
-    float bestRoom = -1;
-    for (int i = 0; i < tries; ++i) {
-        const Vec2 point = pointInWater();
-        float room = std::numeric_limits<float>::max();
-        for (const Ref<FishControl>& other : m_SpawnFishList) {
-            if (!other || other.get() == &fish)
-                continue;
-            Vec2 apart = other->node().localPosition() - point;
-            apart.x *= lengthwise;
-            room = std::min(room, glm::length(apart));
-        }
-        if (room > bestRoom) {
-            best = point;
-            bestRoom = room;
-        }
-    }
-    return best;
 }
 
 void AquaControl::LifeCycle()
@@ -136,6 +136,7 @@ void AquaControl::LifeCycle()
         return;
 
     FishControl& fish = FishSpawn(Random::GetAtRandom(waiting));
+    uprightInTank(fish);
     if (m_AquaType == AquaType::Fixed) {
         FixedMove(fish);
     } else if (m_AquaType == AquaType::Free) {
@@ -180,14 +181,12 @@ FishControl& AquaControl::FishSpawn(const std::string& id)
 
     constexpr float span = GameConstant::AQUA_FISH_SIZE;
     fish.node().setScale(kept ? kept->size / species->m_SizeMax * span - span + 1 : 1);
-    if (species->m_ID == gardenEel && Random::range(0, 2) == 1) // it stretches out of its burrow
-        fish.m_Body->setScale({0.85f, 1.45f});
     const FishType type = moveTypeOf(fish);
     if (type == FishType::Walk || type == FishType::Stop)
         fish.node().setLocalPosition(
             {pointInWater().x, between({GameConstant::AQUA_SIZE_FLOOR, GameConstant::AQUA_SIZE_WALKLIMIT})});
     else
-        fish.node().setLocalPosition(type == FishType::None ? Vec2{0, 0} : roomyPoint(fish));
+        fish.node().setLocalPosition(type == FishType::None ? Vec2{0, 0} : pointInWater());
     drawInBand(fish, Random::range(0, 2) == 0 ? farBand : nearBand);
     fish.FishChangeSilhouettes(false);
     if (kept)
@@ -223,9 +222,9 @@ void AquaControl::move(FishControl& fish)
     case FishType::Slow:
     case FishType::Floating:
         return swim(fish, pointNear(fish.node().localPosition(), 0.5f), time, PathType::CatmullRom);
-    case FishType::Active: return swim(fish, roomyPoint(fish), time, PathType::CatmullRom);
+    case FishType::Active: return swim(fish, pointInWater(), time, PathType::CatmullRom);
     case FishType::Walk: return walk(fish, time);
-    case FishType::Maguro: return dashAcross(fish, roomyPoint(fish).y);
+    case FishType::Maguro: return dashAcross(fish, pointInWater().y);
     case FishType::Stop: start(fish.FishWait(between(GameConstant::AQUA_FISH_WAIT))); return;
     case FishType::None: return;
     }

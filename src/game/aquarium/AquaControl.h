@@ -18,7 +18,6 @@ public:
     float m_FadeTime = 0.6f;
     AquaType m_AquaType = AquaType::Free;
     FishControl::FishType m_OnlyMoveType = FishControl::FishType::None; // if set, all but still fish move this way
-    float m_WaterTop = GameConstant::AQUA_SIZE_HALF.y;                  // the highest that a swimmer's middle goes
 
     AquaState m_AquaState = AquaState::Stop;
     Shared<Strings> m_FishList = Shared<Strings>::make(); // shared with its owner
@@ -37,8 +36,6 @@ public:
 private:
     FishControl& FishSpawn(const std::string& id);
     FishControl::FishType moveTypeOf(const FishControl& fish) const;
-    Vec2 pointInWater() const;
-    Vec2 roomyPoint(const FishControl& fish) const;
     void FreeMove(FishControl& fish);
     void FixedMove(FishControl& fish);
     void move(FishControl& fish);

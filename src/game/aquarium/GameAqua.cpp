@@ -6,6 +6,7 @@
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
 #include "game/aquarium/AquaRules.h"
+#include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaPop.h"
 #include "game/scenes/GameManager.h"
@@ -118,6 +119,7 @@ void GameAqua::AquaChange(int index)
     showDecorations();
     showTankControls();
     view().StartLifeCycle();
+    ui().m_AquaFishList->AllSelectButtonActive(true);
 }
 
 void GameAqua::showTankControls()

@@ -85,6 +85,7 @@ private:
     void EnterName();
 
     void takeSelectionOut();
+    void addGrowthMark(const std::string& guid);
     void FoodTimer();
 
     void showDecorations();

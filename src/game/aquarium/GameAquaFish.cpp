@@ -42,20 +42,23 @@ void GameAqua::UpdateFishList(bool check)
     for (const Ref<UIAquaFishObject>& row : std::vector(list().m_MainListItems)) {
         const std::string guid = row->name();
         FishGrowingUp(guid);
-        if (const auto fish = KeptFish::find(guid))
+        if (const auto fish = KeptFish::find(guid)) {
+            addGrowthMark(guid);
             list().fillRow(*row, *fish, check);
-        else
+        } else {
             list().removeRow(guid); // handed over or donated since it was listed
+        }
     }
     list().CheckFishListEmpty();
-    list().AllSelectButtonActive(true);
     list().m_AllSelectButton->setShown(check);
     playerData().SetAquaListLastTime(m_AquaNum, DateTime::now().toText());
 }
 
+// The row leaves the screen at the end of the frame, and the list until the next refresh: till then it still counts
+// against the empty mark.
 void GameAqua::DestroyFishList(const std::string& guid)
 {
-    list().removeRow(guid);
+    list().destroyRow(guid);
     list().CheckFishListEmpty();
 }
 
@@ -112,7 +115,6 @@ void GameAqua::takeSelectionOut()
         DestroyFishList(guid);
         view().RemoveFishList(guid);
     }
-    list().AllSelectButtonActive(true);
     ui().m_AquaFooter->AquaCountChange(int(tank().m_GUID.size()), tank().m_FishMax);
     ui().m_AquaFooter->ListMenuButtonActive(false);
 }

@@ -24,18 +24,24 @@ void GameAqua::FishGrowingUp(const std::string& guid)
     const auto fish = KeptFish::find(guid);
     if (!fish)
         return;
-    PlayerData& player = playerData();
-    if (player.GetItemValue(guid)->size() == Value::Growth) // early saves have no such value
-        player.AddItemValue(guid, "None");
     if (!hasFlag("LimitGrow"))
         return;
 
+    PlayerData& player = playerData();
     const float full = fish->species->m_SizeMax;
     const double gain = aqua::growth(tank(), fish->sizeRange(), fish->raise, DateTime::now());
     const std::string size = number::toText(std::min(float(fish->size + gain), full));
     player.SetItemValue(guid, Value::Size, size);
+    addGrowthMark(guid);
     if (number::toFloat(size) >= full && player.GetItemValue(guid)->at(Value::Growth) == "None")
         player.SetItemValue(guid, Value::Growth, "Max");
+}
+
+// Early saves have no such value: it starts as "None".
+void GameAqua::addGrowthMark(const std::string& guid)
+{
+    if (playerData().GetItemValue(guid)->size() == GameUtils::FishItemValue::Growth)
+        playerData().AddItemValue(guid, "None");
 }
 
 void GameAqua::AllFishGrowingUp()

@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -32,9 +33,21 @@ void showSizes(UIAquaFishObject& row, const KeptFish& fish)
     row.m_SizeFirst->setText(centimetres(first));
     row.m_SizeMin->setText(centimetres(fish.species->m_SizeMin));
     row.m_SizeMax->setText(centimetres(full));
-    row.m_SizeGauge->setValue(now / full);
-    row.m_SizeGaugeFirst->setValue(first / full);
-    row.m_SizeGaugeMax->setShown(now >= full);
+    if (now / full >= 1) {
+        row.m_SizeGauge->setValue(1);
+        row.m_SizeGaugeMax->show();
+    } else {
+        row.m_SizeGauge->setValue(now / full);
+    }
+    const float caught = first / full;
+    row.m_SizeGaugeFirst->setValue(caught);
+    if (row.m_Arrow.size() < 2)
+        return;
+    const bool atAnEnd = caught <= 0.07f || caught >= 0.93f;
+    row.m_Arrow[0]->node().setShown(!atAnEnd);
+    row.m_Arrow[1]->node().setShown(atAnEnd);
+    if (caught >= 0.93f)
+        row.m_Arrow[1]->setFlipX(false);
 }
 
 void showTimes(UIAquaFishObject& row, const KeptFish& fish)
@@ -80,6 +93,8 @@ void UIAquaFishList::fillRow(UIAquaFishObject& row, const KeptFish& fish, bool s
 {
     row.m_FishName->setText(fish.name);
     row.m_Rank.at(fish.species->m_Rank - 1)->show();
+    if (row.m_RankNum)
+        row.m_RankNum->setText(number::toText(fish.species->m_Rank));
     showSizes(row, fish);
     showTimes(row, fish);
     row.m_MaxSign->setShown(fish.justGrown);
@@ -96,6 +111,13 @@ void UIAquaFishList::removeRow(const std::string& guid)
         std::erase_if(m_MainListItems, [row](const auto& listed) { return listed.get() == row; });
         row->node().destroy();
     }
+    RemoveSelectItem(guid);
+}
+
+void UIAquaFishList::destroyRow(const std::string& guid)
+{
+    if (UIAquaFishObject* row = findRow(guid))
+        row->node().destroy();
     RemoveSelectItem(guid);
 }
 

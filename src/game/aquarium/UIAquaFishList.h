@@ -23,7 +23,8 @@ public:
 
     void addRow(const KeptFish& fish);
     void fillRow(UIAquaFishObject& row, const KeptFish& fish, bool selectable);
-    void removeRow(const std::string& guid); // from the selection too
+    void removeRow(const std::string& guid);  // from the selection too
+    void destroyRow(const std::string& guid); // the same, but its entry stays until the list is refreshed
     bool CheckIconList(const std::string& guid) const { return findRow(guid) != nullptr; }
     bool CheckFishListEmpty(); // and shows the empty mark accordingly
 

@@ -1,6 +1,7 @@
 #include "game/aquarium/UIAquaFishObject.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -17,6 +18,8 @@ void UIAquaFishObject::declare(Fields& fields)
     OPTIONAL_FIELD(m_MaxSign);
     OPTIONAL_FIELD(m_SizeGaugeMax);
     FIELD(m_Rank);
+    OPTIONAL_FIELD(m_RankNum);
+    OPTIONAL_FIELD(m_Arrow);
     OPTIONAL_FIELD(m_SizeGauge);
     OPTIONAL_FIELD(m_SizeGaugeFirst);
     OPTIONAL_FIELD(m_SizeMin);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class Image;
 class Label;
 class Slider;
 class Toggle;
@@ -19,6 +20,8 @@ public:
 
     Ref<Node> m_BookIcon, m_MaxSign, m_SizeGaugeMax;
     std::vector<Ref<Node>> m_Rank; // one mark for each rank
+    Ref<Label> m_RankNum;
+    std::vector<Ref<Image>> m_Arrow; // none, or two at the catch size: over it, and at either end of the gauge
     Ref<Slider> m_SizeGauge, m_SizeGaugeFirst;
     Ref<Label> m_SizeMin, m_SizeMax, m_SizeNow, m_SizeFirst;
     Ref<Label> m_PriceHelp, m_PriceNow, m_PriceFirst;

@@ -103,7 +103,6 @@ void FishingControl::NGFishing()
 {
     reelIn();
     ChangeFishing(false, true);
-    ui().m_Header->BaitEffectInfoButton(true);
 }
 
 std::vector<FishControl*> FishingControl::fishInReach() const

@@ -82,6 +82,7 @@ public:
     void CancelBait();
     void RadarMode(bool active);
     void RaderNew();
+    void spreadRadarLabels(); // each frame
 
     // Which fish are on the stage
     void AreaFishActive(const std::string& areaId);
@@ -96,6 +97,8 @@ public:
     void declare(Fields& fields) override;
 
 private:
+    void onUpdate() override { spreadRadarLabels(); }
+
     // Busy is any stretch that must run to its end: the throw, the bite, an exchange, an item, an ending.
     enum class Phase { Idle, Busy, Approach, Battle, Lost, Result };
 
@@ -152,5 +155,6 @@ private:
     std::vector<float> m_SizeCurve{0, 1}; // evenly spaced samples, from a draw of 0 to one of 1
     Template m_Splash, m_Ripple;
     Phase m_phase = Phase::Idle;
-    int m_LifeTimer = 0; // frames
+    std::vector<std::pair<Ref<Node>, Vec2>> m_labelRests; // each radar label's own place over its fish
+    int m_LifeTimer = 0;                                  // frames
 };

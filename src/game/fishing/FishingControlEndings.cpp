@@ -126,7 +126,6 @@ Routine FishingControl::FailedFishing()
     if (contains(MarkedAfterLoss, hooked().m_ID))
         markFish(hooked().m_ID);
     closeAttempt();
-    ui().m_Header->BaitEffectInfoButton(true); // a bait that is left can still be put away
     refreshRadar();
 }
 

@@ -139,6 +139,82 @@ void FishingControl::RaderNew()
     }
 }
 
+namespace {
+
+constexpr float LabelGap = 0.04f;  // world units between two labels, one over the other
+constexpr float LabelEase = 0.25f; // of the way to its place, each frame
+constexpr float LabelInk = 0.7f;   // of a label's width that its text takes
+
+// A label and the badge over it, in the world, narrowed to the width of its text.
+Rect drawnBounds(const Node& label)
+{
+    Rect bounds = label.world().bounds(label.rect());
+    const Node& badge = label.child(0);
+    if (badge.isShown()) {
+        const Rect above = badge.world().bounds(badge.rect());
+        bounds = {glm::min(bounds.min, above.min), glm::max(bounds.max, above.max)};
+    }
+    const float inset = bounds.size().x * (1 - LabelInk) / 2;
+    return {bounds.min + Vec2(inset, 0), bounds.max - Vec2(inset, 0)};
+}
+
+} // namespace
+
+// In a tight shoal the radar's labels would lie on top of one another: from the lowest up, each that would cover
+// one already placed is lifted clear of it, and each eases back over its fish once the way is free.
+void FishingControl::spreadRadarLabels()
+{
+    std::erase_if(m_labelRests, [](const auto& entry) { return !entry.first; });
+    if (!isRadarOn())
+        return;
+    struct Placed {
+        Node* node;
+        Vec2 rest;
+        Rect box;     // where it would be drawn at its own place
+        size_t known; // labels at one height keep the order in which they were first seen, so that none swap places
+    };
+    std::vector<Placed> labels;
+    for (const FishSpawner* spawner : stageSpawners()) {
+        for (const FishControl* fish : spawner->allFish()) {
+            Node& label = *fish->m_LevelIcon;
+            if (!fish->m_FishActive || !label.isVisible())
+                continue;
+            auto known = std::ranges::find_if(m_labelRests, [&](const auto& entry) { return entry.first == &label; });
+            if (known == m_labelRests.end())
+                known = m_labelRests.insert(m_labelRests.end(), {Ref<Node>(label), label.anchoredPosition()});
+            const Vec2 restInWorld =
+                label.parent()->world().point(known->second + label.localPosition() - label.anchoredPosition());
+            Rect box = drawnBounds(label);
+            const Vec2 back = restInWorld - label.position();
+            labels.push_back(
+                {&label, known->second, {box.min + back, box.max + back}, size_t(known - m_labelRests.begin())});
+        }
+    }
+    std::ranges::sort(
+        labels, {}, [](const Placed& label) { return std::pair(std::round(label.box.min.y / LabelGap), label.known); });
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Rect& box = labels[i].box;
+        const float rest = box.min.y;
+        for (size_t pass = 0; pass < i; ++pass) { // each pass lifts it over one more
+            bool lifted = false;
+            for (size_t j = 0; j < i; ++j) {
+                if (box.overlaps(labels[j].box)) {
+                    const float up = labels[j].box.max.y + LabelGap - box.min.y;
+                    box = {box.min + Vec2(0, up), box.max + Vec2(0, up)};
+                    lifted = true;
+                }
+            }
+            if (!lifted)
+                break;
+        }
+        Node& label = *labels[i].node;
+        const float unitsPerWorld = 1 / glm::length(label.parent()->world().y);
+        const float target = labels[i].rest.y + (box.min.y - rest) * unitsPerWorld;
+        const Vec2 now = label.anchoredPosition();
+        label.setAnchoredPosition({labels[i].rest.x, now.y + (target - now.y) * LabelEase});
+    }
+}
+
 void FishingControl::refreshRadar()
 {
     if (!isRadarOn())

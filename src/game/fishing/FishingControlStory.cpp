@@ -24,6 +24,15 @@ constexpr std::pair<std::string_view, std::string_view> Hunts[] = {
     {"Fish210", "MainStoryShark002a"},  {"Fish210", "MainStoryShark002b"},
 };
 
+// The fish whose bite calls for the boss music, and whose end brings the area's back. The penguin is not among them.
+constexpr std::string_view BossMusicFish[] = {"Fish036", "Fish136", "Fish229", "Fish279", "Fish280",
+                                              "Fish800", "Fish801", "Fish802", "Fish803", "Fish805"};
+
+bool hasBossMusic(std::string_view fishId)
+{
+    return contains(BossMusicFish, fishId);
+}
+
 bool isHunted(std::string_view fishId)
 {
     return std::any_of(std::begin(Hunts), std::end(Hunts),
@@ -60,7 +69,7 @@ void FishingControl::FishingEvent()
     const std::string& id = m_FishTargetName;
     if (id == "Fish902")
         ui().m_Fishing->showCancel(false);
-    if (id == "Fish902" || fishing::isBossLike(id))
+    if (id == "Fish902" || hasBossMusic(id))
         start(gameManager().ChangeBGM("bgm_boss01", GameManager::NoFade));
     if (id == "Fish900") {
         if (isHunted(id))
@@ -73,7 +82,7 @@ void FishingControl::FishingEvent()
 void FishingControl::ClearEvent()
 {
     const std::string& id = m_FishTargetName;
-    if (fishing::isBossLike(id) && id != "Fish805")
+    if (hasBossMusic(id) && id != "Fish805")
         resumeAreaMusic();
     if (const story::Boss* boss = story::findBoss(id)) {
         hold(true);
@@ -106,7 +115,7 @@ void FishingControl::catchDecoy()
 void FishingControl::FaildEvent()
 {
     const std::string& id = m_FishTargetName;
-    if (fishing::isBossLike(id))
+    if (hasBossMusic(id))
         resumeAreaMusic();
     if (id == "Fish800" && hasFlag("BossEvent001-2"))
         run("BossEvent001d2");
@@ -120,7 +129,7 @@ void FishingControl::CancelEvent(bool isTarget)
 {
     const std::string& id = m_FishTargetName;
     const bool hunted = isHunted(id);
-    if (fishing::isBossLike(id))
+    if (hasBossMusic(id))
         resumeAreaMusic();
     if (id == "Fish800" && isTarget && hasFlag("BossEvent001-2"))
         run("BossEvent001d2");

@@ -49,6 +49,7 @@ void UIResult::declare(Fields& fields)
     FIELD(m_FishName);
     FIELD(m_Scientific);
     FIELD(m_Rank);
+    FIELD(m_RankNum);
     FIELD(m_SizeMin);
     FIELD(m_SizeMax);
     FIELD(m_SizeNow);
@@ -98,6 +99,7 @@ void UIResult::UpdateResultData(const FishControl& fish, const Strings& values)
 
 void UIResult::SetResultRank(int rank)
 {
+    m_RankNum->setText(number::toText(rank));
     for (const Ref<Node>& star : m_Rank)
         star->setShown(rank-- > 0);
 }

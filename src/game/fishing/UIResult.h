@@ -43,7 +43,7 @@ private:
     void SetResultSize(float min, float max, float now);
     void showProgress(int level, int64_t needed, float share);
 
-    Ref<Label> m_Scientific, m_SizeMin, m_SizeMax, m_Gain, m_PrevLevelLabel, m_NowLevelLabel;
+    Ref<Label> m_Scientific, m_RankNum, m_SizeMin, m_SizeMax, m_Gain, m_PrevLevelLabel, m_NowLevelLabel;
     std::vector<Ref<Node>> m_Rank; // the lit stars
     Ref<Node> m_FullSize;
     Ref<Image> m_ExpRodIcon, m_Rod;

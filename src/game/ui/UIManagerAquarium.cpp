@@ -60,6 +60,7 @@ void showControls(bool shown)
 void openList(const std::string& title, bool selectable)
 {
     UIAquaFishList& list = *ui().m_AquaFishList;
+    list.AllSelectButtonActive(true);
     list.m_ListTitleLabel->setText(title);
     ui().m_AquaFooter->ListMenuButtonActive(false);
     ui().m_AquaHeader->m_UIOff->hide();
@@ -82,9 +83,9 @@ void select(const UIAquaFishObject& row, bool on)
 void selectAll(bool on)
 {
     UIAquaFishList& list = *ui().m_AquaFishList;
-    aquarium().UpdateFishList(true);
-    list.SelectListObjectAllChange(on);
     list.AllSelectButtonActive(!on);
+    aquarium().UpdateFishList(true); // which shows "select all" again
+    list.SelectListObjectAllChange(on);
     ui().m_AquaFooter->ListMenuButtonActive(on && !list.m_MainListItems.empty());
 }
 
@@ -210,6 +211,8 @@ void UIManager::OnAquaListSelect(UIAquaFishObject& _Self)
     const bool selecting = !m_AquaFishList->CheckSelectListObject(_Self.name());
     select(_Self, selecting);
     _Self.setNameColor(selecting ? GameConstant::FISHING_LIFE_RED : GameConstant::FISHING_LIFE_DEFAULTBLUE);
+    if (!selecting)
+        m_AquaFishList->AllSelectButtonActive(true);
     aquarium().UpdateFishList(true);
     if (m_AquaFishList->CheckAllSelectListObject())
         m_AquaFishList->AllSelectButtonActive(false);
@@ -225,8 +228,8 @@ void UIManager::OnAquaLockChange(Node& _Row)
     if (!row.m_Check->isShown())
         return;
     if (locked) {
+        m_AquaFishList->AllSelectButtonActive(true);
         select(row, false);
-        row.setNameColor(GameConstant::FISHING_LIFE_DEEPBLUE);
     }
     aquarium().UpdateFishList(true);
 }

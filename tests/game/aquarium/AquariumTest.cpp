@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
 #include "game/aquarium/AquaControl.h"
@@ -11,6 +12,7 @@
 #include "game/aquarium/KeptFish.h"
 #include "game/aquarium/UIAquaAccessoryControl.h"
 #include "game/aquarium/UIAquaFishList.h"
+#include "game/aquarium/UIAquaFishObject.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/MainScene.h"
@@ -347,6 +349,133 @@ TEST(Aquarium, AboveTheLimitFishTakeTurns)
             return seen.size() == 3;
         },
         "every fish to have a turn", 300);
+}
+
+// Swimmers set out anywhere in the water band, up to 3 and no higher; the garden eel stands half the time stretched out
+// of its burrow, drawn sliced at 0.48 by 2.
+TEST(Aquarium, SwimmersSetOutWithinTheWaterBandAndTheGardenEelSometimesStandsTall)
+{
+    std::vector<PreparedSave::Fish> fish = shoal(8);
+    for (int i = 0; i < 6; ++i)
+        fish.push_back({"Fish187"});
+    BegunGame game({.fish = fish});
+    using FishType = FishControl::FishType;
+    int swimmers = 0, stretched = 0, eels = 0;
+    for (int round = 0; round < 5; ++round) {
+        openTanks(game);
+        Strings seen;
+        game.waitUntil(
+            [&] {
+                for (const Ref<FishControl>& actor : aquarium().view().m_SpawnFishList) {
+                    if (contains(seen, actor->m_GUID))
+                        continue;
+                    seen.push_back(actor->m_GUID);
+                    if (actor->m_FishParams->m_ID == "Fish187") {
+                        ++eels;
+                        const Vec2 scale = actor->m_Sprites.at(0)->node().scale();
+                        stretched += scale == Vec2(0.48f, 2);
+                    } else if (actor->m_Type != FishType::Walk && actor->m_Type != FishType::Stop) {
+                        ++swimmers;
+                        const float y = actor->node().localPosition().y;
+                        EXPECT_GE(y, GameConstant::AQUA_SIZE_MID - 0.02f) << actor->m_FishParams->m_ID;
+                        EXPECT_LE(y, GameConstant::AQUA_SIZE_HALF.y + 0.02f) << actor->m_FishParams->m_ID;
+                    }
+                }
+                return seen.size() == fish.size();
+            },
+            "every fish to swim", 10);
+        leaveTanks(game);
+    }
+    EXPECT_GT(swimmers, 20);
+    EXPECT_EQ(eels, 30);
+    EXPECT_GT(stretched, 5);
+    EXPECT_LT(stretched, 25);
+}
+
+// A row shows the rank as a number and points at the catch size on its bar: from below in the middle, and at either end
+// with the second pointer, mirrored at the small end. Selecting all brings back "select all" with the refresh.
+TEST(Aquarium, TheListPointsAtTheCatchSizeAndKeepsSelectAllShownAfterSelectingAll)
+{
+    BegunGame game({.fish = {{"Fish002"}, {"Fish006", 999}, {"Fish010"}}});
+    fishData().GetFishParam("Fish010")->m_SizeMax = 1000;
+    const Strings fish = tank(0).m_GUID;
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList");
+    const auto row = [&](int i) -> UIAquaFishObject& {
+        return game.waitFor("Content/" + fish.at(size_t(i))).get<UIAquaFishObject>();
+    };
+    const auto pointers = [&](int i) {
+        return std::pair{row(i).m_Arrow.at(0)->node().isShown(), row(i).m_Arrow.at(1)->node().isShown()};
+    };
+    EXPECT_EQ(pointers(0), std::pair(true, false));
+    EXPECT_EQ(pointers(1), std::pair(false, true));
+    EXPECT_FALSE(row(1).m_Arrow.at(1)->flipX()) << "at the large end it points the other way";
+    EXPECT_EQ(pointers(2), std::pair(false, true));
+    EXPECT_TRUE(row(2).m_Arrow.at(1)->flipX());
+    EXPECT_EQ(row(0).m_RankNum->text(), std::to_string(fishData().GetFishParam("Fish002")->m_Rank));
+
+    game.tap("UIManager.OnAquaAllSelect");
+    EXPECT_TRUE(ui().m_AquaFishList->m_AllSelectButton->isShown());
+    EXPECT_TRUE(ui().m_AquaFishList->m_AllResetButton->isShown());
+    EXPECT_EQ(ui().m_AquaFishList->m_SelectItems, fish);
+}
+
+// Without the flag nothing about a fish changes as time goes by, not even its ninth value; a list refresh still pads
+// it.
+TEST(Aquarium, WithoutGrowthOnlyTheListPadsAShortRecord)
+{
+    Strings flags = PreparedSave::afterLessons();
+    std::erase(flags, "LimitGrow");
+    BegunGame game({.flags = flags, .fish = {{"Fish002"}}});
+    const std::string guid = tank(0).m_GUID.at(0);
+    game.wait(1);
+    playerData().GetItemValue(guid)->resize(8); // as a fish caught before there was a ninth value
+    aquarium().AllFishGrowingUp();
+    EXPECT_EQ(playerData().GetItemValue(guid)->size(), 8u);
+    openTanks(game);
+    ASSERT_EQ(playerData().GetItemValue(guid)->size(), 9u);
+    EXPECT_EQ(playerData().GetItemValue(guid)->back(), "None");
+}
+
+// Selling every fish leaves the empty mark as it was until the list is refreshed.
+TEST(Aquarium, TheEmptyMarkWaitsForTheNextRefreshAfterASale)
+{
+    BegunGame game({.fish = shoal(2)});
+    const Strings fish = tank(0).m_GUID;
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList");
+    game.tap("UIManager.OnAquaAllSelect");
+    game.tap("UIManager.OnAquaFishSellCheck");
+    game.tap("UIManager.OnAquaFishSellEnter");
+    game.wait(0.1f);
+    EXPECT_TRUE(tank(0).m_GUID.empty());
+    EXPECT_FALSE(game.sees("Content/" + fish[0]));
+    EXPECT_FALSE(ui().m_AquaFishList->m_Empty->isShown());
+    game.tap("UIManager.OnAquaCloseFishList");
+    EXPECT_TRUE(ui().m_AquaFishList->m_Empty->isShown());
+}
+
+// A tank unlocked from the move screen pays its diamond over the purse, clear of the screen's title.
+TEST(Aquarium, TheBonusDiamondLeavesTheMoveScreensTitleReadable)
+{
+    BegunGame game({.fish = shoal(2), .edit = [](PlayerData& model) {
+                        model.SetAquaUnlock(1);
+                        model.AddMaxAqua(1);
+                    }});
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList02");
+    game.tap("UIManager.OnAquaAllSelect");
+    game.tap("UIManager.OnAquaFishMoveCheck");
+    game.tap("Aqua_3/Lock");
+    game.tap("UIManager.OnAquaUnlockEnter");
+    watchVideo(game);
+    game.wait(0.5f);
+    const auto drawn = [&](const std::string& text) {
+        const Node& label = *game.findAll("=" + text).at(0);
+        return label.world().bounds(label.rect());
+    };
+    EXPECT_TRUE(tank(2).m_Unlock);
+    EXPECT_FALSE(drawn("おまけ +1").overlaps(drawn("どこへ移動する？")));
 }
 
 TEST(Aquarium, AFishThatWasHandedOverLosesItsRowWhenTheFoodEnds)

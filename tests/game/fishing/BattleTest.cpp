@@ -35,6 +35,7 @@ TEST(Battle, EachZoneCostsWhatItShowsAndACatchIsKept)
     EXPECT_EQ(GameUtils::GetFishItemID(values), "Fish010");
     EXPECT_TRUE(GameUtils::GetFishItemLock(values)) << "the toggle works on a fish whose actor is gone";
     EXPECT_TRUE(game.sees("=" + species.m_Name));
+    EXPECT_EQ(game.waitFor("Card/Rank/Number").get<Label>().text(), std::to_string(species.m_Rank));
     EXPECT_TRUE(ui().m_Result->m_New->isVisible());
 
     closeResult(game);
@@ -227,4 +228,25 @@ TEST(Battle, TheLastBossAllowsNoItemsButTheFightGoesOn)
     EXPECT_FALSE(game.sees("=どうぐは使えない"));
     EXPECT_EQ(fight(game, Cove::flawless), BattleEnd::Caught);
     EXPECT_EQ(playerData().CheckItemState("Onigiri01"), 3);
+}
+
+// The hooks go by their tables: the penguin is left out of the boss music, and a boss's catch locks only the spawner
+// that the story names, not the water that it happened to be caught in.
+TEST(Battle, OnlyTheNamedFishCallForBossMusicAndOnlyTheNamedSpawnerIsLocked)
+{
+    Cove game({.level = 150});
+    game.stock("Fish804", 1, 1);
+    hookFish(game, "Fish804");
+    EXPECT_EQ(gameManager().m_PlayBGM, "bgm_area01");
+    cancelFishing(game);
+    game.wait(2);
+
+    game.stock("Fish803", 1, 1);
+    hookFish(game, "Fish803");
+    EXPECT_EQ(gameManager().m_PlayBGM, "bgm_boss01");
+    EXPECT_EQ(fight(game, Cove::flawless), BattleEnd::Caught);
+    game.waitUntil([] { return fishingCore().m_ResultLimit; }, "the catch");
+    EXPECT_EQ(gameManager().m_PlayBGM, "bgm_area01");
+    EXPECT_TRUE(gameMain().GetFishSpawner("Boss04a")->m_SpawnLock);
+    EXPECT_FALSE(Cove::sea().m_SpawnLock) << "the cove that it was caught in stays open";
 }

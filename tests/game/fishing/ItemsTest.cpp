@@ -81,6 +81,10 @@ TEST(Items, EachBiteTakesOneBaitWhichMakesTheFishLarger)
     species.m_SizeMin = 10;
     species.m_SizeMax = 20;
     use(game, "Bait03");
+    fishingCore().start(fishingCore().StartFishing()); // from the doorstep, onto dry land
+    game.wait(1);
+    EXPECT_TRUE(fishingCore().isIdle());
+    EXPECT_FALSE(game.sees("UIManager.OnCancelBaitItem")) << "a refused cast does not offer to put the bait away";
     catchFish(game, "Fish010");
     EXPECT_EQ(ui().m_Result->m_SizeGauge->value(), 1);
     EXPECT_EQ(playerData().CheckItemState("Bait03"), 2);
@@ -90,7 +94,7 @@ TEST(Items, EachBiteTakesOneBaitWhichMakesTheFishLarger)
     game.miss();
     EXPECT_EQ(fight(game), BattleEnd::Lost);
     EXPECT_EQ(playerData().CheckItemState("Bait03"), 1);
-    EXPECT_TRUE(game.sees("UIManager.OnCancelBaitItem")) << "a lost battle leaves the bait that is left in hand";
+    EXPECT_FALSE(game.sees("UIManager.OnCancelBaitItem")) << "a lost battle does not offer to put the bait away";
 
     game.stock("Fish010", 1, 1);
     hookFish(game, "Fish010");
@@ -119,6 +123,27 @@ TEST(Items, GroundBaitAndTheRadarWorkUntilTheirTimeIsUp)
     EXPECT_EQ(fishingCore().m_SprinkleEffect, 1);
     EXPECT_FALSE(level.isShown());
     EXPECT_TRUE(playerData().m_EffectState.empty());
+}
+
+// In a shoal whose fish all swim in one spot the radar's labels stand one over another, each readable.
+TEST(Items, TheRadarsLabelsOfATightShoalStayApart)
+{
+    Cove game({.moreFlags = {"LimitRadar"}, .items = {{"Radar01", 1}}});
+    use(game, "Radar01");
+    const std::vector<FishControl*> shoal = Cove::sea().normalFish();
+    ASSERT_GE(shoal.size(), 3u);
+    for (FishControl* fish : shoal) {
+        fish->stopMove();
+        fish->node().setPosition(shoal.front()->node().position());
+    }
+    game.wait(1.5f);
+    for (size_t i = 0; i < shoal.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            const Node &a = *shoal[i]->m_LevelIcon, &b = *shoal[j]->m_LevelIcon;
+            ASSERT_TRUE(a.isVisible() && b.isVisible());
+            EXPECT_GE(std::abs(a.position().y - b.position().y), a.world().bounds(a.rect()).size().y * 0.95f);
+        }
+    }
 }
 
 TEST(Items, GroundBaitDoesNotDriveTheStorysFishAway)
