@@ -16,6 +16,8 @@ public:
     struct CapsuleParam {
         std::string m_ID;
         std::vector<CapsuleItemParam> m_CapsuleItem;
+        int m_Max = 15; // rows of a line-up; nothing reads either
+        int m_MaxAcc = 12;
 
         std::vector<CapsuleItemParam> GetCapsuleParam(float percent) const; // the prizes of exactly that tier
     };
