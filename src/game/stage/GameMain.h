@@ -102,6 +102,7 @@ public:
     void UnlockArea(bool _Save, bool _UseMoney);
     Routine SetBoatRide(); // with the hop; walking out onto the water boards without it (PlayerControl)
     Routine SetBoatOff();
+    void SetBoatOffNoAnime(); // the hop goes on by itself
 
     // Rewards, which act on m_RewardTarget (GameMainRewards.cpp)
     static constexpr int fountainDiamonds = 30;

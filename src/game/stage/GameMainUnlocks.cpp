@@ -194,3 +194,12 @@ Routine GameMain::SetBoatOff()
     setRiding(false);
     start(player().m_Pig->WarpFollower(true));
 }
+
+void GameMain::SetBoatOffNoAnime()
+{
+    const Ref<CharaControl> figure = player().m_Chara;
+    figure->m_IsBoat = false;
+    figure->BoatAnimationStop();
+    figure->start(figure->BoatRideOff());
+    figure->m_BoatRideAnime->node().hide();
+}
