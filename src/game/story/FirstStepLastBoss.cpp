@@ -374,7 +374,6 @@ Routine everyoneCheers()
     Strings party(std::begin(friends), std::end(friends));
     party.insert(party.end(), {lateGuest, "Pig"});
     co_await startCheer(party, 5);
-    prop("LastBossNight").child("Shower").show();
     co_await seconds(2);
 }
 
