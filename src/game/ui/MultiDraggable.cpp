@@ -9,7 +9,6 @@ namespace {
 constexpr float pinchSpeed = 0.002f;                      // of zoom, for each unit that the fingers spread
 constexpr float slideGensoku = 0.9f, pinchGensoku = 0.9f; // what a frame leaves of each speed
 constexpr float spring = 0.1f;                            // the share of a gap that a frame closes
-constexpr float overshoot = 100;                          // how far past the view an edge can be pulled
 constexpr float leastStep = 0.5f;
 
 Vec2 pointOf(const Touch& finger)
@@ -102,7 +101,7 @@ void MultiDraggable::pinch(const Touch& first, const Touch& second)
 
 bool MultiDraggable::isWiderThanView(int axis) const
 {
-    return MoveTargetObj->size()[axis] * lastScale > m_view.size()[axis];
+    return MoveTargetObj->size()[axis] * lastScale > view().size()[axis];
 }
 
 void MultiDraggable::shift(int axis, float onScreen)
@@ -115,8 +114,8 @@ void MultiDraggable::shift(int axis, float onScreen)
 // A wide picture leaves no gap in the view, and a narrow one does not leave the view.
 void MultiDraggable::glide(int axis)
 {
-    const Rect picture = edges();
-    const float toLow = m_view.min[axis] - picture.min[axis], toHigh = m_view.max[axis] - picture.max[axis];
+    const Rect picture = edges(), window = view();
+    const float toLow = window.min[axis] - picture.min[axis], toHigh = window.max[axis] - picture.max[axis];
     const auto [least, most] = isWiderThanView(axis) ? std::pair(toHigh, toLow) : std::pair(toLow, toHigh);
     float step = -positionControl[axis];
     if (step < least)
@@ -127,13 +126,15 @@ void MultiDraggable::glide(int axis)
     shift(axis, step);
 }
 
+// A wide picture may leave a gap of its overshoot, shrunk by the zoom; a narrow one may go that far out of the window.
 void MultiDraggable::holdWithinLimits(int axis)
 {
-    const Rect picture = edges();
-    const float toLow = m_view.min[axis] - picture.min[axis], toHigh = m_view.max[axis] - picture.max[axis];
+    const Rect picture = edges(), window = view(), over = overView();
+    const float toLow = window.min[axis] - picture.min[axis], toHigh = window.max[axis] - picture.max[axis];
+    const float lowSlack = window.min[axis] - over.min[axis], highSlack = over.max[axis] - window.max[axis];
     const float step = isWiderThanView(axis)
-        ? std::clamp(0.0f, toHigh - overshoot * lastScale, toLow + overshoot * lastScale)
-        : std::clamp(0.0f, toLow - overshoot, toHigh + overshoot);
+        ? std::clamp(0.0f, toHigh - highSlack * lastScale, toLow + lowSlack * lastScale)
+        : std::clamp(0.0f, toLow - lowSlack, toHigh + highSlack);
     if (step == 0)
         return;
     shift(axis, step);
@@ -155,4 +156,12 @@ void MultiDraggable::declare(Fields& fields)
     FIELD(ScaleTargetObj);
     FIELD(SCALE_MAX);
     FIELD(SCALE_MAX_OVER);
+    FIELD(VIEW_STAGE_MIN_X);
+    FIELD(VIEW_STAGE_MAX_X);
+    FIELD(VIEW_STAGE_MIN_X_OVER);
+    FIELD(VIEW_STAGE_MAX_X_OVER);
+    FIELD(VIEW_STAGE_MIN_Y);
+    FIELD(VIEW_STAGE_MAX_Y);
+    FIELD(VIEW_STAGE_MIN_Y_OVER);
+    FIELD(VIEW_STAGE_MAX_Y_OVER);
 }

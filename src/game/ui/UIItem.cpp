@@ -1,5 +1,6 @@
 #include "game/ui/UIItem.h"
 
+#include "base/Log.h"
 #include "base/Number.h"
 #include "data/player/PlayerData.h"
 #include "engine/scene/Fields.h"
@@ -24,12 +25,11 @@ bool isBait(std::string_view id)
     return id == "Bait01" || id == "Bait02" || id == "Bait03";
 }
 
-// A second rice ball or drink would be wasted.
-bool isAtWork(std::string_view id)
+// What the cook turns into dishes is not used as it is.
+bool isIngredient(std::string_view id)
 {
-    const FishingControl& fishing = *gameMain().m_Fishing;
-    return (id.starts_with("Onigiri") && fishing.m_OnigiriEffect != -1)
-        || (id.starts_with("Drink") && fishing.m_DrinkEffect != 1);
+    constexpr std::array ingredients{"Eat01", "Eat02", "Eat03", "Eat04", "Eat08", "Eat09"};
+    return std::ranges::find(ingredients, id) != ingredients.end();
 }
 
 void describe(const ItemData::ItemParam& item, Node& icon, Label& count, Label& text, Label& effect)
@@ -53,9 +53,11 @@ void UIItem::onCreated()
 void UIItem::ShowItem(const std::string& _Mode)
 {
     m_Mode = _Mode;
-    const bool inBattle = m_Mode == "Quick";
-    showTwin(*m_closeButton, *m_quickCloseButton, !inBattle);
-    start(ChangeItemTab(categoryNames.at(size_t(inBattle ? Category::Aqua : m_Category))));
+    showTwin(*m_closeButton, *m_quickCloseButton, m_Mode != "Quick");
+    if (m_Mode == "Normal")
+        start(ChangeItemTab(categoryNames.at(size_t(m_Category))));
+    else if (m_Mode == "Quick")
+        start(ShowQuickItem());
 }
 
 Routine UIItem::ChangeItemTab(std::string _Category)
@@ -67,6 +69,25 @@ Routine UIItem::ChangeItemTab(std::string _Category)
     DestroyAllItemList();
     co_await nextFrame();
     CreateItemList();
+    HideAllButton();
+    if (m_SendMode) {
+        for (const std::string& id : m_SendItemIDs) {
+            if (playerData().CheckItemState(id) >= countAskedFor(id))
+                ShowSendButton(id);
+        }
+    } else if (m_Mode == "Normal") {
+        ChangeButtonNormal();
+    } else if (m_Mode == "Quick") {
+        ChangeButtonQuick();
+    }
+    offerNoSecondEffect();
+}
+
+// The quick list is always the snacks.
+Routine UIItem::ShowQuickItem()
+{
+    co_await ChangeItemTab(categoryNames.at(size_t(Category::Aqua)));
+    offerNoSecondEffect();
 }
 
 void UIItem::ChangeTabActive(const Tab& _Tabs, bool _Active)
@@ -95,31 +116,58 @@ void UIItem::CreateItemList()
         row.show(*itemData().GetItemParam(id), playerData().CheckItemState(id));
         if (isBait(id))
             row.setUseCaption("つける");
+        if (isIngredient(id)) {
+            logInfo("{}", id);
+            row.m_EnterButton->node().hide();
+        }
         row.m_EnterButton->onClick.listen(*this, [id] { ui().OnItemCheck(id); });
         row.m_SendButton->onClick.listen(*this, [id] { ui().OnItemDeliveryMenuSelect(id); });
-        offerButtons(row);
         m_ItemListObjects.emplace_back(row);
     }
     m_emptyNote->setShown(m_ItemListObjects.empty());
 }
 
-void UIItem::offerButtons(UIItemListObject& row) const
+void UIItem::ChangeButtonNormal()
 {
-    const std::string& id = row.name();
-    const bool sendable =
-        m_SendMode && contains(m_SendItemIDs, id) && playerData().CheckItemState(id) >= countAskedFor(id);
-    row.m_SendButton->node().setShown(sendable);
-    row.m_EnterButton->node().setShown(!m_SendMode && isUsable(id) && !isAtWork(id));
-    row.m_EnterButtonOff->node().setShown(isAtWork(id));
+    const bool tired = playerData().GetLife() != playerData().GetMaxLife();
+    for (const Ref<UIItemListObject>& row : m_ItemListObjects) {
+        const std::string& id = row->name();
+        if (text::containsAny(id, {"Bait", "Sprinkle", "Radar01", "Radar02"})
+            || (tired && text::containsAny(id, {"Eat05", "Eat06", "Eat07"})))
+            row->m_EnterButton->node().show();
+    }
 }
 
-bool UIItem::isUsable(std::string_view id) const
+void UIItem::ChangeButtonQuick()
 {
-    if (m_Mode == "Quick")
-        return text::containsAny(id, {"Onigiri", "Drink"});
-    if (text::containsAny(id, {"Eat05", "Eat06", "Eat07"}))
-        return playerData().GetLife() != playerData().GetMaxLife();
-    return text::containsAny(id, {"Bait", "Sprinkle", "Radar01", "Radar02"});
+    for (const Ref<UIItemListObject>& row : m_ItemListObjects) {
+        if (text::containsAny(row->name(), {"Onigiri", "Drink"}))
+            row->m_EnterButton->node().show();
+    }
+}
+
+void UIItem::SetItemButtonOff(std::string_view _ItemID)
+{
+    for (const Ref<UIItemListObject>& row : m_ItemListObjects) {
+        if (row->name() == _ItemID) {
+            row->m_EnterButton->node().hide();
+            row->m_EnterButtonOff->node().show();
+        }
+    }
+}
+
+// A second rice ball or drink would be wasted.
+void UIItem::offerNoSecondEffect()
+{
+    const FishingControl& fishing = *gameMain().m_Fishing;
+    if (fishing.m_OnigiriEffect != -1) {
+        for (const char* id : {"Onigiri01", "Onigiri02", "Onigiri03"})
+            SetItemButtonOff(id);
+    }
+    if (fishing.m_DrinkEffect != 1) {
+        for (const char* id : {"Drink01", "Drink02", "Drink03"})
+            SetItemButtonOff(id);
+    }
 }
 
 int UIItem::countAskedFor(std::string_view id) const

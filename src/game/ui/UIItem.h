@@ -23,9 +23,13 @@ public:
 
     void ShowItem(const std::string& _Mode);
     Routine ChangeItemTab(std::string _Category); // the rows come a frame later
+    Routine ShowQuickItem();
     void DestroyAllItemList();
     void HideAllButton();
     void ShowSendButton(std::string_view _ItemID);
+    void SetItemButtonOff(std::string_view _ItemID);
+    void ChangeButtonNormal();
+    void ChangeButtonQuick();
 
     void ShowItemUseEnter(const std::string& _ItemID);
     void ShowItemUseCancel();
@@ -41,8 +45,7 @@ private:
 
     void CreateItemList();
     Strings GetCategoryItemID(const Strings& _IDList) const;
-    void offerButtons(UIItemListObject& row) const;
-    bool isUsable(std::string_view id) const;
+    void offerNoSecondEffect();
     int countAskedFor(std::string_view id) const;
     static void ChangeTabActive(const Tab& _Tabs, bool _Active);
 

@@ -31,6 +31,7 @@ constexpr std::array<const char*, OverlayCount> overlayCaptions{"コイン\nダ�
 
 // On a screen of the stage's own shape, from its bottom left. A taller or wider screen keeps it in its middle.
 constexpr Rect window{{8, 175}, {632, 945}};
+constexpr float overshoot = 100; // how far past the window an edge can be pulled
 constexpr float openingZoom = 0.8f, leastZoom = 0.35f;
 
 // The spawn groups that each region adds to those before it.
@@ -79,7 +80,15 @@ void UIMap::fitView()
 {
     const Vec2 margin =
         glm::max((Screen::get().stageSize() - Vec2(Screen::designWidth, Screen::designHeight)) / 2.0f, Vec2(0));
-    m_MultiDraggable->setView({window.min + margin, window.max + margin});
+    MultiDraggable& view = *m_MultiDraggable;
+    view.VIEW_STAGE_MIN_X = margin.x + window.min.x;
+    view.VIEW_STAGE_MIN_X_OVER = view.VIEW_STAGE_MIN_X - overshoot;
+    view.VIEW_STAGE_MAX_X = margin.x + window.max.x;
+    view.VIEW_STAGE_MAX_X_OVER = view.VIEW_STAGE_MAX_X + overshoot;
+    view.VIEW_STAGE_MIN_Y = margin.y + window.min.y;
+    view.VIEW_STAGE_MIN_Y_OVER = view.VIEW_STAGE_MIN_Y - overshoot;
+    view.VIEW_STAGE_MAX_Y = margin.y + window.max.y;
+    view.VIEW_STAGE_MAX_Y_OVER = view.VIEW_STAGE_MAX_Y + overshoot;
 }
 
 void UIMap::showAreaNames()

@@ -154,6 +154,9 @@ TEST(Maps, KeepTheirWindowInTheMiddleOfAnyScreen)
         EXPECT_NEAR(view.min.y, window.min.y, 0.1f);
         EXPECT_NEAR(view.max.x, window.max.x, 0.1f);
         EXPECT_NEAR(view.max.y, window.max.y, 0.1f);
+        const Rect over = ui().m_Map->m_MultiDraggable->overView();
+        EXPECT_EQ(over.min, view.min - Vec2(100));
+        EXPECT_EQ(over.max, view.max + Vec2(100));
         ui().m_Map->CloseMap();
     }
 }
