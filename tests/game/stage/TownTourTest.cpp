@@ -216,7 +216,7 @@ TEST(TownTour, AFieldRegrowsWhenTheWorldIsNextBuiltAndABoxForOnceNever)
     game.tap("UIManager.OnOpenPopEnter04");
     game.waitUntil([&] { return playerData().CheckItemState(field.m_Value.at(0)) > 0; }, "the carrots");
     waitForControl(game);
-    const auto ripe = [&] { return daily("Area05", "Ninjin").node().parent()->child("Crop0").isVisible(); };
+    const auto ripe = [&] { return daily("Area05", "Ninjin").node().parent()->child("Soil/Crop0").isVisible(); };
     EXPECT_TRUE(field.m_CheckEvent);
     EXPECT_FALSE(ripe());
 
