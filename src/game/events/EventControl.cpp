@@ -146,6 +146,11 @@ void EventControl::ShowEventImage(std::string_view _Target)
         window().ShowImage(picture);
 }
 
+void EventControl::ShowEventImage2(std::string_view _Target)
+{
+    ShowEventImage(_Target);
+}
+
 Template EventControl::CheckImage(std::string_view _Target)
 {
     std::string name = "picture-";

@@ -48,6 +48,7 @@ public:
     void CommentOff();
     void CompleteQuest() { start(QuestAnimation()); }
     void ShowEventImage(std::string_view _Target);        // by its name, or the whole command
+    void ShowEventImage2(std::string_view _Target);       // the same, for a dialogue line's "ShowImage2:"
     static Template CheckImage(std::string_view _Target); // the template "picture-" + the name in lower case, or none
     void CloseEventImage();
 

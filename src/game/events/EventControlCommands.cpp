@@ -208,7 +208,7 @@ void EventControl::CheckCommonEvent(const std::string& _EventName)
     if (text::contains(_EventName, "NPCEvent001")) {
         start(NPCEvent001(_EventName));
     } else if (text::contains(_EventName, "ShowImage2:")) {
-        ShowEventImage(_EventName);
+        ShowEventImage2(_EventName);
     } else if (text::contains(_EventName, "ShowImage:")) {
         ShowEventImage(_EventName);
         useUpSpeaker();

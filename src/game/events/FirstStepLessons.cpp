@@ -216,9 +216,11 @@ Routine shadowPasses()
     co_await cameraTo({-6, 3}, 1, false);
     co_await seconds(4);
     co_await cameraBack();
+    windowOn();
+    shadow->get<ClipPlayer>().stop();
     shadow->hide();
     faceEachOther();
-    resume();
+    nextLine();
     music("bgm_event01");
 }
 

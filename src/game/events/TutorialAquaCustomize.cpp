@@ -65,6 +65,7 @@ Routine shioStrollsOn()
     show("Shio01");
     hide(beachShio);
     eventOff();
+    windowOn();
     meanwhile(closeText());
     give("AccessoryMini01d");
     changeMusic("bgm_area02");

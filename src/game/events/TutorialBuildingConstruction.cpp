@@ -1,6 +1,7 @@
 // The aquarium is paid for, built and opened; and the house as the flags of its rank have it.
 #include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
+#include "engine/render/Sprite.h"
 #include "game/economy/UIBuildingFooter.h"
 #include "game/economy/UIBuildingHeader.h"
 #include "game/events/TutorialBuilding.h"
@@ -49,6 +50,16 @@ void openTunnel()
     playClip(prop("Underpass"));
 }
 
+// The old house goes behind the builders' dust as it comes down.
+void sinkOldHouse()
+{
+    constexpr int sunk = 10;
+    for (Sprite* part : house().child("House").findAll<Sprite>(Node::Search::All)) {
+        part->setSortLayer("Stage/BackObjects");
+        part->setOrder(part->order() - sunk);
+    }
+}
+
 Routine askForPrice()
 {
     if (playerData().GetMoney() < price)
@@ -81,8 +92,11 @@ Routine watchHouseGrow()
     hide("Pig");
     chara("Player").node().hide();
     co_await fadeOut();
+    windowOff();
+    sinkOldHouse();
     playClip(house(), "Building_01");
     co_await seconds(3);
+    meanwhile(pigWarp());
 }
 
 Routine build()
@@ -95,7 +109,6 @@ Routine build()
     warpTo(architect, "Right");
     house().child("LevelUp").hide();
     house().child("Underpass").show();
-    openTunnel();
     co_await fadeOut();
     co_await cheer({architect, "Pig"});
     music("bgm_event01");
@@ -165,6 +178,7 @@ void lookUpFromBook()
 
 Routine guestsLeave()
 {
+    windowOn();
     putBookAway();
     co_await fadeIn();
     hide(architect, umi);
@@ -209,6 +223,7 @@ Routine grandOpening()
     chara("Player").ChangePig(true);
     pigFollows(pig);
     openToVisitors();
+    openTunnel();
     show("Architect04");
     showBuildingControls();
     goalOff();

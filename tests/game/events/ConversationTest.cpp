@@ -183,3 +183,17 @@ TEST(SceneCommands, AWarpToAnUnknownSideMovesThePlayerAndTurnsNobody)
     EXPECT_EQ(scene::chara("Mob118").m_Direction, scene::Up);
     EXPECT_EQ(player().m_Chara->m_Direction, scene::Down);
 }
+
+// A picture of the first kind also means that the speaker has told all there is; one of the second kind does not.
+TEST(LineCommands, OnlyTheFirstKindOfPictureUsesUpTheSpeaker)
+{
+    for (const bool usesUp : {false, true}) {
+        BegunGame game;
+        EventObject& speaker = scene::marker("Mob118");
+        speaker.m_CheckEvent = false;
+        scene::conversation().m_TextEvent = &speaker;
+        eventControl().CheckCommonEvent(usesUp ? "ShowImage:Pen01" : "ShowImage2:Pen01");
+        EXPECT_TRUE(scene::window().m_ObjectImage->isShown()) << usesUp;
+        EXPECT_EQ(speaker.m_CheckEvent, usesUp);
+    }
+}

@@ -1,7 +1,10 @@
 // What the playthrough cannot see of the tutorials: the states that a restart finds, and what is stored.
 #include "data/player/PlayerData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/events/EventControl.h"
+#include "game/events/UIText.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/UIFishing.h"
 #include "game/stage/GameMain.h"
@@ -86,6 +89,27 @@ TEST(Errands, UmisPapersStayReadAfterARestart)
         EXPECT_FALSE(scene::prop(paper).get<EventObject>("Collision").m_CommonIcon->isShown()) << paper;
 }
 
+TEST(Errands, ShioWalksOffAsTheWindowCloses)
+{
+    PreparedSave save;
+    std::erase(save.flags, "LimitCustomize");
+    BegunGame game(save);
+    putPlayerAt(game, {3, 25.6f});
+    ASSERT_FALSE(scene::actor("Shio01").isShown());
+    bool gone = false, windowUp = false;
+    game.afterStep = [&] {
+        if (!gone && scene::actor("Shio01").isShown()) {
+            gone = true;
+            windowUp = ui().m_Text->node().isVisible();
+        }
+    };
+    walkInto(game, scene::prop("TutorialCustomize01"));
+    readOn(game);
+    game.afterStep = nullptr;
+    EXPECT_TRUE(gone && windowUp);
+    EXPECT_TRUE(hasFlag("LimitCustomize"));
+}
+
 TEST(Errands, ItemControlsFollowTheirFlagsAtStart)
 {
     for (const bool taught : {false, true}) {
@@ -141,7 +165,24 @@ TEST(BuildingTutorial, TheExactPriceBuildsAnAquariumOfRankOne)
     BegunGame game({.moreFlags = {"TutorialBuildingEvent005-1"}, .coins = 5000}, {.pictures = "construction"});
     putPlayerAt(game, {-33.9f, -3});
     enterHouse(game, "ArchitectHouse");
+    // The old house sinks behind the dust as it comes down, and the tunnel stays shut until the opening.
+    Node& house = *gameMain().m_HouseObject;
+    std::string sunkTo;
+    bool tunnelShutWhileGuestsCame = false, sawGuests = false;
+    game.afterStep = [&] {
+        if (house.get<ClipPlayer>().isPlaying("Building_01"))
+            sunkTo = house.child("House").findAll<Sprite>(Node::Search::All).at(0)->sortLayer().name();
+        if (!sawGuests && scene::actor("Breeder02a").isShown()) {
+            sawGuests = true;
+            tunnelShutWhileGuestsCame = scene::prop("UnderpassOff").isShown() && !scene::prop("Underpass").isShown();
+        }
+    };
     speakTo(game, "Architect03b");
+    game.afterStep = nullptr;
+    EXPECT_EQ(sunkTo, "Stage/BackObjects");
+    EXPECT_TRUE(sawGuests && tunnelShutWhileGuestsCame);
+    EXPECT_FALSE(scene::prop("UnderpassOff").isShown());
+    EXPECT_TRUE(scene::prop("Underpass").isShown());
     keepsake(game, "free");
     enterExhibit(game);
     leaveExhibit(game);
