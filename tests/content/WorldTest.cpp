@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
@@ -345,6 +346,21 @@ TEST(WorldCastTest, EveryoneAndEverythingOutdoorsCanBeWalkedUpTo)
     EXPECT_FALSE(
         Flood([&](Vec2 point) { return Rect::around(Home, Vec2(22)).contains(point) && isFree(point); }).has({-9, 7}))
         << "the first lesson can be walked out of";
+}
+
+// What stops the player stands within what is drawn of the thing: walking past it never catches on a corner that cannot
+// be seen.
+TEST(WorldCastTest, NoPropStopsThePlayerOutsideItsPicture)
+{
+    BegunGame game({});
+    for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
+        Collider* foot = prop->node().name() == "Prop" ? prop->node().tryGet<Collider>() : nullptr;
+        if (!foot || foot->isTrigger())
+            continue;
+        const Rect drawn = prop->worldBounds(), solid = foot->bounds();
+        EXPECT_TRUE(solid.min.x >= drawn.min.x && solid.max.x <= drawn.max.x && solid.min.y >= drawn.min.y)
+            << prop->node().path() << " " << prop->sprite().name();
+    }
 }
 
 // The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int pageSize = 1024, mostPages = 8;
+// A page may share a sheet with others: the filter reaches a texel past a glyph, so none lies on the page's edge.
+constexpr int pageBorder = 1;
 // Glyphs are drawn larger than they are shown, from a few sizes: they stay sharp between pixels and while they zoom.
 constexpr int pixelSizes[] = {24, 34, 48, 68, 96, 136, 192};
 constexpr float leastOversampling = 1.45f;
@@ -101,16 +103,17 @@ GlyphAtlas::Glyph GlyphAtlas::make(char32_t character, int pixelSize, float grow
 
 TexturePage::Patch GlyphAtlas::pack(const Pixels& pixels)
 {
-    if (m_x + pixels.width() > pageSize) {
-        m_x = 0;
+    if (m_x + pixels.width() > pageSize - pageBorder) {
+        m_x = pageBorder;
         m_y += std::exchange(m_shelfHeight, 0);
     }
-    if (!m_page || m_y + pixels.height() > pageSize) {
+    if (!m_page || m_y + pixels.height() > pageSize - pageBorder) {
         // When the pages are full, start again: what is still on screen comes back at once.
         if (m_pageCount++ % mostPages == 0)
             m_glyphs.clear();
         m_page = std::make_shared<TexturePage>(TexturePage{.pixels = Pixels(pageSize, pageSize)});
-        m_x = m_y = m_shelfHeight = 0;
+        m_x = m_y = pageBorder;
+        m_shelfHeight = 0;
     }
     for (int row = 0; row < pixels.height(); ++row) {
         std::memcpy(m_page->pixels.bytes() + ((m_y + row) * pageSize + m_x) * 4,

@@ -55,4 +55,5 @@ void Slider::declare(Fields& fields)
     fields.add("handle", m_handle, Fields::Need::Optional);
     FIELD(onChange);
     FIELD(onRelease);
+    HANDLER(step);
 }

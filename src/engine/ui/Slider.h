@@ -12,7 +12,8 @@ public:
     Action onChange, onRelease; // with the value; only a finger calls them
 
     float value() const { return m_value; }
-    void setValue(float value); // clamped; what is not a number becomes 0
+    void setValue(float value);                             // clamped; what is not a number becomes 0
+    void step(float amount) { setValue(m_value + amount); } // for buttons beside it; like code, it calls no handler
     Image* fillImage() const;
 
     bool takes(Gesture gesture) const override { return gesture != Gesture::Wheel && isInteractable(); }

@@ -137,6 +137,26 @@ TEST(Maps, FollowAFingerAndSpringBack)
     EXPECT_LT(ui().m_Map->m_Slider->value(), 0.03f);
 }
 
+// The plus and minus beside the slider are buttons: each steps the zoom, as far as its end.
+TEST(Maps, ZoomByTheMarksBesideTheSlider)
+{
+    BegunGame game;
+    game.tap("UIManager.OnShowMap");
+    game.wait(0.5f);
+    MultiDraggable& view = *ui().m_Map->m_MultiDraggable;
+    const Slider& slider = *ui().m_Map->m_Slider;
+    const float first = slider.value(), scale = view.scale();
+    game.tap("Zoom/In");
+    game.step();
+    EXPECT_NEAR(slider.value(), std::min(first + 0.25f, 1.0f), 1e-4);
+    EXPECT_GT(view.scale(), scale);
+    for (int i = 0; i < 6; ++i)
+        game.tap("Zoom/Out");
+    game.step();
+    EXPECT_EQ(slider.value(), 0);
+    EXPECT_FLOAT_EQ(view.scale(), view.SCALE_MIN);
+}
+
 // The window that the picture must cover keeps its size, in the middle of a taller or wider screen.
 TEST(Maps, KeepTheirWindowInTheMiddleOfAnyScreen)
 {
