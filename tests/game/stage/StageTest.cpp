@@ -439,3 +439,31 @@ TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
 }
 
 } // namespace
+
+// The pig rests behind the player, never in its drawing: behind a figure that faces down it stands clear of the hat.
+TEST(Walking, ThePigRestsClearOfThePlayerWhicheverWayItFaces)
+{
+    BegunGame game;
+    FollowerControl& pig = *player().m_Pig;
+    const auto drawnPig = [&pig] {
+        std::optional<Rect> area;
+        for (const Ref<Sprite>& frame : pig.m_Self->m_BodySkin) {
+            if (frame->node().isVisible()) {
+                const Rect bounds = frame->node().world().bounds(frame->localBounds());
+                area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+            }
+        }
+        return area.value();
+    };
+    constexpr Vec2 figure{0.8f, 1.35f}; // the widest and tallest that a figure stands, with its hat (docs/people.md)
+    for (const auto facing : {Left, Up, Right, Down}) {
+        face(game, facing);
+        game.wait(2);
+        const Vec2 feet = player().feet();
+        const Rect standing{feet - Vec2(figure.x / 2, 0), feet + Vec2(figure.x / 2, figure.y)};
+        EXPECT_TRUE(pig.m_PauseMove);
+        EXPECT_FALSE(drawnPig().overlaps(standing))
+            << static_cast<int>(facing) << ": the pig at " << pig.node().position().x << " " << pig.node().position().y
+            << ", the player at " << feet.x << " " << feet.y;
+    }
+}
