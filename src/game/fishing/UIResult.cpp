@@ -156,10 +156,12 @@ Routine UIResult::ShowLevelUp()
     m_Tap->hide();
     m_LevelUp->show();
     co_await seconds(1);
-    if (gameMain().m_Fishing->m_FishTargetName == "Fish901")
+    if (gameMain().m_Fishing->m_FishTargetName == "Fish901") {
+        CloseLevelUp(); // the pig's words come next, and the card is seen again under them, not behind two layers
         eventControl().CheckEvent("TutorialEvent003a");
-    else
+    } else {
         m_Tap->show();
+    }
 }
 
 void UIResult::CloseLevelUp()

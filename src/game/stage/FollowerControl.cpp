@@ -44,10 +44,11 @@ Vec2 FollowerControl::SelectMovePosition(CharaControl::MoveState facing) const
 {
     if (!CharaControl::isFacing(facing))
         return node().position();
-    // Straight behind, unless that is in the water or a wall, as across a jetty.
+    // Straight behind, unless that is in the water or a wall: then beside, and only on a jetty nearer behind, where
+    // it cannot help standing partly in the player's drawing.
     const Vec2 target = m_FollowTarget->node().position();
     const Vec2 back = -CharaControl::heading(facing) * m_Offset, aside{back.y, back.x};
-    for (const Vec2 offset : {back, back * 0.6f, aside, -aside}) {
+    for (const Vec2 offset : {back, aside, -aside, back * 0.6f}) {
         if (isFooting(target + offset))
             return target + offset;
     }

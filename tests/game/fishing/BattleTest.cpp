@@ -4,6 +4,7 @@
 #include "data/GameUtils.h"
 #include "engine/ui/Label.h"
 #include "game/events/EventControl.h"
+#include "game/events/UIText.h"
 #include "game/fishing/FishSpawner.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
@@ -92,6 +93,23 @@ TEST(Battle, TheResultCannotBeClosedUntilItsLevelsAreCounted)
     EXPECT_FLOAT_EQ(ui().m_Result->m_ExpGauge->value(), 5 / 90.0f);
     closeResult(game);
     EXPECT_EQ(playerData().GetMaxLife(), 110);
+}
+
+// After the lessons' second catch the level-up comes first, and gives way to the pig's words, which leave the card
+// in sight.
+TEST(Battle, TheLevelUpOfTheSecondLessonGivesWayToThePigsWords)
+{
+    Cove game;
+    game.stock("Fish901", 1, 1).m_Exp = 55;
+    hookFish(game, "Fish901");
+    game.hitWide();
+    Node& levelUp = game.waitFor("Result/LevelUp");
+    EXPECT_FALSE(ui().m_Text->node().isVisible());
+    game.waitUntil([] { return ui().m_Text->node().isVisible(); }, "the pig to speak", 5);
+    game.wait(0.2f);
+    EXPECT_FALSE(levelUp.isVisible());
+    EXPECT_TRUE(ui().m_Result->node().isVisible());
+    game.shot("second-lesson-words");
 }
 
 TEST(Battle, ADoubleKnockOutIsACatch)

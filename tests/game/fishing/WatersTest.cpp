@@ -1,8 +1,11 @@
 // Which fish come to a cast, and how their spawners are refilled.
 #include "Cove.h"
 
+#include "data/GameConstant.h"
+#include "data/player/PlayerData.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
+#include "game/fishing/FishControl.h"
 #include "game/stage/PlayerControl.h"
 #include "support/verbs/Walk.h"
 
@@ -58,4 +61,28 @@ TEST(Waters, TheRobotGoesAfterASpecies)
     EXPECT_EQ(catchFish(game, "Fish008"), "Fish008");
     EXPECT_EQ(playerData().GetLastAreaID(), "Area03");
     EXPECT_FALSE(Cove::sea().normalFish().at(0)->m_FishActive);
+}
+
+// The master's shadow lies where the float lands for a player who walks up to its pond from the path, or round it to
+// the far bank, and faces the water.
+TEST(Waters, TheMastersShadowIsInReachFromThePathAndTheFarBank)
+{
+    PreparedSave save;
+    std::erase(save.flags, "FirstTutorialComplete");
+    save.moreFlags = {"TutorialEvent005"};
+    BegunGame game(save);
+    using enum CharaControl::MoveState;
+    const std::tuple<Vec2, CharaControl::MoveState, const char*> approaches[] = {
+        {{-20.5f, 6.4f}, Up, "from the path"},
+        {{-20.5f, 11.9f}, Down, "from the far bank"},
+    };
+    for (const auto& [start, facing, name] : approaches) {
+        putPlayerAt(game, start);
+        steer(game, CharaControl::heading(facing), 2);
+        face(game, facing);
+        const auto fish = player().GetCastPointTag(GameConstant::STAGE_TAG_FISH, playerData().GetFishingComeRadius());
+        EXPECT_TRUE(std::ranges::any_of(
+            fish, [](const Ref<Node>& found) { return found->get<FishControl>().m_FishParams->m_ID == "Fish902"; }))
+            << name << ": the feet at " << player().feet().x << " " << player().feet().y;
+    }
 }

@@ -21,6 +21,8 @@
 #include "game/stage/PlayerControl.h"
 #include "game/stage/StageAids.h"
 #include "game/stage/UnderpassControl.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIMap.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Walk.h"
 
@@ -439,3 +441,52 @@ TEST(Gestures, LeaveTheFigureWhereAndAsItWas)
 }
 
 } // namespace
+
+// The pig rests behind the player, never in its drawing: behind a figure that faces down it stands clear of the hat.
+TEST(Walking, ThePigRestsClearOfThePlayerWhicheverWayItFaces)
+{
+    BegunGame game;
+    FollowerControl& pig = *player().m_Pig;
+    const auto drawnPig = [&pig] {
+        std::optional<Rect> area;
+        for (const Ref<Sprite>& frame : pig.m_Self->m_BodySkin) {
+            if (frame->node().isVisible()) {
+                const Rect bounds = frame->node().world().bounds(frame->localBounds());
+                area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+            }
+        }
+        return area.value();
+    };
+    constexpr Vec2 figure{0.8f, 1.35f}; // the widest and tallest that a figure stands, with its hat (docs/people.md)
+    for (const auto facing : {Left, Up, Right, Down}) {
+        face(game, facing);
+        game.wait(2);
+        const Vec2 feet = player().feet();
+        const Rect standing{feet - Vec2(figure.x / 2, 0), feet + Vec2(figure.x / 2, figure.y)};
+        EXPECT_TRUE(pig.m_PauseMove);
+        EXPECT_FALSE(drawnPig().overlaps(standing))
+            << static_cast<int>(facing) << ": the pig at " << pig.node().position().x << " " << pig.node().position().y
+            << ", the player at " << feet.x << " " << feet.y;
+    }
+}
+
+// The advert after a journey covers the mini map; a tap on its skip button ends there, however soon it comes and
+// even as the advert ends by itself.
+TEST(Journeys, TheTapThatSkipsTheAdvertOpensNothingUnderIt)
+{
+    for (const auto& [width, height] : {std::pair{640, 1120}, {450, 1000}, {1280, 720}})
+        for (const float after : {0.0f, 0.5f, 4.9f, 5.05f}) {
+            BegunGame game;
+            game.resize(width, height);
+            game.tap("UIManager.OnShowMap");
+            game.tap("Picture/MapHome/Stop");
+            game.tap("UIPop.Warp");
+            const Vec2 skip = Robot::centreOf(game.waitFor("Video/Skip", 10));
+            game.wait(after);
+            game.tapAt(skip);
+            game.wait(3);
+            EXPECT_FALSE(ui().m_Map->node().isVisible()) << width << "x" << height << ", " << after << " s in";
+            if (after == 0)
+                game.shot(fmt::format("skip-{}x{}", width, height));
+        }
+}
