@@ -49,14 +49,17 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>" + std::string(9000, ' ') + "</style>", "bytes of style"},
         {"<p>" + manyCharacters(500) + "</p>", "different characters"},
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
+        {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
         {"<table><tr><td colspan=100000>x</table>", "span"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)
         EXPECT_THAT(PageBudget::excess(page), Optional(HasSubstr(reason))) << page.substr(0, 60);
 
-    EXPECT_EQ(PageBudget::excess("<style>p > div + a ~ b { color: red }</style>" + times(20, "<div>") + "x"),
-              std::nullopt);
+    // The game's own style, on a page as large as the budget allows.
+    const std::string style =
+        "<style>.card img { float: left } .card p { margin: 0 } a.strip img { margin: 8px }</style>";
+    EXPECT_EQ(PageBudget::excess(style + times(150, "<div class=card><img src=a><p>x</p></div>")), std::nullopt);
 }
 
 TEST(PageBudget, TheGamesOwnPagesFit)

@@ -13,7 +13,7 @@
 namespace {
 
 struct Tally {
-    int elements = 0, depth = 0, words = 0;
+    int elements = 0, depth = 0, widest = 0, words = 0;
     size_t longestWord = 0, style = 0;
     std::unordered_set<char32_t> characters;
     std::string css;
@@ -78,6 +78,7 @@ Tally measure(const GumboNode& root)
             countElement(node->v.element, tally);
             tally.depth = std::max(tally.depth, depth);
             children = &node->v.element.children;
+            tally.widest = std::max(tally.widest, int(children->length));
             if (node->v.element.tag == GUMBO_TAG_STYLE) {
                 for (unsigned i = 0; i < children->length; ++i) {
                     const auto* child = static_cast<const GumboNode*>(children->data[i]);
@@ -100,7 +101,7 @@ Tally measure(const GumboNode& root)
 
 // The steps that each selector may take from an element to others: a compound before a combinator may be looked for
 // at every level above, so each step multiplies the work by the reach.
-long selectorWork(std::string css, long elements, long reach)
+long selectorWork(std::string css, long elements, long depth, long widest)
 {
     for (size_t comment = css.find("/*"); comment != css.npos; comment = css.find("/*", comment))
         css.erase(comment,
@@ -121,23 +122,23 @@ long selectorWork(std::string css, long elements, long reach)
             continue;
         for (const std::string& selector : text::split(prelude, ',')) {
             // Compounds are separated by spaces or by > + ~; brackets and parentheses hold no combinators.
-            int steps = 0, nesting = 0;
-            bool inCompound = false, combinatorPending = false;
+            // A step up the tree may be taken at every level, one to the earlier siblings at each of them.
+            long cost = elements;
+            int nesting = 0;
+            bool inCompound = false, combinatorPending = false, toSiblings = false;
             for (const char s : selector) {
                 nesting += (s == '(' || s == '[') - (s == ')' || s == ']');
                 if (nesting > 0 || (!isSpace(s) && s != '>' && s != '+' && s != '~')) {
-                    if (!inCompound && combinatorPending)
-                        ++steps;
+                    if (!inCompound && combinatorPending && cost <= PageBudget::mostSelectorWork)
+                        cost *= toSiblings ? widest : depth;
                     inCompound = true;
+                    combinatorPending = toSiblings = false;
                     continue;
                 }
-                if (inCompound)
-                    combinatorPending = true;
+                combinatorPending |= inCompound;
+                toSiblings |= s == '~';
                 inCompound = false;
             }
-            long cost = elements;
-            for (int step = 0; step < steps && cost <= PageBudget::mostSelectorWork; ++step)
-                cost *= reach;
             work += cost;
         }
     }
@@ -242,9 +243,9 @@ std::optional<std::string> PageBudget::excess(std::string_view html)
         return found;
     if (tally.wideSpan)
         return fmt::format("the page has a column or row span that is not a number up to {}", widestSpan);
-    // Siblings are reached through the same steps as ancestors, so the reach is the larger of the two.
-    const long reach = std::max<long>({tally.depth, 1, std::min(tally.elements, mostElements)});
-    return over("steps of selector work", selectorWork(tally.css, tally.elements, reach), mostSelectorWork);
+    return over("steps of selector work",
+                selectorWork(tally.css, tally.elements, std::max(tally.depth, 1), std::max(tally.widest, 1)),
+                mostSelectorWork);
 }
 
 bool PageBudget::fitsPicture(std::string_view bytes)
