@@ -51,6 +51,9 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
         {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
         {"<table><tr><td colspan=100000>x</table>", "span"},
+        {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
+        {"<html style='display:Table-Row'>", "tables"},
+        {"<style>html{display:t\\61 ble-cell}", "escapes"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)

@@ -198,6 +198,8 @@ TEST_F(Server, APageOverTheBudgetOrUnreadableFailsAsOneThatNeverCame)
     const std::pair<std::string, std::string> pages[] = {
         {deep, "the page has 6000 tags, over 600"},
         {"<style>@media ({ p { color: red } }</style><p>x", "the page cannot be read"},
+        {"<style>html { display: table-cell }</style><p>x",
+         "the page's style speaks of tables"}, // a fault in the layout
     };
     for (const auto& [page, failure] : pages) {
         answer("/prof/", 200, page);

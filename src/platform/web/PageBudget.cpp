@@ -14,7 +14,7 @@ namespace {
 
 struct Tally {
     int elements = 0, depth = 0, widest = 0, words = 0;
-    size_t longestWord = 0, style = 0;
+    size_t longestWord = 0;
     std::unordered_set<char32_t> characters;
     std::string css;
     bool wideSpan = false;
@@ -54,7 +54,7 @@ void countElement(const GumboElement& element, Tally& tally)
         const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
         const std::string_view name = attribute.name; // the parser lowers its case
         if (name == "style")
-            tally.style += std::string_view(attribute.value).size();
+            tally.css += fmt::format("\n{};", attribute.value); // a declaration list: it has no selectors
         if (name == "colspan" || name == "rowspan") {
             const std::optional<int> span = number::tryInt(text::trim(attribute.value));
             tally.wideSpan |= !span || *span < 0 || *span > PageBudget::widestSpan;
@@ -143,6 +143,20 @@ long selectorWork(std::string css, long elements, long depth, long widest)
         }
     }
     return work;
+}
+
+// The layout fails outright on some styles: a table's parts given to the root element, which has no parent to hold
+// the table. A page's own style need not speak of tables at all (its table elements lay out without), so none may;
+// nor may it escape characters, which could spell the word otherwise.
+std::optional<std::string> unsafeStyle(std::string_view css)
+{
+    std::string lower(css);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (text::contains(lower, "table"))
+        return "the page's style speaks of tables";
+    if (text::contains(lower, "\\"))
+        return "the page's style escapes characters";
+    return std::nullopt;
 }
 
 uint32_t bigEndian(std::string_view bytes, size_t at, int count)
@@ -239,7 +253,9 @@ std::optional<std::string> PageBudget::excess(std::string_view html)
         return found;
     if (auto found = over("different characters", int(tally.characters.size()), mostCharacters))
         return found;
-    if (auto found = over("bytes of style", tally.style + tally.css.size(), largestStyle))
+    if (auto found = over("bytes of style", tally.css.size(), largestStyle))
+        return found;
+    if (const std::optional<std::string> found = unsafeStyle(tally.css))
         return found;
     if (tally.wideSpan)
         return fmt::format("the page has a column or row span that is not a number up to {}", widestSpan);
