@@ -54,6 +54,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
         {"<html style='display:Table-Row'>", "tables"},
         {"<style>html{display:t\\61 ble-cell}", "escapes"},
+        {"<style>p { color: red }<p>the style element is left open", "markup"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)

@@ -156,6 +156,8 @@ std::optional<std::string> unsafeStyle(std::string_view css)
         return "the page's style speaks of tables";
     if (text::contains(lower, "\\"))
         return "the page's style escapes characters";
+    if (text::contains(lower, "<")) // no rule has it; a style element left open has the rest of the page
+        return "the page's style holds markup";
     return std::nullopt;
 }
 
