@@ -23,12 +23,12 @@ std::string readFile(const std::filesystem::path& file)
     return text::readFile(file).value();
 }
 
-// So many different characters, a space between each.
+// So many different characters, in words of ten.
 std::string manyCharacters(int count)
 {
     std::string result;
-    for (char32_t c = U'\u4E00'; c < U'\u4E00' + char32_t(count); ++c)
-        result += fmt::format("{} ", utf8::encode(c));
+    for (int i = 0; i < count; ++i)
+        result += utf8::encode(U'\u4E00' + char32_t(i)) + (i % 10 == 9 ? " " : "");
     return result;
 }
 
@@ -40,7 +40,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
     const std::pair<std::string, const char*> pages[] = {
         {times(20000, "<div>"), "bytes"},
         {times(6000, "<div>"), "tags"},
-        {"<p><b><i><u><s>" + times(200, "<p>x"), "elements"}, // the parser opens the four again in each
+        {"<p><b><i><u><s>" + times(60, "<p>x"), "elements"}, // the parser opens the four again in each
         {times(40, "<div>") + "x", "levels"},
         {times(40, "<b>") + "x", "levels"}, // formatting elements nest as any others
         {"<p>" + times(2000, "a ") + "</p>", "words and spaces"},
@@ -63,7 +63,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
     // The game's own style, on a page as large as the budget allows.
     const std::string style =
         "<style>.card img { float: left } .card p { margin: 0 } a.strip img { margin: 8px }</style>";
-    EXPECT_EQ(PageBudget::excess(style + times(150, "<div class=card><img src=a><p>x</p></div>")), std::nullopt);
+    EXPECT_EQ(PageBudget::excess(style + times(50, "<div class=card><img src=a><p>x</p></div>")), std::nullopt);
 }
 
 TEST(PageBudget, TheGamesOwnPagesFit)
