@@ -50,6 +50,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<p>" + manyCharacters(500) + "</p>", "different characters"},
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
         {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
+        {"<style>p >>>> i { color: red }</style>" + chain + "x", "selector work"},
         {"<table><tr><td colspan=100000>x</table>", "span"},
         {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
         {"<html style='display:Table-Row'>", "tables"},

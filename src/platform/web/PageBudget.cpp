@@ -123,20 +123,26 @@ long selectorWork(std::string css, long elements, long depth, long widest)
         for (const std::string& selector : text::split(prelude, ',')) {
             // Compounds are separated by spaces or by > + ~; brackets and parentheses hold no combinators.
             // A step up the tree may be taken at every level, one to the earlier siblings at each of them.
+            // Each combinator is a step of its own, also one with nothing between it and the next.
             long cost = elements;
+            const auto step = [&](long reach) { cost = cost <= PageBudget::mostSelectorWork ? cost * reach : cost; };
             int nesting = 0;
-            bool inCompound = false, combinatorPending = false, toSiblings = false;
+            bool inCompound = false, spacePending = false;
             for (const char s : selector) {
                 nesting += (s == '(' || s == '[') - (s == ')' || s == ']');
                 if (nesting > 0 || (!isSpace(s) && s != '>' && s != '+' && s != '~')) {
-                    if (!inCompound && combinatorPending && cost <= PageBudget::mostSelectorWork)
-                        cost *= toSiblings ? widest : depth;
+                    if (!inCompound && spacePending)
+                        step(depth);
                     inCompound = true;
-                    combinatorPending = toSiblings = false;
+                    spacePending = false;
                     continue;
                 }
-                combinatorPending |= inCompound;
-                toSiblings |= s == '~';
+                if (s == '>' || s == '+' || s == '~') {
+                    step(s == '~' ? widest : depth);
+                    spacePending = false;
+                } else {
+                    spacePending |= inCompound;
+                }
                 inCompound = false;
             }
             work += cost;
