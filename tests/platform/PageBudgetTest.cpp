@@ -56,6 +56,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<html style='display:Table-Row'>", "tables"},
         {"<style>html{display:t\\61 ble-cell}", "escapes"},
         {"<style>p { color: red }<p>the style element is left open", "markup"},
+        {"<style>@/* the layout would never end", "comment open"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)

@@ -164,6 +164,13 @@ std::optional<std::string> unsafeStyle(std::string_view css)
         return "the page's style escapes characters";
     if (text::contains(lower, "<")) // no rule has it; a style element left open has the rest of the page
         return "the page's style holds markup";
+    // The layout's reader of style goes round for ever on some comments that are left open.
+    for (size_t comment = lower.find("/*"); comment != lower.npos; comment = lower.find("/*", comment)) {
+        const size_t end = lower.find("*/", comment + 2);
+        if (end == lower.npos)
+            return "the page's style leaves a comment open";
+        comment = end + 2;
+    }
     return std::nullopt;
 }
 
