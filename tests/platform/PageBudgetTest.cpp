@@ -57,6 +57,8 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>html{display:t\\61 ble-cell}", "escapes"},
         {"<style>p { color: red }<p>the style element is left open", "markup"},
         {"<style>@/* the layout would never end", "comment open"},
+        {"<math><style>p { color: red }<mi>x</mi></style></math>", "another language"},
+        {"<svg><rect/></svg>", "another language"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)

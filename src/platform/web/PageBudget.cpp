@@ -17,7 +17,7 @@ struct Tally {
     size_t longestWord = 0;
     std::unordered_set<char32_t> characters;
     std::string css;
-    bool wideSpan = false;
+    bool wideSpan = false, foreign = false;
 };
 
 bool isSpace(char c)
@@ -62,6 +62,26 @@ void countElement(const GumboElement& element, Tally& tally)
     }
 }
 
+// All the text below a node, in order, walked without recursion.
+std::string textWithin(const GumboNode& root)
+{
+    std::string text;
+    std::vector<const GumboNode*> open{&root};
+    while (!open.empty()) {
+        const GumboNode* node = open.back();
+        open.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+            if (node->type != GUMBO_NODE_DOCUMENT && node->type != GUMBO_NODE_COMMENT)
+                text += node->v.text.text;
+            continue;
+        }
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = children.length; i-- > 0;)
+            open.push_back(static_cast<const GumboNode*>(children.data[i]));
+    }
+    return text;
+}
+
 // Walked without recursion: the tree may be as deep as the page is long.
 Tally measure(const GumboNode& root)
 {
@@ -79,12 +99,9 @@ Tally measure(const GumboNode& root)
             tally.depth = std::max(tally.depth, depth);
             children = &node->v.element.children;
             tally.widest = std::max(tally.widest, int(children->length));
+            tally.foreign |= node->v.element.tag_namespace != GUMBO_NAMESPACE_HTML;
             if (node->v.element.tag == GUMBO_TAG_STYLE) {
-                for (unsigned i = 0; i < children->length; ++i) {
-                    const auto* child = static_cast<const GumboNode*>(children->data[i]);
-                    if (child->type != GUMBO_NODE_ELEMENT && child->type != GUMBO_NODE_TEMPLATE)
-                        tally.css += child->v.text.text;
-                }
+                tally.css += textWithin(*node); // as the layout reads a style: all the text below it, none of it drawn
                 children = nullptr;
             }
             break;
@@ -272,6 +289,8 @@ std::optional<std::string> PageBudget::excess(std::string_view html)
         return found;
     if (const std::optional<std::string> found = unsafeStyle(tally.css))
         return found;
+    if (tally.foreign) // MathML and SVG inside a page lay out by rules of their own
+        return "the page has elements of another language than HTML";
     if (tally.wideSpan)
         return fmt::format("the page has a column or row span that is not a number up to {}", widestSpan);
     return over("steps of selector work",
