@@ -51,6 +51,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
         {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
         {"<style>p >>>> i { color: red }</style>" + chain + "x", "selector work"},
+        {"<style>p } > i ; > b > u > s { color: red }</style>" + chain + "x", "selector work"}, // stray closings
         {"<table><tr><td colspan=100000>x</table>", "span"},
         {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
         {"<html style='display:Table-Row'>", "tables"},

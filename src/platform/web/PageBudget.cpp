@@ -123,16 +123,21 @@ long selectorWork(std::string css, long elements, long depth, long widest)
     for (size_t comment = css.find("/*"); comment != css.npos; comment = css.find("/*", comment))
         css.erase(comment,
                   css.find("*/", comment + 2) == css.npos ? css.npos : css.find("*/", comment + 2) + 2 - comment);
+    // A selector runs from the end of the last block, or the start of the one around it, to its own block: a stray
+    // closing brace or a semicolon between is a part of it, as the layout reads it.
     long work = 0;
     size_t preludeStart = 0;
+    int blocks = 0;
     for (size_t i = 0; i < css.size() && work <= PageBudget::mostSelectorWork; ++i) {
         const char c = css[i];
-        if (c == ';' || c == '}') {
+        if (c == '}' && blocks > 0) {
+            --blocks;
             preludeStart = i + 1;
             continue;
         }
         if (c != '{')
             continue;
+        ++blocks;
         const std::string_view prelude = text::trim(std::string_view(css).substr(preludeStart, i - preludeStart));
         preludeStart = i + 1;
         if (prelude.starts_with('@'))
