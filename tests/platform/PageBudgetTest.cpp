@@ -57,7 +57,9 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<html style='display:Table-Row'>", "tables"},
         {"<style>html{display:t\\61 ble-cell}", "escapes"},
         {"<style>p { color: red }<p>the style element is left open", "markup"},
-        {"<style>@/* the layout would never end", "comment open"},
+        {"<style>@/* the layout would never end", "comment"},
+        {"<style>//* nor here */ p { color: red }</style>", "comment"},
+        {"<style>p[x > i > b > u > s { color: red }</style>" + chain + "x", "selector work"}, // a bracket left open
         {"<math><style>p { color: red }<mi>x</mi></style></math>", "another language"},
         {"<svg><rect/></svg>", "another language"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},

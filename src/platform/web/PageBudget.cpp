@@ -148,11 +148,10 @@ long selectorWork(std::string css, long elements, long depth, long widest)
             // Each combinator is a step of its own, also one with nothing between it and the next.
             long cost = elements;
             const auto step = [&](long reach) { cost = cost <= PageBudget::mostSelectorWork ? cost * reach : cost; };
-            int nesting = 0;
+            // Brackets are not trusted to hold what is in them: the layout may not read them so.
             bool inCompound = false, spacePending = false;
             for (const char s : selector) {
-                nesting += (s == '(' || s == '[') - (s == ')' || s == ']');
-                if (nesting > 0 || (!isSpace(s) && s != '>' && s != '+' && s != '~')) {
+                if (!isSpace(s) && s != '>' && s != '+' && s != '~') {
                     if (!inCompound && spacePending)
                         step(depth);
                     inCompound = true;
@@ -186,13 +185,9 @@ std::optional<std::string> unsafeStyle(std::string_view css)
         return "the page's style escapes characters";
     if (text::contains(lower, "<")) // no rule has it; a style element left open has the rest of the page
         return "the page's style holds markup";
-    // The layout's reader of style goes round for ever on some comments that are left open.
-    for (size_t comment = lower.find("/*"); comment != lower.npos; comment = lower.find("/*", comment)) {
-        const size_t end = lower.find("*/", comment + 2);
-        if (end == lower.npos)
-            return "the page's style leaves a comment open";
-        comment = end + 2;
-    }
+    // The layout's reader of style goes round for ever on some comments, closed or left open.
+    if (text::contains(lower, "/*"))
+        return "the page's style has a comment";
     return std::nullopt;
 }
 
