@@ -51,7 +51,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
         {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
         {"<style>p >>>> i { color: red }</style>" + chain + "x", "selector work"},
-        {"<style>p } > i ; > b > u > s { color: red }</style>" + chain + "x", "selector work"}, // stray closings
+        {"<style>p ; > i ; > b > u > s { color: red }</style>" + chain + "x", "selector work"},
         {"<table><tr><td colspan=100000>x</table>", "span"},
         {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
         {"<html style='display:Table-Row'>", "tables"},
@@ -59,7 +59,9 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>p { color: red }<p>the style element is left open", "markup"},
         {"<style>@/* the layout would never end", "comment"},
         {"<style>//* nor here */ p { color: red }</style>", "comment"},
-        {"<style>p[x > i > b > u > s { color: red }</style>" + chain + "x", "selector work"}, // a bracket left open
+        {"<style>p { color: red } }</style>", "close each {"},
+        {"<style>@media (max-width: 600px { p { color: red } }</style>", "close each ("},
+        {"<style>p[x > i { color: red }</style>", "close each ["},
         {"<math><style>p { color: red }<mi>x</mi></style></math>", "another language"},
         {"<svg><rect/></svg>", "another language"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},

@@ -197,7 +197,7 @@ TEST_F(Server, APageOverTheBudgetOrUnreadableFailsAsOneThatNeverCame)
         deep += "<div>";
     const std::pair<std::string, std::string> pages[] = {
         {deep, "the page has 6000 tags, over 160"},
-        {"<style>@media ({ p { color: red } }</style><p>x", "the page cannot be read"},
+        {"<style>@media screen and ( { p { color: red } } ) {}</style><p>x", "the page cannot be read"},
         {"<style>html { display: table-cell }</style><p>x",
          "the page's style speaks of tables"}, // a fault in the layout
     };

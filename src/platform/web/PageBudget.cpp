@@ -188,6 +188,17 @@ std::optional<std::string> unsafeStyle(std::string_view css)
     // The layout's reader of style goes round for ever on some comments, closed or left open.
     if (text::contains(lower, "/*"))
         return "the page's style has a comment";
+    // Nor does it read unbalanced style in time: braces, brackets and parentheses must each close what they open.
+    for (const auto& [open, close] : {std::pair('{', '}'), std::pair('(', ')'), std::pair('[', ']')}) {
+        int depth = 0;
+        for (const char c : lower) {
+            depth += (c == open) - (c == close);
+            if (depth < 0)
+                break;
+        }
+        if (depth != 0)
+            return fmt::format("the page's style does not close each {} with {}", open, close);
+    }
     return std::nullopt;
 }
 
