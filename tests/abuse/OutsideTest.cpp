@@ -117,7 +117,8 @@ TEST(Outside, TheGameEndsSoonAfterATerminateSignal)
                              windowOption.data(),
                              nullptr};
         setenv("SDL_AUDIODRIVER", "dummy", false);
-        setenv("SDL_VIDEODRIVER", "offscreen", false); // a window without a display
+        setenv("SDL_VIDEODRIVER", "offscreen", false);   // a window without a display
+        setenv("ASAN_OPTIONS", "detect_leaks=0", false); // a checked build: this is about the time, not the leaks
         ASSERT_EQ(posix_spawn(&run.game, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     }
     // Once the title has asked for its promotion, the game is in its stride.

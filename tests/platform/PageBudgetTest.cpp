@@ -23,12 +23,12 @@ std::string readFile(const std::filesystem::path& file)
     return text::readFile(file).value();
 }
 
-// So many different characters, a space between each.
+// So many different characters, in words of ten.
 std::string manyCharacters(int count)
 {
     std::string result;
-    for (char32_t c = U'\u4E00'; c < U'\u4E00' + char32_t(count); ++c)
-        result += fmt::format("{} ", utf8::encode(c));
+    for (int i = 0; i < count; ++i)
+        result += utf8::encode(U'\u4E00' + char32_t(i)) + (i % 10 == 9 ? " " : "");
     return result;
 }
 
@@ -40,7 +40,7 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
     const std::pair<std::string, const char*> pages[] = {
         {times(20000, "<div>"), "bytes"},
         {times(6000, "<div>"), "tags"},
-        {"<p><b><i><u><s>" + times(200, "<p>x"), "elements"}, // the parser opens the four again in each
+        {"<p><b><i><u><s>" + times(60, "<p>x"), "elements"}, // the parser opens the four again in each
         {times(40, "<div>") + "x", "levels"},
         {times(40, "<b>") + "x", "levels"}, // formatting elements nest as any others
         {"<p>" + times(2000, "a ") + "</p>", "words and spaces"},
@@ -49,14 +49,30 @@ TEST(PageBudget, RefusesWhatWouldHoldUpTheLayout)
         {"<style>" + std::string(9000, ' ') + "</style>", "bytes of style"},
         {"<p>" + manyCharacters(500) + "</p>", "different characters"},
         {"<style>p div div div div { color: red }</style>" + chain + "x", "selector work"},
+        {"<style>p ~ i ~ i ~ i { color: red }</style>" + times(150, "<i>x</i>"), "selector work"},
+        {"<style>p >>>> i { color: red }</style>" + chain + "x", "selector work"},
+        {"<style>p ; > i ; > b > u > s { color: red }</style>" + chain + "x", "selector work"},
         {"<table><tr><td colspan=100000>x</table>", "span"},
+        {"<style>html{display:table-cell}", "tables"}, // the layout would fault on its root
+        {"<html style='display:Table-Row'>", "tables"},
+        {"<style>html{display:t\\61 ble-cell}", "escapes"},
+        {"<style>p { color: red }<p>the style element is left open", "markup"},
+        {"<style>@/* the layout would never end", "comment"},
+        {"<style>//* nor here */ p { color: red }</style>", "comment"},
+        {"<style>p { color: red } }</style>", "close each {"},
+        {"<style>@media (max-width: 600px { p { color: red } }</style>", "close each ("},
+        {"<style>p[x > i { color: red }</style>", "close each ["},
+        {"<math><style>p { color: red }<mi>x</mi></style></math>", "another language"},
+        {"<svg><rect/></svg>", "another language"},
         {"<table><tr><td rowspan=-1>x</table>", "span"},
     };
     for (const auto& [page, reason] : pages)
         EXPECT_THAT(PageBudget::excess(page), Optional(HasSubstr(reason))) << page.substr(0, 60);
 
-    EXPECT_EQ(PageBudget::excess("<style>p > div + a ~ b { color: red }</style>" + times(20, "<div>") + "x"),
-              std::nullopt);
+    // The game's own style, on a page as large as the budget allows.
+    const std::string style =
+        "<style>.card img { float: left } .card p { margin: 0 } a.strip img { margin: 8px }</style>";
+    EXPECT_EQ(PageBudget::excess(style + times(50, "<div class=card><img src=a><p>x</p></div>")), std::nullopt);
 }
 
 TEST(PageBudget, TheGamesOwnPagesFit)

@@ -32,6 +32,23 @@ TEST(Settings, AMistakeNamesItsLine)
     EXPECT_THROW(Settings::load(folder / "absent"), FatalError);
 }
 
+// Values go into addresses as they stand, and the file is read whole before the first step.
+TEST(Settings, RefusesControlCharactersSpacesAndFilesThatNeverEnd)
+{
+    const ScratchFolder folder;
+    const std::pair<std::string, const char*> files[] = {
+        {"domain = a\x01b\n", "control character"},
+        {std::string("domain = a\0b\n", 13), "control character"},
+        {"domain = a b\n", "space"},
+        {"# " + std::string(70'000, 'x') + "\n", "over"},
+    };
+    for (const auto& [bytes, reason] : files) {
+        std::ofstream(folder / "settings", std::ios::binary) << bytes;
+        EXPECT_THAT([&] { Settings::load(folder / "settings"); }, ThrowsMessage<FatalError>(HasSubstr(reason)));
+    }
+    EXPECT_THAT([] { Settings::load("/dev/zero"); }, ThrowsMessage<FatalError>(HasSubstr("cannot be read")));
+}
+
 TEST(DataFolder, RefusesASecondCopyAndAPlaceThatCannotBeMade)
 {
     const ScratchFolder folder;

@@ -196,8 +196,10 @@ TEST_F(Server, APageOverTheBudgetOrUnreadableFailsAsOneThatNeverCame)
     for (int i = 0; i < 6000; ++i)
         deep += "<div>";
     const std::pair<std::string, std::string> pages[] = {
-        {deep, "the page has 6000 tags, over 600"},
-        {"<style>@media ({ p { color: red } }</style><p>x", "the page cannot be read"},
+        {deep, "the page has 6000 tags, over 160"},
+        {"<style>@media screen and ( { p { color: red } } ) {}</style><p>x", "the page cannot be read"},
+        {"<style>html { display: table-cell }</style><p>x",
+         "the page's style speaks of tables"}, // a fault in the layout
     };
     for (const auto& [page, failure] : pages) {
         answer("/prof/", 200, page);

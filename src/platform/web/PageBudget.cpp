@@ -13,11 +13,11 @@
 namespace {
 
 struct Tally {
-    int elements = 0, depth = 0, words = 0;
-    size_t longestWord = 0, style = 0;
+    int elements = 0, depth = 0, widest = 0, words = 0;
+    size_t longestWord = 0;
     std::unordered_set<char32_t> characters;
     std::string css;
-    bool wideSpan = false;
+    bool wideSpan = false, foreign = false;
 };
 
 bool isSpace(char c)
@@ -54,12 +54,32 @@ void countElement(const GumboElement& element, Tally& tally)
         const auto& attribute = *static_cast<const GumboAttribute*>(element.attributes.data[i]);
         const std::string_view name = attribute.name; // the parser lowers its case
         if (name == "style")
-            tally.style += std::string_view(attribute.value).size();
+            tally.css += fmt::format("\n{};", attribute.value); // a declaration list: it has no selectors
         if (name == "colspan" || name == "rowspan") {
             const std::optional<int> span = number::tryInt(text::trim(attribute.value));
             tally.wideSpan |= !span || *span < 0 || *span > PageBudget::widestSpan;
         }
     }
+}
+
+// All the text below a node, in order, walked without recursion.
+std::string textWithin(const GumboNode& root)
+{
+    std::string text;
+    std::vector<const GumboNode*> open{&root};
+    while (!open.empty()) {
+        const GumboNode* node = open.back();
+        open.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+            if (node->type != GUMBO_NODE_DOCUMENT && node->type != GUMBO_NODE_COMMENT)
+                text += node->v.text.text;
+            continue;
+        }
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = children.length; i-- > 0;)
+            open.push_back(static_cast<const GumboNode*>(children.data[i]));
+    }
+    return text;
 }
 
 // Walked without recursion: the tree may be as deep as the page is long.
@@ -78,12 +98,10 @@ Tally measure(const GumboNode& root)
             countElement(node->v.element, tally);
             tally.depth = std::max(tally.depth, depth);
             children = &node->v.element.children;
+            tally.widest = std::max(tally.widest, int(children->length));
+            tally.foreign |= node->v.element.tag_namespace != GUMBO_NAMESPACE_HTML;
             if (node->v.element.tag == GUMBO_TAG_STYLE) {
-                for (unsigned i = 0; i < children->length; ++i) {
-                    const auto* child = static_cast<const GumboNode*>(children->data[i]);
-                    if (child->type != GUMBO_NODE_ELEMENT && child->type != GUMBO_NODE_TEMPLATE)
-                        tally.css += child->v.text.text;
-                }
+                tally.css += textWithin(*node); // as the layout reads a style: all the text below it, none of it drawn
                 children = nullptr;
             }
             break;
@@ -100,48 +118,88 @@ Tally measure(const GumboNode& root)
 
 // The steps that each selector may take from an element to others: a compound before a combinator may be looked for
 // at every level above, so each step multiplies the work by the reach.
-long selectorWork(std::string css, long elements, long reach)
+long selectorWork(std::string css, long elements, long depth, long widest)
 {
     for (size_t comment = css.find("/*"); comment != css.npos; comment = css.find("/*", comment))
         css.erase(comment,
                   css.find("*/", comment + 2) == css.npos ? css.npos : css.find("*/", comment + 2) + 2 - comment);
+    // A selector runs from the end of the last block, or the start of the one around it, to its own block: a stray
+    // closing brace or a semicolon between is a part of it, as the layout reads it.
     long work = 0;
     size_t preludeStart = 0;
+    int blocks = 0;
     for (size_t i = 0; i < css.size() && work <= PageBudget::mostSelectorWork; ++i) {
         const char c = css[i];
-        if (c == ';' || c == '}') {
+        if (c == '}' && blocks > 0) {
+            --blocks;
             preludeStart = i + 1;
             continue;
         }
         if (c != '{')
             continue;
+        ++blocks;
         const std::string_view prelude = text::trim(std::string_view(css).substr(preludeStart, i - preludeStart));
         preludeStart = i + 1;
         if (prelude.starts_with('@'))
             continue;
         for (const std::string& selector : text::split(prelude, ',')) {
             // Compounds are separated by spaces or by > + ~; brackets and parentheses hold no combinators.
-            int steps = 0, nesting = 0;
-            bool inCompound = false, combinatorPending = false;
+            // A step up the tree may be taken at every level, one to the earlier siblings at each of them.
+            // Each combinator is a step of its own, also one with nothing between it and the next.
+            long cost = elements;
+            const auto step = [&](long reach) { cost = cost <= PageBudget::mostSelectorWork ? cost * reach : cost; };
+            // Brackets are not trusted to hold what is in them: the layout may not read them so.
+            bool inCompound = false, spacePending = false;
             for (const char s : selector) {
-                nesting += (s == '(' || s == '[') - (s == ')' || s == ']');
-                if (nesting > 0 || (!isSpace(s) && s != '>' && s != '+' && s != '~')) {
-                    if (!inCompound && combinatorPending)
-                        ++steps;
+                if (!isSpace(s) && s != '>' && s != '+' && s != '~') {
+                    if (!inCompound && spacePending)
+                        step(depth);
                     inCompound = true;
+                    spacePending = false;
                     continue;
                 }
-                if (inCompound)
-                    combinatorPending = true;
+                if (s == '>' || s == '+' || s == '~') {
+                    step(s == '~' ? widest : depth);
+                    spacePending = false;
+                } else {
+                    spacePending |= inCompound;
+                }
                 inCompound = false;
             }
-            long cost = elements;
-            for (int step = 0; step < steps && cost <= PageBudget::mostSelectorWork; ++step)
-                cost *= reach;
             work += cost;
         }
     }
     return work;
+}
+
+// The layout fails outright on some styles: a table's parts given to the root element, which has no parent to hold
+// the table. A page's own style need not speak of tables at all (its table elements lay out without), so none may;
+// nor may it escape characters, which could spell the word otherwise.
+std::optional<std::string> unsafeStyle(std::string_view css)
+{
+    std::string lower(css);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (text::contains(lower, "table"))
+        return "the page's style speaks of tables";
+    if (text::contains(lower, "\\"))
+        return "the page's style escapes characters";
+    if (text::contains(lower, "<")) // no rule has it; a style element left open has the rest of the page
+        return "the page's style holds markup";
+    // The layout's reader of style goes round for ever on some comments, closed or left open.
+    if (text::contains(lower, "/*"))
+        return "the page's style has a comment";
+    // Nor does it read unbalanced style in time: braces, brackets and parentheses must each close what they open.
+    for (const auto& [open, close] : {std::pair('{', '}'), std::pair('(', ')'), std::pair('[', ']')}) {
+        int depth = 0;
+        for (const char c : lower) {
+            depth += (c == open) - (c == close);
+            if (depth < 0)
+                break;
+        }
+        if (depth != 0)
+            return fmt::format("the page's style does not close each {} with {}", open, close);
+    }
+    return std::nullopt;
 }
 
 uint32_t bigEndian(std::string_view bytes, size_t at, int count)
@@ -238,13 +296,17 @@ std::optional<std::string> PageBudget::excess(std::string_view html)
         return found;
     if (auto found = over("different characters", int(tally.characters.size()), mostCharacters))
         return found;
-    if (auto found = over("bytes of style", tally.style + tally.css.size(), largestStyle))
+    if (auto found = over("bytes of style", tally.css.size(), largestStyle))
         return found;
+    if (const std::optional<std::string> found = unsafeStyle(tally.css))
+        return found;
+    if (tally.foreign) // MathML and SVG inside a page lay out by rules of their own
+        return "the page has elements of another language than HTML";
     if (tally.wideSpan)
         return fmt::format("the page has a column or row span that is not a number up to {}", widestSpan);
-    // Siblings are reached through the same steps as ancestors, so the reach is the larger of the two.
-    const long reach = std::max<long>({tally.depth, 1, std::min(tally.elements, mostElements)});
-    return over("steps of selector work", selectorWork(tally.css, tally.elements, reach), mostSelectorWork);
+    return over("steps of selector work",
+                selectorWork(tally.css, tally.elements, std::max(tally.depth, 1), std::max(tally.widest, 1)),
+                mostSelectorWork);
 }
 
 bool PageBudget::fitsPicture(std::string_view bytes)

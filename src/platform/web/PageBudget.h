@@ -10,9 +10,9 @@ class PageBudget {
 public:
     static constexpr size_t largestPage = 32 << 10;
     static constexpr size_t largestPicture = 256 << 10;
-    static constexpr int mostElements = 600;
+    static constexpr int mostElements = 160;
     static constexpr int deepest = 32;
-    static constexpr int mostWords = 3000;      // litehtml makes an element of each word and each space
+    static constexpr int mostWords = 640;       // litehtml makes an element of each word and each space
     static constexpr size_t longestWord = 1024; // in bytes: each is measured and drawn as one label
     static constexpr int mostCharacters = 400;  // different ones outside ASCII: each new one is drawn into the atlas
     static constexpr size_t largestStyle = 8 << 10;
