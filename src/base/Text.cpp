@@ -14,6 +14,8 @@ Strings split(std::string_view text, char separator)
 
 Strings split(std::string_view text, std::string_view separator)
 {
+    if (separator.empty()) // it would be found at every place without the text ever getting shorter
+        return {std::string(text)};
     Strings pieces;
     for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size()))
         pieces.emplace_back(text.substr(0, end));

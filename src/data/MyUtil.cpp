@@ -1,8 +1,11 @@
 #include "data/MyUtil.h"
 
 #include "base/DateTime.h"
+#include "base/Fault.h"
 #include "base/Number.h"
 #include "base/Random.h"
+
+#include <cmath>
 
 namespace {
 
@@ -33,6 +36,15 @@ std::vector<T> readPieces(std::string_view source, char separator, T (*read)(std
     for (const std::string& piece : text::split(source, separator))
         list.push_back(piece.empty() ? T{} : read(piece));
     return list;
+}
+
+// Only digits make a number here: "nan" and "inf" come from nothing the game writes, only from a damaged store.
+float readFloat(std::string_view piece)
+{
+    const float value = number::toFloat(piece);
+    if (!std::isfinite(value))
+        fail("\"{}\" is not a number", piece);
+    return value;
 }
 
 } // namespace
@@ -106,7 +118,7 @@ std::vector<int> MyUtil::StringToList(std::string_view source)
 
 std::vector<float> MyUtil::StringToFloatList(std::string_view source)
 {
-    return readPieces(source, ',', number::toFloat);
+    return readPieces(source, ',', readFloat);
 }
 
 std::vector<bool> MyUtil::StringToBoolList(std::string_view source)

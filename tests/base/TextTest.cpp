@@ -9,6 +9,7 @@ TEST(Text, SplittingKeepsEmptyPieces)
     EXPECT_EQ(text::split("a,,b,", ','), (Strings{"a", "", "b", ""}));
     EXPECT_EQ(text::split("", ','), Strings{""});
     EXPECT_EQ(text::split("<>a<b<><>", "<>"), (Strings{"", "a<b", "", ""}));
+    EXPECT_EQ(text::split("a,b", ""), Strings{"a,b"});
 }
 
 TEST(Text, ReplacesOnceAndMatchesStars)

@@ -38,7 +38,8 @@ TEST(ListCodecs, ReadOddTextsAndRefuseBadOnes)
     EXPECT_TRUE(MyUtil::StringToVector3List("1,2").empty());
     EXPECT_EQ(MyUtil::StringToVector3List("0,1,2,3,4,5,6"), (Vectors{{0, 2, 4}, {1, 3, 5}, {2, 4, 6}}));
     EXPECT_THROW(MyUtil::StringToList("1,5.0"), Fault);
-    EXPECT_THROW(MyUtil::StringToFloatList("1, "), Fault);
+    for (const char* notANumber : {"1, ", "nan", "2,-inf", "Infinity"})
+        EXPECT_THROW(MyUtil::StringToFloatList(notANumber), Fault) << notANumber;
     EXPECT_THROW(MyUtil::StringToBoolList("1"), Fault);
 }
 

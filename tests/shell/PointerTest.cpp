@@ -84,6 +84,28 @@ TEST_F(Pointer, AListRecyclesItsRowsAndSpringsBack)
     EXPECT_THAT(entries, ElementsAre(91, 92, 93, 94, 95, 96, 97, 98, 99));
 }
 
+// The meter's bar stays where the layout put it until the list first moves, and from then on shows how far it is.
+TEST_F(Pointer, TheDepthMeterFollowsTheListOnceItMoves)
+{
+    load(R"(<UIRoot name="UI"><Image name="List" size="400 600">
+              <MyInfiniteScroll targetObj="Content" NodePrefab="Content/Row" depthMeterEventArea="#area"
+                                depthMeterCurrentPosition="#bar"/>
+              <node name="Content" anchor="top" pivot="top"><Row name="Row" anchor="top" pivot="top" size="400 100"/></node>
+            </Image>
+            <Image name="Area" id="area" pos="250 0" size="40 400"/><Image name="Bar" id="bar" pos="250 -150" size="40 20"/>
+            </UIRoot>)");
+    step(2);
+    const Node& bar = at("UI/Bar");
+    EXPECT_EQ(bar.localPosition().y, -150);
+    auto& list = at("UI/List").get<MyInfiniteScroll>();
+    list.orderDepth(0.25f);
+    step();
+    EXPECT_NEAR(bar.localPosition().y, 100, 0.01);
+    list.orderDepth(0);
+    step();
+    EXPECT_NEAR(bar.localPosition().y, 200, 0.01);
+}
+
 TEST_F(Pointer, EventsCarryTheirWidgetAndItsTagsAndAButtonTakesTheGreysItIsGiven)
 {
     load(R"(<UIRoot name="UI"><Button name="A" size="100 100"/></UIRoot>)");

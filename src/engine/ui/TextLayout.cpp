@@ -4,6 +4,7 @@
 #include "engine/ui/Fonts.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -90,6 +91,15 @@ bool mayBreakBetween(char32_t before, char32_t after)
         && !(isLatin(before) && isLatin(after));
 }
 
+// A tab reaches the next stop, every four spaces' width from the start of its line, so that columns line up.
+float advanceAt(const Glyph& glyph, float x)
+{
+    if (glyph.character != '\t')
+        return glyph.advance;
+    const float stop = 4 * Fonts::get().advance(' ') * glyph.size;
+    return stop > 0 ? stop - std::fmod(x, stop) : 0;
+}
+
 size_t lineEnd(const std::vector<Glyph>& glyphs, size_t begin, float wrapWidth, float letterSpacing)
 {
     float x = 0;
@@ -101,7 +111,7 @@ size_t lineEnd(const std::vector<Glyph>& glyphs, size_t begin, float wrapWidth, 
             lastBreak = i;
         if (wrapWidth > 0 && i > begin && glyphs[i].character != ' ' && x + glyphs[i].advance > wrapWidth + slack)
             return lastBreak > begin ? lastBreak : i;
-        x += glyphs[i].advance + letterSpacing;
+        x += advanceAt(glyphs[i], x) + letterSpacing;
     }
     return glyphs.size();
 }
@@ -123,6 +133,7 @@ TextLayout TextLayout::of(std::string_view text, const Style& style)
         for (size_t i = line.begin; i < line.end; ++i) {
             Glyph& glyph = layout.glyphs[i];
             glyph.x = x;
+            glyph.advance = advanceAt(glyph, x);
             x += glyph.advance + letterSpacing;
             if (glyph.character > ' ')
                 line.width = glyph.x + glyph.advance;

@@ -134,6 +134,11 @@ void UIAquaFooter::ListMenuButtonActive(bool on)
     showTwin(*m_MoveButton, *m_MoveButtonOff, on);
 }
 
+void UIAquaFooter::LockAquaFishListButton(bool locked)
+{
+    lockButton(*m_FishListButton, locked);
+}
+
 void UIAquaFooter::LockAquaSellFishButton(bool locked)
 {
     lockButton(*m_SellFishButton, locked);

@@ -44,6 +44,7 @@ public:
     void ChangeCustomizeMenu();
     void ListMenuButtonActive(bool on);
     void LockAquaSellFishButton(bool locked);
+    void LockAquaFishListButton(bool locked);
     void LockAquaCustomizeButton(bool locked);
 
     void ChangeThemeTab() { changeTab(Theme); }

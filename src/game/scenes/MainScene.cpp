@@ -16,6 +16,7 @@
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
 #include "game/aquarium/UIAquaHeader.h"
+#include "game/aquarium/UIAquaPop.h"
 #include "game/economy/BuildingControl.h"
 #include "game/economy/QuestControl.h"
 #include "game/economy/UIBuildingFooter.h"
@@ -132,6 +133,7 @@ void MainScene::HouchiBonus()
 void MainScene::_active()
 {
     SceneTemplate::_active();
+    logInfo("_active");
     if (!isPlayable())
         return;
     gameMain().m_PlayerBuildingList.at(0)->m_Event->m_Value.at(GameUtils::BuildingEventValue::Time).clear();
@@ -145,6 +147,7 @@ void MainScene::_active()
 void MainScene::_deactive()
 {
     SceneTemplate::_deactive();
+    logInfo("_deactive");
     if (!isPlayable())
         return;
     if (!gameMain().m_IsInside)
@@ -253,6 +256,16 @@ void MainScene::RewardCallback()
         start(stage.OpenBox());
     } else if (m_EventName == "UnlockIkesu") {
         gameManager().m_Aqua->UnlockAquaEnter();
+        UIAquaPop& pop = *ui().m_AquaPop;
+        UIAquaFooter& footer = *ui().m_AquaFooter;
+        pop.m_AquaUnlock->hide();
+        footer.LockAquaFishListButton(false);
+        footer.LockAquaCustomizeButton(false);
+        pop.m_AquaLock->hide();
+        pop.m_AquaLockBase->hide();
+        footer.m_MoveFishButton->show();
+        footer.m_SellFishButton->show();
+        footer.m_FishListButton->show();
     } else if (m_EventName == "GetDia") {
         start(stage.GetDiaFountain());
     } else if (m_EventName == "GetMoney") {

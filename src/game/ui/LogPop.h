@@ -5,14 +5,22 @@
 #include "engine/scene/Component.h"
 
 class MyInfiniteScroll;
+struct MouseEvent;
 
 class LogPop : public Component {
 public:
     void open();
-    void close() { node().hide(); }
+    void close();
+    void buttonSetMouseEnable(bool flag);
+    void onReturnButton(const MouseEvent& event);
+
+    bool buttonEnable = false;
 
     void declare(Fields& fields) override;
 
 private:
+    void onStarted() override;
+
+    Ref<Node> returnButton;
     Ref<MyInfiniteScroll> logListScroll;
 };

@@ -24,7 +24,7 @@ Node* MapView::addIcon(const std::string& id, const std::string& kind, Vec2 posi
     const auto original =
         std::ranges::find_if(m_MapIconObjects, [&](const Ref<Node>& icon) { return icon->name() == kind; });
     if (original == m_MapIconObjects.end()) {
-        logWarning("ID Not Found: {}", kind);
+        logWarning("ID Not Found");
         return nullptr;
     }
     Node& icon = (*original)->clone(m_MapBase.get());

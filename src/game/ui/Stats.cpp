@@ -38,11 +38,11 @@ std::string Stats::report() const
 {
     const auto megabytes = [](int64_t bytes) { return double(bytes) / 1e6; };
     const auto rate = [](float seconds) { return seconds > 0 ? 1 / seconds : 0; };
-    const std::string lines = fmt::format("Currently allocated  {:.0f}mb\n"
-                                          "Peak allocated  {:.0f}mb (last collect {:.0f} mb)\n"
-                                          "Allocation rate  {:.1f}mb\n"
-                                          "Collection frequency  {:.2f}s\n"
-                                          "Last collect delta  {:.3f}s ({:.1f} fps)",
+    const std::string lines = fmt::format("Currently allocated\t\t\t{:.0f}mb\n"
+                                          "Peak allocated\t\t\t\t{:.0f}mb (last\tcollect {:.0f} mb)\n"
+                                          "Allocation rate\t\t\t\t{:.1f}mb\n"
+                                          "Collection frequency\t\t{:.2f}s\n"
+                                          "Last collect delta\t\t\t{:.3f}s ({:.1f} fps)",
                                           megabytes(allocMem), megabytes(peakAlloc), megabytes(collectAlloc),
                                           megabytes(allocRate), delta, lastDeltaTime, rate(lastDeltaTime));
     return showFPS ? fmt::format("{}\n{:.1f} fps", lines, rate(m_frameTime)) : lines;

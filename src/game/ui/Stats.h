@@ -2,13 +2,13 @@
 // Nothing collects garbage here, so a "collection" is a sample in which the heap was found to have shrunk.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Singleton.h"
 
 #include <chrono>
 
 class Label;
 
-class Stats : public Component {
+class Stats : public Singleton<Stats> {
 public:
     void sample(int64_t bytes, float now, float frameTime); // seconds
     std::string report() const;

@@ -7,12 +7,28 @@ DepthManager::DepthManager(MyInfiniteScroll& list, Node& bar, Node& area)
     : myMonitor(list)
     , myBar(bar)
     , DISTANCE(area.size().y)
+    , MIN_Y(area.localPosition().y - DISTANCE / 2)
     , MAX_Y(area.localPosition().y + DISTANCE / 2)
 {
     MyClickManager::Instance().addEventListener(MouseEventType::MOUSE_MOVE, area, [this](const MouseEvent& event) {
         myBar->setPosition({myBar->position().x, event.y});
-        myMonitor.orderDepth(clamp01((MAX_Y - myBar->localPosition().y) / DISTANCE));
+        checkLimit();
+        myMonitor.orderDepth((MAX_Y - myBar->localPosition().y) / DISTANCE);
     });
+}
+
+void DepthManager::synchroDepth(float share)
+{
+    if (share == memento)
+        return;
+    memento = share;
+    myBar->setLocalY(MAX_Y - DISTANCE * share);
+    checkLimit();
+}
+
+void DepthManager::checkLimit()
+{
+    myBar->setLocalY(std::clamp(myBar->localPosition().y, MIN_Y, MAX_Y));
 }
 
 void DepthManager::addUpDownBtn(Node& up, Node& down)

@@ -10,10 +10,13 @@ public:
     DepthManager(MyInfiniteScroll& list, Node& bar, Node& area); // the bar and the area share a parent
 
     void addUpDownBtn(Node& up, Node& down);
-    void synchroDepth(float share) { myBar->setLocalY(MAX_Y - DISTANCE * clamp01(share)); }
+    void synchroDepth(float share); // leaves the bar where the layout put it until the list first moves
 
 private:
+    void checkLimit();
+
     MyInfiniteScroll& myMonitor;
     Ref<Node> myBar;
-    float DISTANCE, MAX_Y;
+    float DISTANCE, MIN_Y, MAX_Y;
+    float memento = 0; // the share last shown
 };

@@ -65,6 +65,11 @@ void MyInfiniteScroll::SetSize()
 void MyInfiniteScroll::ResetRange(int range, bool toTop)
 {
     Range = range;
+    ReUpdateDatas(toTop);
+}
+
+void MyInfiniteScroll::ReUpdateDatas(bool toTop)
+{
     if (toTop)
         scrollTo(0);
     for (size_t i = 0; i < itemList.size(); ++i)
@@ -80,6 +85,8 @@ void MyInfiniteScroll::fill(Node& row, int entriesAbove) const
 
 void MyInfiniteScroll::OnTouchBegin(const MouseEvent& event)
 {
+    if (m_finger == Finger::Pressed)
+        return;
     m_finger = Finger::Pressed;
     m_return = Return::None;
     movementY = loopMovementY = 0;

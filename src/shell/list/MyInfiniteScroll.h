@@ -23,6 +23,7 @@ public:
     int Range = 99; // entries
 
     void ResetRange(int range, bool toTop);
+    virtual void ReUpdateDatas(bool toTop); // refills every row where it stands
     float getNowPercent() const { return clamp01(scrolled() / DISTANCE); }
     void orderDepth(float share) { scrollTo(DISTANCE * share); }
 
@@ -37,7 +38,7 @@ private:
     void onUpdate() override;
     void onDisabled() override;
 
-    void SetSize();
+    virtual void SetSize();
     void OnTouchBegin(const MouseEvent& event);
     void OnTouchMove(const MouseEvent& event);
     void coast();

@@ -34,6 +34,18 @@ TEST_F(LabelTest, TagsNestAndMalformedOnesStayAsText)
     EXPECT_EQ(TextLayout::of("<size=x><color=#12>", {}).glyphs.size(), 19u);
 }
 
+// Tabs line columns up, whatever stands before them on the line.
+TEST_F(LabelTest, TabsReachTheNextStop)
+{
+    const TextLayout layout = TextLayout::of("a\tb\nabc\tb\n\t\tc", {.fontSize = 20});
+    const auto xOf = [&](size_t line, size_t glyph) { return layout.glyphs[layout.lines[line].begin + glyph].x; };
+    const float stop = xOf(0, 2);
+    EXPECT_GT(stop, 0);
+    EXPECT_GT(xOf(1, 3), stop); // "abc" reaches past the first stop, so its tab goes on to the second
+    EXPECT_FLOAT_EQ(xOf(1, 4), 2 * stop);
+    EXPECT_FLOAT_EQ(xOf(2, 2), 2 * stop);
+}
+
 TEST_F(LabelTest, TextShrinksToItsBoxAndAPlateGrowsToItsText)
 {
     load(R"(<Label name="Name" size="100 24" fontSize="20" text="あいうえおかきく"/>

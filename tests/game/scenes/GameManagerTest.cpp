@@ -88,6 +88,20 @@ TEST(RewardedVideo, ASecondRequestDoesNotChangeTheReward)
     EXPECT_EQ(playerData().CheckItemState("Dia"), 1);
 }
 
+TEST(Background, EachTripIsLoggedOnTheWayOutAndBack)
+{
+    BegunGame game;
+    Strings lines;
+    const LogSink before = setLogSink([&](LogLevel, std::string_view line) {
+        if (line == "_deactive" || line == "_active")
+            lines.emplace_back(line);
+    });
+    game.stayAway(TimeSpan::fromMinutes(1));
+    game.step();
+    setLogSink(before);
+    EXPECT_EQ(lines, (Strings{"_deactive", "_active"}));
+}
+
 // The exhibit hall is framed the same whatever the screen, and the town as before.
 TEST(Views, TheExhibitHallKeepsItsFrameOnATallScreen)
 {

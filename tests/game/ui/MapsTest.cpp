@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -75,7 +76,14 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
     playerData().SetFishState("Fish002", 10);
     world.CreateIconQuest("Shio01", "MapQuest", {-10, 8});
     world.CreateIcon("Goal", "MapTarget", {12, -8});
+    Strings warnings;
+    const LogSink before = setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
     world.CreateIcon("Nothing", "NoSuchKind", {});
+    setLogSink(before);
+    EXPECT_EQ(warnings, Strings{"ID Not Found"});
     game.tap("UIManager.OnShowMap");
     inspect(game, "map");
     EXPECT_EQ(shownPins(world).size(), 8u + 13 + 5);

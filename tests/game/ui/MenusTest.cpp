@@ -5,6 +5,7 @@
 #include "engine/animation/Particles.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/economy/ShopControl.h"
@@ -450,7 +451,13 @@ TEST(DeveloperMenu, GivesThingsAndShowsThePlayLog)
         game.tap("UIPop.LogPop(true)");
         inspect(game, "play-log");
         EXPECT_TRUE(game.sees(std::string("=") + entry));
-        game.tap("UIPop.LogPop(false)");
+        // Its close button goes through the pointer manager, which takes it out of use until the log opens again.
+        Node& close = game.waitFor("PlayLog/Frame/Close");
+        EXPECT_TRUE(close.get<Control>().isInteractable());
+        game.tap(close);
+        game.step();
+        EXPECT_FALSE(game.sees("PlayLog"));
+        EXPECT_FALSE(close.get<Control>().isInteractable());
     }
     game.tap("UIManager.OnShowClearTutorial");
     inspect(game, "clear");
@@ -464,6 +471,6 @@ TEST(Stats, SamplesTheRateNowAndThenAndNeverBelowZero)
     stats.sample(12'000'000, 0.4f, 0.02f);
     stats.sample(30'000'000, 0.5f, 0.02f);
     stats.sample(5'000'000, 0.8f, 0.02f);
-    EXPECT_THAT(stats.report(), testing::HasSubstr("Allocation rate  2.0mb"));
-    EXPECT_THAT(stats.report(), testing::HasSubstr("Peak allocated  30mb (last collect 12 mb)"));
+    EXPECT_THAT(stats.report(), testing::HasSubstr("Allocation rate\t\t\t\t2.0mb"));
+    EXPECT_THAT(stats.report(), testing::HasSubstr("Peak allocated\t\t\t\t30mb (last\tcollect 12 mb)"));
 }

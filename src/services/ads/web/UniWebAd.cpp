@@ -67,6 +67,8 @@ void UniWebAd::onDestroyed()
 
 void UniWebAd::_reload()
 {
+    if (status == Status::LOADING)
+        webview->stop();
     status = Status::LOADING;
     timer = r_timer = 0;
     say("_reload() @ 広告リロード");
@@ -148,6 +150,18 @@ void UniWebAd::updateSize(const Node& place)
         return;
     say("updateSize() @ width: {}", m_placeWidth);
     _reload();
+}
+
+void UniWebAd::onActiveHandler()
+{
+    say("onActiveHandler() @ STATUS: {}", int(status));
+    focus = true;
+}
+
+void UniWebAd::onDeactiveHandler()
+{
+    say("onDeactiveHandler() @ STATUS: {}", int(status));
+    focus = false;
 }
 
 void UniWebAd::_chudan()

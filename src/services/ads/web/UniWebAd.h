@@ -18,6 +18,8 @@ public:
     void _start(Node* place); // with no place ever given it is the footer
     void _stop();
     void updateSize(const Node& place); // reloads if the width has changed
+    void onActiveHandler();             // the app has its focus back
+    void onDeactiveHandler();           // and has lost it
     void _chudan();
     void _adActive();
     bool isAvailable() const { return status == Status::VIEWING; }

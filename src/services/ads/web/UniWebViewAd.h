@@ -12,16 +12,32 @@ public:
     bool IsReadyBanner() const override { return adFooter->isAvailable(); }
     void ShowBanner() override { adFooter->_start(nullptr); }
     void HideBanner() override { adFooter->_stop(); }
-    void ActivateBanner() override { adFooter->_adActive(); }
-    void DeactivateBanner() override { adFooter->_chudan(); }
+    void ActivateBanner() override
+    {
+        adFooter->onActiveHandler();
+        adFooter->_adActive();
+    }
+    void DeactivateBanner() override
+    {
+        adFooter->onDeactiveHandler();
+        adFooter->_chudan();
+    }
 
     void InitMRec() override;
     void SetIdfaMRec(const std::string&) override { adMRec->_reload(); }
     bool IsReadyMRec() const override { return adMRec->isAvailable(); }
     void ShowMRec(Node& place) override;
     void HideMRec() override { adMRec->_stop(); }
-    void ActivateMRec() override { adMRec->_adActive(); }
-    void DeactivateMRec() override { adMRec->_chudan(); }
+    void ActivateMRec() override
+    {
+        adMRec->onActiveHandler();
+        adMRec->_adActive();
+    }
+    void DeactivateMRec() override
+    {
+        adMRec->onDeactiveHandler();
+        adMRec->_chudan();
+    }
 
 private:
     UniWebAd& CreateUniWebView(UniWebAd::AD_TYPE type, const std::string& objectName, Vec2 size,
