@@ -102,7 +102,6 @@ Routine setOutForIsland()
     co_await zoomOut();
     show("Architect04", neighbour);
     hide(caller, "Mob118");
-    setTalk(neighbour, 2);
     co_await fadeOut();
     eventOff();
     areaMusic("bgm_area01");
@@ -196,7 +195,6 @@ Routine beginHunt()
     co_await fadeOut();
     eventOff();
     removeMapIcon("MainStoryLastBoss002");
-    setTalk(neighbour, 3);
     notePosition();
     saveData().m_SavePause = false;
     advanceFlag(called, hunting);
@@ -411,7 +409,6 @@ Routine lifeGoesOn()
 {
     eventOff();
     co_await closeText();
-    setTalk(neighbour, 4);
     closeSpawner("Boss06", "Boss06a"); // the catch has called up another
     advanceFlag(hunting, "MainStoryLastBossComplete");
     finish();
