@@ -221,8 +221,10 @@ Routine legendIsLanded()
 
 Routine fanfare()
 {
+    tapOff();
     playSound("result_boss");
-    co_await holdLine(4);
+    co_await seconds(4);
+    tapOn();
 }
 
 Routine lightSwallowsAll()
@@ -274,8 +276,10 @@ Routine legendAppears()
 Routine legendIsSpeechless()
 {
     stopMusic();
+    tapOff();
     playSound("shock");
-    co_await holdLine(2);
+    co_await seconds(2);
+    tapOn();
 }
 
 Routine pigProtests()
