@@ -26,7 +26,7 @@ void UIAquaMove::showTanks(int current, int selectedFish)
         const aqua::Tank& tank = *playerData().m_AquaState.at(i);
         const bool source = i == current, hasRoom = int(tank.m_GUID.size()) + selectedFish <= tank.m_FishMax;
         row.node().setShown(reachable);
-        row.showTank(tank);
+        row.showTank(tank, tank.m_Unlock); // a shut tank's row keeps the name and fill it was built with
         row.node().get<Button>().setInteractable(tank.m_Unlock && hasRoom && !source);
         row.node().get<OpacityGroup>("Base").setAlpha(source ? 0.6f : 1);
         row.m_Lock->setShown(!tank.m_Unlock);

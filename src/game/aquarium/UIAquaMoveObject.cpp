@@ -33,10 +33,12 @@ void UIAquaMoveObject::declare(Fields& fields)
     FIELD(m_SelectedCount);
 }
 
-void UIAquaMoveObject::showTank(const aqua::Tank& tank)
+void UIAquaMoveObject::showTank(const aqua::Tank& tank, bool labels)
 {
-    m_AquaName->setText(tank.m_Name);
-    m_Count->setText(aqua::fillText(tank.m_GUID.size(), tank.m_FishMax));
+    if (labels) {
+        m_AquaName->setText(tank.m_Name);
+        m_Count->setText(aqua::fillText(tank.m_GUID.size(), tank.m_FishMax));
+    }
     m_IconWater->setSprite(pictureOf(tank.m_BackID));
     m_IconTheme->setSprite(tank.m_ThemeID == noTheme ? SpriteRef() : pictureOf(tank.m_ThemeID));
     showFood(tank);

@@ -15,7 +15,8 @@ public:
     Ref<Node> m_Lock, m_Full;
     Ref<Label> m_AquaName, m_Count, m_SelectedCount;
 
-    void showTank(const PlayerData::PlayerAquaState& tank);
+    // The name and the fill are written unless `labels` is false: then the row keeps what it was built with.
+    void showTank(const PlayerData::PlayerAquaState& tank, bool labels = true);
     void showFood(const PlayerData::PlayerAquaState& tank);
 
     void declare(Fields& fields) override;

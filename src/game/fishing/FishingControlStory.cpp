@@ -86,7 +86,7 @@ void FishingControl::ClearEvent()
         resumeAreaMusic();
     if (const story::Boss* boss = story::findBoss(id)) {
         hold(true);
-        lockSpawner(boss->group, boss->spawner);
+        lockSpawner(boss->group, boss->caught);
     } else if (id == "Fish900") {
         m_SpawnPause = true;
     } else if (id == "Fish901") {

@@ -32,9 +32,9 @@ void JoystickController::ScreenTouchDrag()
 {
     const Vec2 reach = finger() - m_ring;
     m_Value = glm::ceil(moveTowards({0, 0}, reach, 1) * 100.0f) / 100.0f;
+    m_Stick->setPosition((m_ring + m_Value) * radius); // from where the ring stands before it follows the finger
     m_ring += reach - glm::clamp(reach, -1.0f, 1.0f);
     m_Base->setPosition(m_ring * radius);
-    m_Stick->setPosition((m_ring + m_Value) * radius);
 }
 
 void JoystickController::ScreenTouchUp()

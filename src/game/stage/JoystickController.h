@@ -8,7 +8,8 @@ class JoystickController : public Component {
 public:
     static constexpr float radius = 78; // stage units
 
-    Vec2 m_Value{0}; // at most 1 long, in hundredths
+    Ref<Node> m_Base, m_Stick; // the ring and the knob
+    Vec2 m_Value{0};           // at most 1 long, in hundredths
 
     void ScreenTouchDown();
     void ScreenTouchDrag();
@@ -17,6 +18,5 @@ public:
     void declare(Fields& fields) override;
 
 private:
-    Ref<Node> m_Base, m_Stick;
     Vec2 m_ring{0};
 };

@@ -102,7 +102,6 @@ Routine setOutForIsland()
     co_await zoomOut();
     show("Architect04", neighbour);
     hide(caller, "Mob118");
-    setTalk(neighbour, 2);
     co_await fadeOut();
     eventOff();
     areaMusic("bgm_area01");
@@ -196,7 +195,6 @@ Routine beginHunt()
     co_await fadeOut();
     eventOff();
     removeMapIcon("MainStoryLastBoss002");
-    setTalk(neighbour, 3);
     notePosition();
     saveData().m_SavePause = false;
     advanceFlag(called, hunting);
@@ -223,8 +221,10 @@ Routine legendIsLanded()
 
 Routine fanfare()
 {
+    tapOff();
     playSound("result_boss");
-    co_await holdLine(4);
+    co_await seconds(4);
+    tapOn();
 }
 
 Routine lightSwallowsAll()
@@ -276,8 +276,10 @@ Routine legendAppears()
 Routine legendIsSpeechless()
 {
     stopMusic();
+    tapOff();
     playSound("shock");
-    co_await holdLine(2);
+    co_await seconds(2);
+    tapOn();
 }
 
 Routine pigProtests()
@@ -411,7 +413,6 @@ Routine lifeGoesOn()
 {
     eventOff();
     co_await closeText();
-    setTalk(neighbour, 4);
     closeSpawner("Boss06", "Boss06a"); // the catch has called up another
     advanceFlag(hunting, "MainStoryLastBossComplete");
     finish();

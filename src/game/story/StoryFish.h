@@ -9,14 +9,16 @@ namespace story {
 struct Boss {
     const char* fish;
     const char* group;   // the spawner group of its waters,
-    const char* spawner; // and the one spawner in it that holds it, locked by its catch
-    const char* sequel;  // the step that the result of its catch fires
+    const char* spawner; // and the one spawner in it that holds it,
+    const char* sequel;  // the step that the result of its catch fires,
+    const char* caught;  // and the spawner of the group that the catch itself locks. The shark's catch locks the second
+                         // remora's spot; its own is emptied and locked by the scene that its result starts.
 };
 inline constexpr Boss bosses[]{
-    {"Fish800", "Boss01", "Boss01a", "BossEvent001d1"},
-    {"Fish801", "Boss02", "Boss02a", "MainStoryRyu005a"},
-    {"Fish802", "Boss03", "Boss03a", "MainStoryManbou005a"},
-    {"Fish803", "Boss04", "Boss04d", "MainStoryShark004a"},
+    {"Fish800", "Boss01", "Boss01a", "BossEvent001d1", "Boss01a"},
+    {"Fish801", "Boss02", "Boss02a", "MainStoryRyu005a", "Boss02a"},
+    {"Fish802", "Boss03", "Boss03a", "MainStoryManbou005a", "Boss03a"},
+    {"Fish803", "Boss04", "Boss04d", "MainStoryShark004a", "Boss04a"},
 };
 
 constexpr const Boss* findBoss(std::string_view fish)

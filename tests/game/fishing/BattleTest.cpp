@@ -259,6 +259,9 @@ TEST(Battle, OnlyTheNamedFishCallForBossMusicAndOnlyTheNamedSpawnerIsLocked)
     cancelFishing(game);
     game.wait(2);
 
+    // The shark's catch locks the second remora's spot; its own spot waits for the scene that its result starts.
+    for (const char* spawner : {"Boss04a", "Boss04d"})
+        gameMain().GetFishSpawner(spawner)->m_SpawnLock = false;
     game.stock("Fish803", 1, 1);
     hookFish(game, "Fish803");
     EXPECT_EQ(gameManager().m_PlayBGM, "bgm_boss01");
@@ -266,5 +269,6 @@ TEST(Battle, OnlyTheNamedFishCallForBossMusicAndOnlyTheNamedSpawnerIsLocked)
     game.waitUntil([] { return fishingCore().m_ResultLimit; }, "the catch");
     EXPECT_EQ(gameManager().m_PlayBGM, "bgm_area01");
     EXPECT_TRUE(gameMain().GetFishSpawner("Boss04a")->m_SpawnLock);
+    EXPECT_FALSE(gameMain().GetFishSpawner("Boss04d")->m_SpawnLock);
     EXPECT_FALSE(Cove::sea().m_SpawnLock) << "the cove that it was caught in stays open";
 }

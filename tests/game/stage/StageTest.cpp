@@ -50,6 +50,8 @@ TEST(Walking, TheStickTrailsTheFingerAndThePigThePlayer)
     const JoystickController& stick = *player().m_Move->m_Joystick;
     game.press({-150, -60});
     game.moveTo({-150 + 3 * JoystickController::radius, -60});
+    // The ring is dragged two radii after the finger; the knob is set from where the ring stood, a step behind.
+    EXPECT_NEAR(stick.m_Base->position().x - stick.m_Stick->position().x, JoystickController::radius, 1);
     game.wait(1);
     EXPECT_EQ(stick.m_Value, Vec2(1, 0));
     EXPECT_NEAR(player().feet().x - start.x, 3, 0.15f);

@@ -46,4 +46,12 @@ TEST(TankButtons, MoveOnlyToATankWithRoomForEveryFish)
     screens.OnAquaMoveSelect(row(2));
     EXPECT_TRUE(row(2).get<UIAquaMoveObject>().m_Select->isShown());
     EXPECT_EQ(tanks.m_MoveNum, 2);
+
+    // The first shut tank is listed with its lock, and only the open ones are written into their rows.
+    const UIAquaMoveObject& shut = row(3).get<UIAquaMoveObject>();
+    EXPECT_TRUE(row(3).isShown());
+    EXPECT_TRUE(shut.m_Lock->isShown());
+    EXPECT_EQ(shut.m_AquaName->text(), "");
+    EXPECT_EQ(shut.m_Count->text(), "");
+    EXPECT_NE(row(2).get<UIAquaMoveObject>().m_Count->text(), "");
 }
