@@ -144,6 +144,12 @@ TEST_F(Ads, TheWaitingCoverAndTheWallComeBackAfterTheirSceneHasGone)
         goTo("Lounge");
         EXPECT_EQ(reports.size(), 1u);
     }
+    ads()._start_jishaWall();
+    robot->waitFor("JishaWall/Page/Page");
+    ads()._stop_jishaWall();
+    ads()._stop_jishaWall(); // when closed already, nothing
+    EXPECT_FALSE(ads()._is_disp_jishaWall());
+    EXPECT_FALSE(robot->sees("JishaWall/Page/Page"));
 }
 
 TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)

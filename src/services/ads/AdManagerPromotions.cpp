@@ -122,6 +122,12 @@ void AdManager::_start_jishaZengamen(Node* anchor, bool forceDisplay)
     _zengamen->_start();
 }
 
+void AdManager::_stop_jishaZengamen()
+{
+    if (_is_disp_jishaZengamen())
+        _zengamen->_stop();
+}
+
 void AdManager::useJishaWall(std::string background, std::string closeButton, std::string title)
 {
     _jishaWallBgPath = std::move(background);
@@ -146,4 +152,10 @@ void AdManager::_start_jishaWall(Node* anchor)
     _jishaWall->node().bringToFront();
     _jishaWall->setSkin(_jishaWallBgPath, _jishaWallCloseBtnPath, _jishaWallTitlePath);
     _jishaWall->_start();
+}
+
+void AdManager::_stop_jishaWall()
+{
+    if (_is_disp_jishaWall())
+        _jishaWall->_stop();
 }
