@@ -125,5 +125,6 @@ private:
     std::string _jishaWallBgPath, _jishaWallCloseBtnPath, _jishaWallTitlePath;
     int _zengamenDispCount = 0;
     float _houchiDispSec = 60, houchiChuSec = 0;
+    InterAdType _interAdType = InterAdType::Any; // of the quiz shown last
     bool _useHouchiDisp = false, _chudanFukkiOn = false, _ignoreOneTimeInterAd = false, _deactivateFromVideoAd = false;
 };

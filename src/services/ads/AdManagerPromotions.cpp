@@ -74,12 +74,13 @@ void AdManager::callInterAdMC(InterAdType kind)
     }
 
     logInfo("[AdManager]: callInterAdMC() @ 静止インステ表示します。");
+    _interAdType = kind;
     if (!interAdMC)
         interAdMC = Template("inter-ad").instantiate(adLayer()).get<InterAdMC>();
     interAdMC->OnClosed.clear();
-    interAdMC->OnClosed.subscribe(*this, [this, kind] {
+    interAdMC->OnClosed.subscribe(*this, [this] {
         houchiChuSec = 0;
-        MainEngine::Instance().callInterEnd(false, kind);
+        MainEngine::Instance().callInterEnd(false, _interAdType);
     });
     interAdMC->node().bringToFront();
     interAdMC->_start();
