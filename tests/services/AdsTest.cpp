@@ -9,6 +9,7 @@
 #include "platform/Keyboard.h"
 #include "platform/LinkOpener.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/web/WebView.h"
 #include "services/SysUtil.h"
 #include "services/ads/AdManager.h"
 #include "services/promotion/LinePop.h"
@@ -144,6 +145,12 @@ TEST_F(Ads, TheWaitingCoverAndTheWallComeBackAfterTheirSceneHasGone)
         goTo("Lounge");
         EXPECT_EQ(reports.size(), 1u);
     }
+    ads()._start_jishaWall();
+    robot->waitFor("JishaWall/Page/Page");
+    ads()._stop_jishaWall();
+    ads()._stop_jishaWall(); // when closed already, nothing
+    EXPECT_FALSE(ads()._is_disp_jishaWall());
+    EXPECT_FALSE(robot->sees("JishaWall/Page/Page"));
 }
 
 TEST_F(Ads, TheQuizComesAfterAnIdleMinuteAndOnResumeButNotRightAfterAVideo)
@@ -284,6 +291,50 @@ TEST_F(Ads, LongAbsencesBringOnePromotionAndNoneDuringASceneChange)
     SceneController::Instance().toScene("TitleScene");
     robot->stayAway(TimeSpan::fromMinutes(15));
     EXPECT_FALSE(ads()._is_disp_jishaZengamen());
+}
+
+// The panel gives its page five seconds; a page that has come is a window on links, and every end of it shows the
+// banner again.
+TEST_F(Ads, TheFullScreenPromotionWaitsFiveSecondsForItsPage)
+{
+    openLounge();
+    ads().ShowFooter();
+    const auto startPanel = [this] {
+        ads()._start_jishaZengamen(nullptr, true);
+        WebView& view = *robot->findAll("JishaZengamen").at(0)->findFirst<WebView>(Node::Search::All);
+        view.stop(); // the test's own answers come in its place
+        EXPECT_FALSE(robot->sees("Banner/Frame"));
+        return Ref<WebView>(view);
+    };
+
+    Ref<WebView> view = startPanel();
+    view->started.raise("http://elsewhere/before"); // not yet a page: a link cannot have been tapped
+    robot->wait(4.9f);
+    view->finished.raise(200);
+    EXPECT_TRUE(view->isShown());
+    EXPECT_TRUE(robot->sees("JishaZengamen/Frame"));
+    view->started.raise("http://elsewhere/app");
+    robot->wait(1);
+    EXPECT_THAT(LinkOpener::get().opened(), ElementsAre("http://elsewhere/app"));
+    EXPECT_TRUE(ads()._is_disp_jishaZengamen());
+    robot->tap("JishaZengamen.OnCloseButton");
+    EXPECT_FALSE(ads()._is_disp_jishaZengamen());
+    EXPECT_TRUE(robot->sees("Banner/Frame"));
+
+    for (const auto& end : std::initializer_list<std::function<void(WebView&)>>{
+             [this](WebView&) { robot->wait(5); },
+             [](WebView& page) { page.finished.raise(404); },
+             [](WebView& page) { page.failed.raise("the line dropped"); },
+         }) {
+        view = startPanel();
+        robot->wait(4.8f);
+        end(*view);
+        EXPECT_FALSE(ads()._is_disp_jishaZengamen());
+        robot->wait(0.1f);
+        EXPECT_FALSE(view);
+        EXPECT_TRUE(robot->findAll("JishaZengamen").empty());
+        EXPECT_TRUE(robot->sees("Banner/Frame"));
+    }
 }
 
 TEST_F(Ads, TheWebProviderServesTheBannerAndTheRectangle)

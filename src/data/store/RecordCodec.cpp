@@ -222,6 +222,8 @@ etc_data createRecord(const std::string& key, const StoreValue& value)
 
 std::optional<StoreValue> readRecord(const etc_data& record)
 {
+    if (record.key.size() > LongestValue || (record.value && record.value->size() > LongestValue))
+        return std::nullopt;
     const std::string type = record.type.value_or("");
     for (const KindCodes& codes : Kinds) {
         if (type != "P" + std::string(codes.single))

@@ -28,7 +28,7 @@ Shared<QuestData::QuestParam> QuestData::GetQuestParamChara(std::string_view cha
         if (contains(quest->m_Chara, charaId))
             return quest;
     }
-    logWarning("ID Not Found: {}", charaId);
+    logWarning("ID Not Found");
     return nullptr;
 }
 

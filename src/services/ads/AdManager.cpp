@@ -197,8 +197,6 @@ void AdManager::CloseAllAdsWithJisha()
     CloseFooter();
     CloseRectan();
     CloseInterAdRectan();
-    if (_is_disp_jishaWall())
-        _jishaWall->_stop();
-    if (_is_disp_jishaZengamen())
-        _zengamen->_stop();
+    _stop_jishaWall();
+    _stop_jishaZengamen();
 }

@@ -74,9 +74,11 @@ public:
     void CloseInterAd();
     void onReboot();
     void _start_jishaZengamen(Node* anchor, bool forceDisplay);
+    void _stop_jishaZengamen(); // when shown
     bool _is_disp_jishaZengamen() const;
     void useJishaWall(std::string background, std::string closeButton, std::string title);
     void _start_jishaWall(Node* anchor = nullptr);
+    void _stop_jishaWall(); // when shown
     bool _is_disp_jishaWall() const;
 
 private:
@@ -123,5 +125,6 @@ private:
     std::string _jishaWallBgPath, _jishaWallCloseBtnPath, _jishaWallTitlePath;
     int _zengamenDispCount = 0;
     float _houchiDispSec = 60, houchiChuSec = 0;
+    InterAdType _interAdType = InterAdType::Any; // of the quiz shown last
     bool _useHouchiDisp = false, _chudanFukkiOn = false, _ignoreOneTimeInterAd = false, _deactivateFromVideoAd = false;
 };

@@ -74,12 +74,13 @@ void AdManager::callInterAdMC(InterAdType kind)
     }
 
     logInfo("[AdManager]: callInterAdMC() @ 静止インステ表示します。");
+    _interAdType = kind;
     if (!interAdMC)
         interAdMC = Template("inter-ad").instantiate(adLayer()).get<InterAdMC>();
     interAdMC->OnClosed.clear();
-    interAdMC->OnClosed.subscribe(*this, [this, kind] {
+    interAdMC->OnClosed.subscribe(*this, [this] {
         houchiChuSec = 0;
-        MainEngine::Instance().callInterEnd(false, kind);
+        MainEngine::Instance().callInterEnd(false, _interAdType);
     });
     interAdMC->node().bringToFront();
     interAdMC->_start();
@@ -122,6 +123,12 @@ void AdManager::_start_jishaZengamen(Node* anchor, bool forceDisplay)
     _zengamen->_start();
 }
 
+void AdManager::_stop_jishaZengamen()
+{
+    if (_is_disp_jishaZengamen())
+        _zengamen->_stop();
+}
+
 void AdManager::useJishaWall(std::string background, std::string closeButton, std::string title)
 {
     _jishaWallBgPath = std::move(background);
@@ -146,4 +153,10 @@ void AdManager::_start_jishaWall(Node* anchor)
     _jishaWall->node().bringToFront();
     _jishaWall->setSkin(_jishaWallBgPath, _jishaWallCloseBtnPath, _jishaWallTitlePath);
     _jishaWall->_start();
+}
+
+void AdManager::_stop_jishaWall()
+{
+    if (_is_disp_jishaWall())
+        _jishaWall->_stop();
 }

@@ -21,14 +21,25 @@ void JishaZengamen::declare(Fields& fields)
 void JishaZengamen::onCreated()
 {
     nowLoading->show();
+    sequence = tween::spin(nowLoading_ball, -360, 1).ease(Ease::Linear).loop();
     waku->hide();
-    tween::spin(nowLoading_ball, -360, 1).ease(Ease::Linear).loop();
+    _isStart = true;
+}
+
+void JishaZengamen::onEnabled()
+{
     webView->started.subscribe(*this, std::bind_front(&JishaZengamen::onPageStarted, this));
     webView->finished.subscribe(*this, std::bind_front(&JishaZengamen::onPageFinished, this));
-    webView->failed.subscribe(*this, [this](const std::string& error) {
-        logInfo("***JishaZengamen*****Webviewリクエストが失敗しました: {}", error);
-        _stop();
-    });
+    webView->failed.subscribe(*this, std::bind_front(&JishaZengamen::onPageError, this));
+}
+
+void JishaZengamen::onDisabled()
+{
+    if (!webView)
+        return;
+    webView->started.unsubscribe(*this);
+    webView->finished.unsubscribe(*this);
+    webView->failed.unsubscribe(*this);
 }
 
 void JishaZengamen::_start()
@@ -36,6 +47,7 @@ void JishaZengamen::_start()
     logInfo("******** WebView.setup ******** ");
     if (StartedCallback)
         StartedCallback();
+    status = WebViewStatus::LOADING;
     webView->load(ServerUrl("/app_cm/300x250_disp_ver2.php")
                       .addAppId()
                       .add("d_h", 1120)
@@ -43,16 +55,29 @@ void JishaZengamen::_start()
                       .addVersion()
                       .add("platform", Platform::tag)
                       .text());
-    m_loadWatch = after(5, [this] {
-        logInfo("****JishaZengamen****タイムアウトしました");
-        _stop();
-    });
+    timer = 0;
+    isTimeOutChecking = true;
+    waku->hide();
+}
+
+void JishaZengamen::onUpdate()
+{
+    constexpr float patienceSeconds = 5;
+    if (!isTimeOutChecking || (timer += Time::delta) < patienceSeconds)
+        return;
+    isTimeOutChecking = false;
+    if (!webView)
+        return;
+    logInfo("****JishaZengamen****タイムアウトしました");
+    status = WebViewStatus::FAILED;
+    webView->stop();
+    _stop();
 }
 
 // On a page that is shown, a start is a tap on a link.
 void JishaZengamen::onPageStarted(const std::string& url)
 {
-    if (!webView->isShown())
+    if (status != WebViewStatus::VIEWING)
         return logInfo("****JishaZengamen****Webviewリクエストスタート");
     LinkOpener::get().openPage(url);
     webView->stop();
@@ -61,17 +86,36 @@ void JishaZengamen::onPageStarted(const std::string& url)
 void JishaZengamen::onPageFinished(int statusCode)
 {
     logInfo("***JishaZengamen*****Webviewリクエストが成功しました ");
-    m_loadWatch.stop();
+    isTimeOutChecking = false;
     if (HttpResponse::isErrorStatus(statusCode)) {
         logInfo("@@JishaWall★★★{}ロードエラー", statusCode);
+        status = WebViewStatus::FAILED;
         return _stop();
     }
+    status = WebViewStatus::VIEWING;
     webView->setShown(true);
     waku->show();
 }
 
+void JishaZengamen::onPageError(const std::string& error)
+{
+    status = WebViewStatus::FAILED;
+    logInfo("***JishaZengamen*****Webviewリクエストが失敗しました: {}", error);
+    _stop();
+}
+
 void JishaZengamen::_stop()
 {
+    _isStart = false;
+    sequence.kill();
+    node().hide();
+    onDisabled();
+    isTimeOutChecking = false;
+    if (webView) {
+        webView->setShown(false);
+        webView->node().destroy();
+        webView = nullptr;
+    }
     node().destroy();
     if (ClosedCallback)
         ClosedCallback();

@@ -1,5 +1,7 @@
 #include "data/store/RecordCodec.h"
 
+#include "base/Text.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::string_literals;
@@ -55,4 +57,19 @@ TEST(RecordCodec, ReadsOddRows)
                                     {"k", "&key1=a\n", "A"}};
     for (const etc_data& record : undecodable)
         EXPECT_FALSE(codec::readRecord(record)) << record.type.value_or("no type");
+}
+
+// A save is a file anyone can edit: a value no game writes is damaged, whatever its kind, before it costs a frame.
+TEST(RecordCodec, AValueLongerThanAnyGameWritesIsDamaged)
+{
+    const std::string longest(codec::LongestValue, 'a'), flags = text::join(Strings(200'000, "Flag"), ",");
+    std::string entries;
+    for (int i = 0; i * 2 <= int(codec::LongestValue); ++i)
+        entries += "1\n";
+    EXPECT_EQ(codec::readRecord({"k", longest, "PS"}), StoreValue(longest));
+    const etc_data damaged[] = {{"k", longest + "a", "PS"}, {"k", flags, "PS"},  {"k", entries, "VI"},
+                                {"k", entries, "VVS"},      {"k", entries, "A"}, {"k", entries, "PI"},
+                                {longest + "a", "1", "PI"}};
+    for (const etc_data& record : damaged)
+        EXPECT_FALSE(codec::readRecord(record)) << *record.type << ' ' << record.value->size();
 }

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "data/GameUtils.h"
 #include "data/master/AreaData.h"
 #include "data/master/TextData.h"
@@ -189,6 +190,15 @@ TEST(Quests, EveryGiverAsksForWhatTheirDefinitionWants)
         ++checked;
     }
     EXPECT_GE(checked, 4);
+
+    Strings warnings;
+    const LogSink before = setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_FALSE(QuestData::m_Instance->GetQuestParamChara("Nobody"));
+    setLogSink(before);
+    EXPECT_EQ(warnings, Strings{"ID Not Found"});
 }
 
 TEST(Quests, EverySpeciesThatMayBeAskedForCanBeFoundAndCaughtSmallEnough)

@@ -8,6 +8,7 @@
 #include "game/scenes/GameManager.h"
 #include "support/BegunGame.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -83,6 +84,21 @@ TEST(LostFromBothCopies, NotSoWhereTheBackupLoadsWhole)
         MySQL store = storeOf(game);
         store.data.erase("m_FishState.m_ID");
         ASSERT_TRUE(store.flush());
+    }
+    game.comeBack();
+    EXPECT_TRUE(game.sees(restoreButton));
+    EXPECT_EQ(gameManager().m_IsInit, GameManager::LoadError);
+}
+
+// A save is a file anyone can edit: a value far longer than any the game writes is damaged, and the backup mends it.
+TEST(LostFromBothCopies, NorWhereAValueIsLongerThanAnyTheGameWrites)
+{
+    BegunGame game({.coins = 4321}, {.pictures = "recovery"});
+    game.quit();
+    {
+        SQLite::Database file((game.dataFolder() / MySqlLiteManager::FileName).string(), SQLite::OPEN_READWRITE);
+        file.exec("UPDATE etc_data_game_vosk SET value = value || ',' || printf('%.*c', 20000000, 'x') "
+                  "WHERE key = 'm_EventFlag'");
     }
     game.comeBack();
     EXPECT_TRUE(game.sees(restoreButton));
