@@ -40,6 +40,13 @@ void UIAquaHeader::FoodInfoChange(std::string_view foodId)
     m_FoodInfoEmpty->setShown(!m_CountLabel);
 }
 
+void UIAquaHeader::FoodInfoEmpty()
+{
+    for (const Ref<Node>& panel : m_FoodInfoList)
+        panel->hide();
+    m_FoodInfoEmpty->show();
+}
+
 void UIAquaHeader::UpdateFoodTimer(TimeSpan left)
 {
     if (m_CountLabel)

@@ -19,7 +19,7 @@ public:
     Ref<Label> m_AquaNameLabel, m_AccessoryCountLabel;
 
     void FoodInfoChange(std::string_view foodId);
-    void FoodInfoEmpty() { FoodInfoChange(""); }
+    void FoodInfoEmpty(); // the countdown label stays the one of the panel shown last
     void UpdateFoodTimer(TimeSpan left);
     void LockFoodButtons(bool locked);
     void ChangeFoodState();

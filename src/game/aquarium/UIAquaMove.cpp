@@ -27,7 +27,7 @@ void UIAquaMove::showTanks(int current, int selectedFish)
         const bool source = i == current, hasRoom = int(tank.m_GUID.size()) + selectedFish <= tank.m_FishMax;
         row.node().setShown(reachable);
         row.showTank(tank, tank.m_Unlock); // a shut tank's row keeps the name and fill it was built with
-        row.node().get<Button>().setInteractable(tank.m_Unlock && hasRoom && !source);
+        row.node().get<Button>().setInteractable(tank.m_Unlock && hasRoom); // the source is passed over by its mark
         row.node().get<OpacityGroup>("Base").setAlpha(source ? 0.6f : 1);
         row.m_Lock->setShown(!tank.m_Unlock);
         row.m_Full->setShown(tank.m_Unlock && !hasRoom && !source);

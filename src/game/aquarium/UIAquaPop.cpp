@@ -65,18 +65,21 @@ void UIAquaPop::UpdateSellState(int money, int bonus)
 
 void UIAquaPop::showTankOnOffer(int index)
 {
-    m_UnlockAqua->showTank(
-        {.m_Name = aqua::defaultTankName(index), .m_FishMax = playerData().m_AquaState.at(index)->m_FishMax});
+    m_UnlockAqua->m_AquaName->setText(aqua::defaultTankName(index));
+    m_UnlockAqua->m_Count->setText(aqua::fillText(0, playerData().m_AquaState.at(index)->m_FishMax));
 }
 
 void UIAquaPop::UpdateFoodCheck(Node& entry)
 {
+    if (entry.name() == "Food_03") // the food given for a video has a popup of its own
+        return;
     const Shared<ItemData::ItemParam> food = itemData().GetItemParam(entry.name());
     Node& popup = *m_FoodChecks.at(Confirmation);
     popup.setName(food->m_ID);
-    popup.get<UIAquaMoveObject>("Frame/Aqua").showTank(gameManager().m_Aqua->tank());
+    const aqua::Tank& tank = gameManager().m_Aqua->tank();
+    popup.get<UIAquaMoveObject>("Frame/Aqua").showTank(tank);
+    popup.get<Label>("Frame/Target").setText(tank.m_Name);
     popup.get<Image>("Frame/Icon").setSprite(food->m_Sprite);
-    popup.get<Label>("Frame/Name").setText(food->m_Name);
     popup.get<Label>("Frame/Help").setText(food->m_Text);
 }
 

@@ -88,6 +88,9 @@ void MoveControl::halt(PlayerControl& player)
 
 void MoveControl::MoveUpdate(PlayerControl& player)
 {
+    const Vec2 tilt = glm::abs(m_MovePosition);
+    if (mode() != Joystick || std::max(tilt.x, tilt.y) >= stickDeadZone)
+        player.m_Chara->m_MoveState = CharaControl::MoveState::Wait; // on the move; a release sets None
     if (mode() == Joystick)
         steerByStick(player);
     else if (mode() == Touch)
@@ -112,7 +115,7 @@ void MoveControl::walkToMarker(PlayerControl& player)
     if (!m_TempMarker)
         return;
     const Vec2 gap = m_MovePosition - player.feet();
-    if (glm::length(gap) < 1e-3f) {
+    if (glm::dot(gap, gap) < 1e-10f) { // the walk ends only on the very point
         std::exchange(m_TempMarker, nullptr)->destroy();
         halt(player);
         return;

@@ -69,6 +69,7 @@ Routine UnderpassControl::cross(Ref<Node> model, int side)
     figure.m_WalkAnime->node().get<BoxCollider>().setEnabled(false);
 
     co_await figure.NPCSelectMove(m_EndPoint.at(side), walkingSpeed, true);
+    figure.NPCRandomMoveStop();
     visitor->destroy();
     co_await nextFrame();
 }

@@ -14,6 +14,9 @@
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFishObject.h"
 #include "game/aquarium/UIAquaFooter.h"
+#include "game/aquarium/UIAquaHeader.h"
+#include "game/aquarium/UIAquaMoveObject.h"
+#include "game/aquarium/UIAquaPop.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/UIManager.h"
@@ -309,7 +312,8 @@ TEST(Aquarium, ATankTakesOnlyAsManyFishAsItHasRoomFor)
     game.tap("UIManager.OnAquaFishMoveCheck");
     game.wait(0.5f);
     EXPECT_FALSE(game.canTap("Content/Aqua_1"));
-    EXPECT_FALSE(game.canTap("Content/Aqua_2"));
+    game.tap("Content/Aqua_2"); // the fish's own tank is passed over
+    EXPECT_FALSE(game.findAll("Content/Aqua_2").at(0)->get<UIAquaMoveObject>().m_Select->isShown());
 
     game.tap("Aqua_3/Lock");
     game.tap("UIManager.OnAquaUnlockEnter");
@@ -616,6 +620,41 @@ TEST(Aquarium, ADamagedSaveLosesOnlyWhatIsDamaged)
     EXPECT_EQ(tank(0).m_AccessoryID, Strings{postbox});
     EXPECT_EQ(tank(0).m_AccessoryLayer, Strings{"701"});
     EXPECT_EQ(placed(0).localPosition(), Vec2(1, 1));
+}
+
+TEST(Aquarium, TheFoodCheckNamesTheTankAndTheHeaderKeepsTheLastCountdown)
+{
+    BegunGame game({.items = {{"Food01", 1}}, .fish = shoal(1)});
+    nameTank(game, "うみ");
+    game.tap("UIManager.OnAquaOpenFoodList");
+    game.tap("Food01/Use");
+    EXPECT_EQ(ui().m_AquaPop->m_FoodChecks.at(UIAquaPop::Confirmation)->get<Label>("Frame/Target").text(), "うみ");
+    game.tap("Food01/Frame/Enter");
+
+    UIAquaHeader& header = *ui().m_AquaHeader;
+    header.FoodInfoEmpty(); // as when the food ends
+    EXPECT_TRUE(header.m_FoodInfoEmpty->isShown());
+    EXPECT_FALSE(header.m_FoodInfoList.at(0)->isShown());
+    header.UpdateFoodTimer(TimeSpan::fromSeconds(9));
+    EXPECT_EQ(header.m_FoodInfoList.at(0)->get<Label>("Timer/Count").text(), "00:09");
+}
+
+TEST(Aquarium, TheSourceTanksRowStaysTappableButIsNotChosen)
+{
+    BegunGame game({.fish = shoal(2), .edit = [](PlayerData& model) {
+                        model.SetAquaUnlock(1);
+                        model.AddMaxAqua(1);
+                    }});
+    openTanks(game);
+    game.tap("UIManager.OnAquaShowFishList02");
+    game.tap("UIManager.OnAquaAllSelect");
+    game.tap("UIManager.OnAquaFishMoveCheck");
+    game.wait(0.5f);
+    ASSERT_TRUE(game.canTap("Content/Aqua_1"));
+    game.tap("Content/Aqua_1");
+    EXPECT_FALSE(game.findAll("Content/Aqua_1").at(0)->get<UIAquaMoveObject>().m_Select->isShown());
+    game.tap("Content/Aqua_2");
+    EXPECT_EQ(aquarium().m_MoveNum, 1);
 }
 
 } // namespace

@@ -107,6 +107,10 @@ TEST(Walking, TheOtherControlModesWalkToATapAndDriftUntilTheNext)
     game.tapAt(ahead);
     game.wait(2);
     EXPECT_NEAR(player().feet().x - start.x, 1, 0.05f);
+    const Vec2 nearby = player().feet() + Vec2(5e-4f, 0); // a hair's breadth away is walked to all the same
+    player().m_Move->ScreenTouchDown(player(), nearby);
+    game.step(3);
+    EXPECT_LT(glm::distance(player().feet(), nearby), 1e-5f);
 
     playerData().SetControl(PlayerData::ControlMode::Auto);
     game.tapAt({-ahead.x, ahead.y});
