@@ -61,14 +61,6 @@ CircleCollider& playerFeeler()
     return chara("Player").m_WalkAnime->node().get<CircleCollider>();
 }
 
-void gatherOnBeach(bool gathered)
-{
-    showAll(friends, gathered);
-    for (const char* child : {"Mob004", "Mob054"}) // they play there by day
-        actor(child).setShown(!gathered);
-    prop("LastBossNight").setShown(gathered);
-}
-
 // The call
 
 Routine masterCalls()
@@ -308,7 +300,7 @@ Routine washAshore()
     place("Player", onBeach);
     face("Player", Down);
     co_await pigWarp(Left);
-    gatherOnBeach(true);
+    showAll(friends, true);
     co_await seconds(3);
     co_await say("MainStoryLastBoss04a");
 }
@@ -392,7 +384,7 @@ Routine returnHome()
     chara("Player").m_IsFishing = false;
     notePosition({0, 0}, "Area01");
     co_await pigWarp(Left);
-    gatherOnBeach(false);
+    showAll(friends, false);
     hide(lateGuest);
 }
 
