@@ -274,10 +274,10 @@ Routine legendIsSpeechless()
     tapOn();
 }
 
-Routine pigProtests()
+void pigProtests()
 {
     music("bgm_opening01");
-    co_await jumpWith("attack", "Pig");
+    meanwhile(jumpWith("attack", "Pig"));
 }
 
 Routine legendLeaves()
@@ -327,10 +327,10 @@ Routine pigWakesUp()
     co_await say("MainStoryLastBoss04c");
 }
 
-Routine umiBubblesOver()
+void umiBubblesOver()
 {
+    meanwhile(hop("LastBossUmi"));
     pairFaces(Left);
-    co_await hop("LastBossUmi");
 }
 
 Routine buildersSpeak()
@@ -451,8 +451,8 @@ Steps FirstStep::MainStoryLastBoss003()
         {"d2", [] { return answeredWithText("MainStoryLastBoss03e2"); }},
         {"dd", legendIsSpeechless},
         {"ddd", pigProtests},
-        {"dddd", [] { return droop("Pig"); }},
-        {"ddddd", [] { return hop("Pig"); }},
+        {"dddd", [] { meanwhile(droop("Pig")); }},
+        {"ddddd", [] { meanwhile(hop("Pig")); }},
         {"e", legendLeaves},
         {"f", washAshore},
     };
@@ -469,10 +469,10 @@ Steps FirstStep::MainStoryLastBoss004()
         {"c", buildersSpeak},
         {"cc", [] { face("LastBossPod", Left); }},
         {"d", shioSpeaks},
-        {"dd", [] { return jumpWith("attack", "LastBossKurofuku101"); }},
+        {"dd", [] { meanwhile(jumpWith("attack", "LastBossKurofuku101")); }},
         {"e", pigSpeaks},
         {"f", masterArrives},
-        {"ff", [] { return jumpWith("attack", lateGuest); }},
+        {"ff", [] { meanwhile(jumpWith("attack", lateGuest)); }},
         {"g", fillLastPage},
         {"h", lifeGoesOn, Fired::ByGame},
     };
