@@ -61,14 +61,6 @@ CircleCollider& playerFeeler()
     return chara("Player").m_WalkAnime->node().get<CircleCollider>();
 }
 
-void gatherOnBeach(bool gathered)
-{
-    showAll(friends, gathered);
-    for (const char* child : {"Mob004", "Mob054"}) // they play there by day
-        actor(child).setShown(!gathered);
-    prop("LastBossNight").setShown(gathered);
-}
-
 // The call
 
 Routine masterCalls()
@@ -282,10 +274,10 @@ Routine legendIsSpeechless()
     tapOn();
 }
 
-Routine pigProtests()
+void pigProtests()
 {
     music("bgm_opening01");
-    co_await jumpWith("attack", "Pig");
+    meanwhile(jumpWith("attack", "Pig"));
 }
 
 Routine legendLeaves()
@@ -308,7 +300,7 @@ Routine washAshore()
     place("Player", onBeach);
     face("Player", Down);
     co_await pigWarp(Left);
-    gatherOnBeach(true);
+    showAll(friends, true);
     co_await seconds(3);
     co_await say("MainStoryLastBoss04a");
 }
@@ -335,10 +327,10 @@ Routine pigWakesUp()
     co_await say("MainStoryLastBoss04c");
 }
 
-Routine umiBubblesOver()
+void umiBubblesOver()
 {
+    meanwhile(hop("LastBossUmi"));
     pairFaces(Left);
-    co_await hop("LastBossUmi");
 }
 
 Routine buildersSpeak()
@@ -392,7 +384,7 @@ Routine returnHome()
     chara("Player").m_IsFishing = false;
     notePosition({0, 0}, "Area01");
     co_await pigWarp(Left);
-    gatherOnBeach(false);
+    showAll(friends, false);
     hide(lateGuest);
 }
 
@@ -459,8 +451,8 @@ Steps FirstStep::MainStoryLastBoss003()
         {"d2", [] { return answeredWithText("MainStoryLastBoss03e2"); }},
         {"dd", legendIsSpeechless},
         {"ddd", pigProtests},
-        {"dddd", [] { return droop("Pig"); }},
-        {"ddddd", [] { return hop("Pig"); }},
+        {"dddd", [] { meanwhile(droop("Pig")); }},
+        {"ddddd", [] { meanwhile(hop("Pig")); }},
         {"e", legendLeaves},
         {"f", washAshore},
     };
@@ -477,10 +469,10 @@ Steps FirstStep::MainStoryLastBoss004()
         {"c", buildersSpeak},
         {"cc", [] { face("LastBossPod", Left); }},
         {"d", shioSpeaks},
-        {"dd", [] { return jumpWith("attack", "LastBossKurofuku101"); }},
+        {"dd", [] { meanwhile(jumpWith("attack", "LastBossKurofuku101")); }},
         {"e", pigSpeaks},
         {"f", masterArrives},
-        {"ff", [] { return jumpWith("attack", lateGuest); }},
+        {"ff", [] { meanwhile(jumpWith("attack", lateGuest)); }},
         {"g", fillLastPage},
         {"h", lifeGoesOn, Fired::ByGame},
     };

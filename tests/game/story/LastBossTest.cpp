@@ -20,3 +20,15 @@ TEST(LastBoss, TheCallAndTheMonumentLeaveTheMastersTalkAsItWas)
     game.waitUntil([] { return hasFlag("MainStoryLastBoss002"); }, "the monument");
     EXPECT_EQ(TextControl::talkNumber(scene::marker("Master01")), before);
 }
+
+// The friends gather on the beach among the children who play there; nobody else is sent away.
+TEST(LastBoss, TheWakingOnTheBeachLeavesItsChildrenPlaying)
+{
+    BegunGame game({.moreFlags = {"MainStoryEnding001Complete", "MainStoryLastBoss002"}});
+    for (const char* child : {"Mob004", "Mob054"})
+        ASSERT_TRUE(scene::actor(child).isShown()) << child;
+    scene::fire("MainStoryLastBoss003f");
+    game.waitUntil([] { return scene::actor("LastBossUmi").isShown(); }, "the friends on the beach");
+    for (const char* child : {"Mob004", "Mob054"})
+        EXPECT_TRUE(scene::actor(child).isShown()) << child;
+}
