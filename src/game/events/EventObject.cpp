@@ -6,8 +6,6 @@
 #include "data/GameUtils.h"
 #include "data/master/TextData.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
