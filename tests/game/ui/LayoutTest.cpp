@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIMap.h"
 #include "game/ui/UIPop.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
@@ -198,4 +200,37 @@ TEST(Layout, TheFirstMorningsHintWaitsForThePlacesName)
         }
         EXPECT_TRUE(named) << "the place's name never showed";
     }
+}
+
+// Where the map's mark of the player lies over a place's name, the name is drawn over it.
+TEST(Layout, TheMapsMarkOfThePlayerHidesNoName)
+{
+    BegunGame game({}, screenPictures);
+    game.tap("UIManager.OnShowMap");
+    game.wait(1);
+    const Node& mark = *ui().m_Map->m_Mark;
+    std::vector<const Node*> drawOrder;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        drawOrder.push_back(&node);
+        for (const Node* child : node.children())
+            visit(*child);
+    };
+    visit(Engine::get().sceneRoot());
+    const auto drawnAt = [&](const Node& node) { return std::ranges::find(drawOrder, &node) - drawOrder.begin(); };
+    int covered = 0;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        reshape(game, shape);
+        for (const Ref<Node>& name : ui().m_Map->m_AreaName) {
+            const Node& text = name->child("Text");
+            for (const Image* piece : mark.findAll<Image>()) {
+                if (!text.isVisible() || !drawn(piece->node()).overlaps(drawn(text)))
+                    continue;
+                ++covered;
+                EXPECT_GT(drawnAt(text), drawnAt(piece->node())) << name->name() << " lies under " << piece->name();
+            }
+        }
+        keepsake(game, fmt::format("map-{}x{}", shape.width, shape.height));
+    }
+    EXPECT_GT(covered, 0) << "the mark should touch a name for this to prove anything";
 }
