@@ -224,7 +224,7 @@ TEST(Help, BooksDrawThePlayerInTheLookThatIsWorn)
     EXPECT_GE(figures, 7);
     // After a change of clothes the lessons of the first catch follow, each figure in its own pose.
     gameManager().ChangeSkin("Body003");
-    EXPECT_THAT(posesIn(0), testing::ElementsAre("body/Body003_6"));                    // the fight, taken by surprise
+    EXPECT_THAT(posesIn(0), testing::ElementsAre("body/Body003_14", "body/Body003_6")); // the bite, and the fight
     EXPECT_THAT(posesIn(1), testing::ElementsAre("body/Body003_14", "body/Body003_1")); // casting, and at the bridge
 }
 
