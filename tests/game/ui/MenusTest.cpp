@@ -12,6 +12,7 @@
 #include "game/economy/UIShop.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
+#include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/Stats.h"
@@ -268,6 +269,9 @@ TEST(Sharing, SendsThePictureOfTheCard)
 
     hookFish(game);
     ASSERT_EQ(fight(game), BattleEnd::Caught);
+    game.wait(1.5f);
+    if (ui().m_Result->m_LevelUp->isShown()) // a catch that brings a level lays its panel over the result
+        game.tap("UIResult.CloseLevelUp");
     game.tap("UIManager.OnShareZovraResultOpen");
     inspect(game, "share-catch");
     EXPECT_THAT(textAt(game, "Small/Note/Text"), EndsWith("」を釣り上げた！\n#ほしなぎ"));
