@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float length = 5;
+constexpr float afterImageSeconds = 0.5f; // longer than a second tap of a double tap, or a late one
 
 struct Projector : System {
     Ref<VideoSpot> spot;
@@ -44,6 +45,7 @@ void VideoSpot::declare(Fields& fields)
     fields.add("rewardNote", m_rewardNote);
     fields.add("countdown", m_countdown);
     fields.add("progress", m_progress);
+    fields.add("afterImage", m_afterImage);
     HANDLER(skip);
 }
 
@@ -64,7 +66,9 @@ void VideoSpot::advance()
 void VideoSpot::end(bool toTheEnd)
 {
     Engine::system<Projector>().spot = nullptr;
-    node().destroy();
+    for (Node* part : std::vector(node().children()))
+        part->setShown(part == m_afterImage.get());
     Engine::get().resume();
+    after(afterImageSeconds, [this] { node().destroy(); });
     m_done(toTheEnd);
 }

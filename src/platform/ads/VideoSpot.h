@@ -1,5 +1,6 @@
 // The five seconds of a video ad. The engine is paused meanwhile, so the spot moves its own clips and keeps its own
-// time.
+// time. When it ends, an empty screen stays over the game for a moment: a player who aimed at the skip button as the
+// video ended by itself, or tapped it twice, touches that and not what lay under the button.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,6 +23,7 @@ private:
     Ref<Node> m_rewardNote;
     Ref<Label> m_countdown;
     Ref<Slider> m_progress;
+    Ref<Node> m_afterImage;
     std::function<void(bool)> m_done;
     int m_steps = 0;
 };

@@ -225,6 +225,25 @@ TEST(Quests, TheLessonsQuestReplacesASetThatCameTooEarly)
     EXPECT_EQ(talkOf("Mob001"), "1");
 }
 
+// The lesson hands the player coins for the first request, and never its drawn reward: so the board must promise coins.
+TEST(Quests, TheLessonsQuestPromisesTheCoinsThatTheLessonPays)
+{
+    PreparedSave save;
+    std::erase(save.flags, "QuestTutorialComplete");
+    std::erase(save.flags, "LimitQuest");
+    save.moreFlags = {"QuestTutorial002", "PreLimitQuest"};
+    BegunGame game(save);
+    QuestControl& quests = *gameMain().m_Quest;
+    for (int draw = 0; draw < 30; ++draw) {
+        const Shared<Record> lesson = playerData().m_QuestState.at(0);
+        quests.ShowDetail(lesson->m_ID);
+        EXPECT_TRUE(ui().m_Quest->m_CoinIcon->isShown()) << "the reward drawn is " << lesson->m_Value.at(2);
+        quests.CloseDetail();
+        playerData().m_QuestState.clear();
+        quests.CreateQuest("TutorialMission001");
+    }
+}
+
 TEST(Quests, DamagedFishAreNeitherCountedNorListed)
 {
     PreparedSave save = withQuests({byBigSize, byNumber, byItem}, {.fish = {3, {"Fish002", 999}}});

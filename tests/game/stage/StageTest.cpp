@@ -23,6 +23,7 @@
 #include "game/stage/UnderpassControl.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMap.h"
+#include "services/ads/AdManager.h"
 #include "support/BegunGame.h"
 #include "support/verbs/Walk.h"
 
@@ -494,5 +495,34 @@ TEST(Journeys, TheTapThatSkipsTheAdvertOpensNothingUnderIt)
             EXPECT_FALSE(ui().m_Map->node().isVisible()) << width << "x" << height << ", " << after << " s in";
             if (after == 0)
                 game.shot(fmt::format("skip-{}x{}", width, height));
+        }
+}
+
+// A video over the bare town: nothing covers the mini map when it ends. A player who aims at its skip button as it ends
+// by itself, or taps it twice, touches where the button was drawn a moment ago.
+TEST(Journeys, ATapAimedAtSkipAsTheVideoEndsOpensNothingUnderIt)
+{
+    const struct {
+        float pressed;
+        Vec2 slide{0};
+        bool twice = false;
+    } taps[] = {{4.9f}, {4.98f}, {5.02f}, {5.1f}, {5.2f}, {1, {4, -3}}, {1, {}, true}, {4.95f, {}, true}};
+    for (const auto& [width, height] : {std::pair{640, 1120}, {450, 1000}, {1280, 720}})
+        for (const auto& [pressed, slide, twice] : taps) {
+            BegunGame game;
+            game.resize(width, height);
+            AdManager::Instance().PlayRewardedAd("GetDia");
+            const Vec2 skip = Robot::centreOf(game.waitFor("Video/Skip", 10));
+            game.wait(pressed);
+            for (int tap = 0; tap < (twice ? 2 : 1); ++tap) {
+                game.press(skip);
+                game.wait(0.12f);
+                game.moveTo(skip + slide);
+                game.release();
+                game.wait(0.1f);
+            }
+            game.wait(2);
+            EXPECT_FALSE(ui().m_Map->node().isVisible())
+                << width << "x" << height << ", pressed " << pressed << " s in" << (twice ? ", twice" : "");
         }
 }

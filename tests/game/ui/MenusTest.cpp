@@ -12,6 +12,7 @@
 #include "game/economy/UIShop.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
+#include "game/fishing/UIResult.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
 #include "game/ui/Stats.h"
@@ -224,7 +225,7 @@ TEST(Help, BooksDrawThePlayerInTheLookThatIsWorn)
     EXPECT_GE(figures, 7);
     // After a change of clothes the lessons of the first catch follow, each figure in its own pose.
     gameManager().ChangeSkin("Body003");
-    EXPECT_THAT(posesIn(0), testing::ElementsAre("body/Body003_6"));                    // the fight, taken by surprise
+    EXPECT_THAT(posesIn(0), testing::ElementsAre("body/Body003_14", "body/Body003_6")); // the bite, and the fight
     EXPECT_THAT(posesIn(1), testing::ElementsAre("body/Body003_14", "body/Body003_1")); // casting, and at the bridge
 }
 
@@ -268,6 +269,9 @@ TEST(Sharing, SendsThePictureOfTheCard)
 
     hookFish(game);
     ASSERT_EQ(fight(game), BattleEnd::Caught);
+    game.wait(1.5f);
+    if (ui().m_Result->m_LevelUp->isShown()) // a catch that brings a level lays its panel over the result
+        game.tap("UIResult.CloseLevelUp");
     game.tap("UIManager.OnShareZovraResultOpen");
     inspect(game, "share-catch");
     EXPECT_THAT(textAt(game, "Small/Note/Text"), EndsWith("」を釣り上げた！\n#ほしなぎ"));
