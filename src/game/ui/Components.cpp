@@ -1,6 +1,7 @@
 #include "game/ui/Components.h"
 
 #include "engine/scene/Registry.h"
+#include "game/ui/ClearOfTheBars.h"
 #include "game/ui/CounterBounce.h"
 #include "game/ui/DeveloperMenu.h"
 #include "game/ui/LogListNode.h"
@@ -28,10 +29,13 @@
 #include "game/ui/UIShutter.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/UIWarpEnsyutsu.h"
+#include "game/ui/WideScreenZoom.h"
 
 void registerScreenComponents(Registry& registry)
 {
     registry.add<CounterBounce>();
+    registry.add<KeepsClearOfTheBars>();
+    registry.add<WideScreenZoom>();
     registry.add<DeveloperMenu>();
     registry.add<LogListNode>();
     registry.add<LogPop>();

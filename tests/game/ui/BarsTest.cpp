@@ -18,6 +18,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMiniMap.h"
 #include "game/ui/UIPop.h"
+#include "support/verbs/Read.h"
 
 #include <fmt/format.h>
 
@@ -106,16 +107,45 @@ SeenBubble postmansBubble()
     return seen;
 }
 
-float gapToSideButtons(const Rect& drawn)
+// How far a rectangle on the stage keeps from the nearest of the town's buttons, its mini map and the screen's sides;
+// below 0 when something covers it or it is cut.
+float gapToTheBars(const Rect& drawn)
 {
     const UIHeader& header = *ui().m_Header;
-    float gap = 1e9f;
-    for (const Ref<Node>& button : {header.m_BookButton, header.m_ProfileButton, header.m_SelfAdsButton}) {
-        const Rect covered = button->world().bounds(button->rect());
+    const float edge = Screen::get().stageSize().x / 2;
+    float gap = std::min(drawn.min.x + edge, edge - drawn.max.x);
+    for (const Ref<Node>& part : {header.m_BookButton, header.m_ProfileButton, header.m_SelfAdsButton, header.m_Quest,
+                                  header.m_MoneyButton, header.m_SettingButton, Ref<Node>(header.m_MiniMap->node())}) {
+        if (!part->isVisible())
+            continue;
+        const Rect covered = part->world().bounds(part->rect());
         const Vec2 apart = glm::max(covered.min - drawn.max, drawn.min - covered.max);
         gap = std::min(gap, std::max(apart.x, apart.y));
     }
     return gap;
+}
+
+// The figures of the price tags that can be seen, in stage units, and how clearly.
+std::vector<std::pair<Rect, float>> seenPrices()
+{
+    std::vector<std::pair<Rect, float>> seen;
+    const Camera& camera = *gameManager().m_CharaCamera;
+    const float edge = Screen::get().stageSize().x / 2;
+    for (const Label* price : Engine::get().sceneRoot().findAll<Label>()) {
+        const Node& tag = *price->node().parent();
+        if (price->name() != "Price" || tag.name() != "Canvas")
+            continue;
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec2 corner : {price->node().rect().min, price->node().rect().max}) {
+            const Vec2 stage = Screen::get().toStage(camera.worldToScreen(price->node().world().point(corner)));
+            drawn.min = glm::min(drawn.min, stage);
+            drawn.max = glm::max(drawn.max, stage);
+        }
+        const OpacityGroup* fade = tag.tryGet<OpacityGroup>();
+        if (drawn.max.x > -edge && drawn.min.x < edge && std::abs(drawn.centre().y) < 560)
+            seen.emplace_back(drawn, fade ? fade->alpha() : 1.0f);
+    }
+    return seen;
 }
 
 TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
@@ -125,26 +155,55 @@ TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
     game.wait(4);
     const SeenBubble beside = postmansBubble();
     EXPECT_EQ(beside.alpha, 1);
-    EXPECT_GE(gapToSideButtons(beside.drawn), 4);
+    EXPECT_GE(gapToTheBars(beside.drawn), 4);
     EXPECT_GT(beside.drawn.max.y,
               ui().m_Header->m_SelfAdsButton->world().bounds(ui().m_Header->m_SelfAdsButton->rect()).min.y)
         << "the bubble should be beside the button for this to prove anything";
     EXPECT_TRUE(beside.tailX > beside.drawn.min.x && beside.tailX < beside.drawn.max.x)
         << "the tail has left the bubble";
-
-    // Wherever he stands round them, his bubble is clear of the buttons by a margin, or fades away.
-    for (const float y : {2.0f, 2.4f, 2.8f, 3.2f}) {
-        for (float x = -1; x <= 3; x += 0.25f) {
-            putPlayerAt(game, {x, y});
-            game.wait(0.5f);
-            const SeenBubble seen = postmansBubble();
-            if (seen.alpha > 0)
-                EXPECT_GE(gapToSideButtons(seen.drawn), 4) << "with the player at " << x << ", " << y;
-        }
-    }
     putPlayerAt(game, {0.8f, 2.4f}); // the postman stands right under the buttons
     game.wait(0.5f);
     EXPECT_EQ(postmansBubble().alpha, 0);
+}
+
+// On every shape of screen, wherever the player stands round the postman and the gate to the harbour, his bubble and
+// the gate's price are clear of the buttons, the mini map and the screen's sides by a margin, or not shown at all.
+TEST(Header, WhatTheTownGivesToReadStaysClearOfTheBarsAndInsideTheScreen)
+{
+    BegunGame game({}, screenPictures);
+    const struct {
+        int width, height;
+        std::vector<float> xs, ys; // where the player stands
+    } shapes[] = {
+        {640, 1120, {-1, -0.5f, 0, 0.5f, 1, 1.5f, 2, 2.5f, 3}, {1.6f, 2.0f, 2.4f, 2.8f, 3.2f, 4.0f}},
+        {450, 1000, {-1, 0, 0.5f, 1, 1.5f, 2, 3}, {1.6f, 2.4f, 3.2f, 4.0f}},
+        {1280, 720, {-6, -5, -4, -3, -2, -1, 0}, {1.6f, 2.4f, 3.2f, 4.0f}},
+    };
+    int bubbles = 0, prices = 0;
+    for (const auto& [width, height, xs, ys] : shapes) {
+        game.resize(width, height);
+        for (const float y : ys) {
+            for (const float x : xs) {
+                putPlayerAt(game, {x, y});
+                game.wait(0.5f);
+                const std::string where = fmt::format("at {}x{} with the player at {}, {}", width, height, x, y);
+                const SeenBubble bubble = postmansBubble();
+                if (bubble.alpha > 0) {
+                    ++bubbles;
+                    EXPECT_GE(gapToTheBars(bubble.drawn), 4) << "the postman's bubble " << where;
+                }
+                for (const auto& [drawn, alpha] : seenPrices()) {
+                    if (alpha > 0) {
+                        ++prices;
+                        EXPECT_GE(gapToTheBars(drawn), 0) << "a price " << where;
+                    }
+                }
+            }
+        }
+        keepsake(game, fmt::format("town-{}x{}", width, height));
+    }
+    EXPECT_GT(bubbles, 0);
+    EXPECT_GT(prices, 0);
 }
 
 TEST(Header, KeepsToTheEdgesOfAWideScreen)
