@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "platform/Keyboard.h"
+#include "platform/LinkOpener.h"
 #include "platform/ShareSheet.h"
 #include "platform/ads/AdView.h"
 #include "platform/ads/VideoSpot.h"
@@ -9,5 +10,5 @@
 
 void registerPlatformComponents(Registry& registry)
 {
-    registry.add<AdView, Keyboard, ShareSheet, VideoSpot, WebView>();
+    registry.add<AdView, Keyboard, LinkSheet, ShareSheet, VideoSpot, WebView>();
 }

@@ -13,11 +13,13 @@ constexpr int stepsPerBlink = 30;
 
 } // namespace
 
-std::shared_ptr<const TextEntry> Keyboard::open(const std::string& text, Start start)
+std::shared_ptr<const TextEntry> Keyboard::open(const std::string& text, Start start, int limit)
 {
     if (m_Instance)
         m_Instance->cancel();
     m_Instance = Template("keyboard").instantiate().get<Keyboard>();
+    m_Instance->m_limit = limit;
+    m_Instance->m_limitLabel->node().setShown(limit > 0);
     m_Instance->insert(text);
     m_Instance->m_suggested = start == Start::Suggested;
     return m_Instance->m_entry;
@@ -29,7 +31,7 @@ void Keyboard::insert(std::string_view characters)
     std::erase_if(printable, [](char32_t character) { return character < U' ' || character == 0x7F; });
     if (!printable.empty() && std::exchange(m_suggested, false))
         m_entry->text.clear();
-    m_entry->text = utf8::cut(m_entry->text + utf8::encode(printable), longestText);
+    m_entry->text = utf8::cut(m_entry->text + utf8::encode(printable), limit());
     m_composition.clear();
 }
 
@@ -53,6 +55,11 @@ void Keyboard::clear()
     m_entry->text.clear();
 }
 
+int Keyboard::limit() const
+{
+    return m_limit > 0 ? std::min(m_limit, longestText) : longestText;
+}
+
 const Node& Keyboard::field() const
 {
     return m_label->node();
@@ -68,13 +75,18 @@ void Keyboard::close(TextEntry::Status status)
 void Keyboard::onUpdate()
 {
     const bool caretShows = Time::frame() / stepsPerBlink % 2 == 0;
-    m_label->setText(fmt::format("{}<color=#1899D6>{}</color><color={}>|</color>", m_entry->text, m_composition,
-                                 caretShows ? "#F42867" : "#F4286700"));
+    const int length = utf8::length(m_entry->text);
+    const bool full = length >= limit(); // what is composed then would be dropped, so it does not show
+    m_label->setText(fmt::format("{}<color=#1899D6>{}</color><color={}>|</color>", m_entry->text,
+                                 full ? "" : m_composition, caretShows ? "#F42867" : "#F4286700"));
+    m_limitLabel->setText(
+        fmt::format("{}文字まで（<color={}>いま {}文字</color>）", m_limit, full ? "#F42867" : "#1899D6", length));
 }
 
 void Keyboard::declare(Fields& fields)
 {
     fields.add("label", m_label);
+    fields.add("limit", m_limitLabel);
     HANDLER(clear);
     HANDLER(confirm);
     HANDLER(cancel);

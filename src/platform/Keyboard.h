@@ -18,9 +18,10 @@ struct TextEntry {
 class Keyboard : public Component {
 public:
     // Opening it again cancels the entry before. A suggested text, such as a default name, stays if nothing is typed,
-    // but the first character typed or composed takes its place; erasing from it edits it instead.
+    // but the first character typed or composed takes its place; erasing from it edits it instead. With a limit, in
+    // UTF-16 units as the game counts, the field says it and takes nothing more once it is full.
     enum class Start { Kept, Suggested };
-    static std::shared_ptr<const TextEntry> open(const std::string& text, Start start = Start::Kept);
+    static std::shared_ptr<const TextEntry> open(const std::string& text, Start start = Start::Kept, int limit = 0);
     static Keyboard* active() { return m_Instance.get(); }
 
     // For the window.
@@ -43,8 +44,11 @@ private:
 
     void close(TextEntry::Status status);
 
-    Ref<Label> m_label;
+    int limit() const;
+
+    Ref<Label> m_label, m_limitLabel;
     std::shared_ptr<TextEntry> m_entry = std::make_shared<TextEntry>();
     std::string m_composition;
     bool m_suggested = false; // the text is still the suggestion, untouched
+    int m_limit = 0;
 };

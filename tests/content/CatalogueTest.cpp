@@ -16,6 +16,7 @@
 #include "support/BegunGame.h"
 #include "support/EngineTest.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -128,6 +129,26 @@ TEST_F(Catalogue, ShopsCapsulesAndBoxesOfferOnlyWhatExists)
 {
     for (const std::string& id : soldOrWon())
         EXPECT_TRUE(isItem(id) || isSkin(id) || isShop(id)) << id; // a shop's id stands for the day's pick from it
+}
+
+// A counter reads from the top: what is bought once (rods, boats, boat parts) and each family of what is bought by the
+// piece (baits, rice balls, drinks, ingredients...) go from the cheapest up. Decorations keep the order of their sets.
+TEST_F(Catalogue, EveryShopListsEachKindOfGoodsCheapestFirst)
+{
+    for (const auto& shop : shops.m_ShopParams) {
+        std::map<std::string, int> dearest; // by kind
+        for (const std::string& id : shop->m_ItemIDList) {
+            const auto item = items.GetItemParam(id);
+            using Category = ItemData::ItemCategory;
+            if (!item || item->m_Category == Category::Accessory_A || item->m_Category == Category::Accessory_B)
+                continue; // or a placeholder for the day's pick
+            const bool once = item->m_Category == Category::None || item->m_Category == Category::Other;
+            const std::string kind = once ? "once" : id.substr(0, id.find_first_of("0123456789"));
+            int& before = dearest[kind];
+            EXPECT_GE(item->m_Buy, before) << shop->m_ID << ": " << id << " after a dearer " << kind;
+            before = std::max(before, item->m_Buy);
+        }
+    }
 }
 
 TEST_F(Catalogue, EverySkinRodBoatAndAccessoryHasASource)

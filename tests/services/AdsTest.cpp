@@ -369,4 +369,32 @@ TEST_F(Ads, OnlyWebAddressesFromPagesReachTheOpener)
                             "line://nv/chat"));
 }
 
+// A link that nothing can open (no opener, or an opener that finds no browser) says so, and offers its address.
+TEST_F(Ads, ALinkThatNothingOpensSaysSoAndOffersItsAddress)
+{
+    options.settings.webDomain = "example.org";
+    launchToTitle();
+    const struct {
+        const char* opener;
+        bool fails;
+    } cases[] = {{"true", false}, {"false", true}, {"no-such-opener-anywhere", true}};
+    for (const auto& test : cases) {
+        LinkOpener::get().setOpener(test.opener);
+        robot->tap("TitleScene.OnPrivacy");
+        robot->waitUntil([] { return !LinkOpener::get().isHandingOver(); }, "the opener's end");
+        robot->step();
+        EXPECT_EQ(robot->sees("LinkSheet"), test.fails) << test.opener;
+        if (!test.fails)
+            continue;
+        EXPECT_EQ(robot->waitFor("LinkSheet/Popup/Frame/Address/Link").get<Label>().text(),
+                  "https://example.org/app_p/privacy.html");
+        robot->tap("LinkSheet.copy");
+        EXPECT_TRUE(robot->sees("=コピーしました！"));
+        robot->shot("link-sheet");
+        robot->tap("LinkSheet.close");
+        robot->step();
+        EXPECT_FALSE(robot->sees("LinkSheet")) << test.opener;
+    }
+}
+
 } // namespace

@@ -157,7 +157,7 @@ void GameAqua::AquaChangePrev()
 
 void GameAqua::ChangeAquaName()
 {
-    m_Keyboard = Keyboard::open(tank().m_Name);
+    m_Keyboard = Keyboard::open(tank().m_Name, Keyboard::Start::Kept, GameConstant::UI_NAME_LIMIT);
 }
 
 void GameAqua::EnterName()

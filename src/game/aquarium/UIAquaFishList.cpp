@@ -55,6 +55,8 @@ void showTimes(UIAquaFishObject& row, const KeptFish& fish)
     const bool growing = hasFlag("LimitGrow");
     row.m_LastTimeTitle->setEnabled(growing);
     row.m_LastTime->setEnabled(growing);
+    if (row.m_timeTitle)
+        row.m_timeTitle->setEnabled(growing);
     if (!growing)
         return;
     const aqua::Tank& tank = gameManager().m_Aqua->tank();

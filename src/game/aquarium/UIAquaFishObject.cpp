@@ -32,6 +32,7 @@ void UIAquaFishObject::declare(Fields& fields)
     OPTIONAL_FIELD(m_Time);
     OPTIONAL_FIELD(m_LastTimeTitle);
     OPTIONAL_FIELD(m_LastTime);
+    OPTIONAL_FIELD(m_timeTitle);
     OPTIONAL_FIELD(m_brief);
     OPTIONAL_FIELD(m_window);
     OPTIONAL_FIELD(m_details);

@@ -26,6 +26,7 @@ public:
     Ref<Label> m_SizeMin, m_SizeMax, m_SizeNow, m_SizeFirst;
     Ref<Label> m_PriceHelp, m_PriceNow, m_PriceFirst;
     Ref<Label> m_Time, m_LastTimeTitle, m_LastTime; // since the catch; until full size
+    Ref<Label> m_timeTitle;                         // what m_Time counts, shown while it is written
     Ref<Label> m_brief;                             // size and price, in place of the details while the row is folded
 
     void setNameColor(Color color);

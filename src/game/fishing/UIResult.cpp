@@ -45,6 +45,8 @@ void UIResult::declare(Fields& fields)
     FIELD(m_Fish);
     FIELD(m_New);
     FIELD(m_FullSize);
+    OPTIONAL_FIELD(m_lockHint);
+    OPTIONAL_FIELD(m_sizeCut);
     FIELD(m_Lock);
     FIELD(m_FishName);
     FIELD(m_Scientific);
@@ -92,9 +94,14 @@ void UIResult::UpdateResultData(const FishControl& fish, const Strings& values)
     m_Scientific->setText(species.m_Scientific);
     SetResultRank(species.m_Rank);
     const float size = GameUtils::GetFishItemSize(values);
-    SetResultSize(species.m_SizeMin, species.m_SizeMax, size >= 10 ? std::floor(size) : size);
+    const float shown = size >= 10 ? std::floor(size) : size;
+    SetResultSize(species.m_SizeMin, species.m_SizeMax, shown);
+    if (m_sizeCut)
+        m_sizeCut->setShown(shown != size);
     m_Lock->setOn(GameUtils::GetFishItemLock(values));
     m_New->setShown(playerData().CheckFishState(species.m_ID) == 1);
+    if (m_lockHint)
+        m_lockHint->setShown(m_New->isShown()); // it lies on the lock's unlocked face, which a lock hides
 }
 
 void UIResult::SetResultRank(int rank)

@@ -46,6 +46,8 @@ private:
     Ref<Label> m_Scientific, m_RankNum, m_SizeMin, m_SizeMax, m_Gain, m_PrevLevelLabel, m_NowLevelLabel;
     std::vector<Ref<Node>> m_Rank; // the lit stars
     Ref<Node> m_FullSize;
+    Ref<Node> m_lockHint; // what the lock does, beside it for a species seen the first time
+    Ref<Node> m_sizeCut;  // that a size from 10cm on is shown in whole centimetres, when that cut something off
     Ref<Image> m_ExpRodIcon, m_Rod;
     int m_PrevLevel = 1;
 };

@@ -83,7 +83,8 @@ void GameManager::ChangeName()
 {
     const UIIntro& intro = *m_UI->m_Intro;
     m_Keyboard = Keyboard::open(intro.m_NameLabel->text(),
-                                intro.m_NameEntered ? Keyboard::Start::Kept : Keyboard::Start::Suggested);
+                                intro.m_NameEntered ? Keyboard::Start::Kept : Keyboard::Start::Suggested,
+                                GameConstant::UI_NAME_LIMIT);
 }
 
 std::string GameManager::cleanName(std::string_view typed)

@@ -69,7 +69,7 @@ void UIProfile::showCatches()
 
 void UIProfile::ChangePlayerName()
 {
-    m_Keyboard = Keyboard::open(m_NameLabel->text());
+    m_Keyboard = Keyboard::open(m_NameLabel->text(), Keyboard::Start::Kept, GameConstant::UI_NAME_LIMIT);
 }
 
 void UIProfile::UpdateProfile()

@@ -25,6 +25,7 @@
 #include "support/verbs/Tanks.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -422,6 +423,24 @@ TEST(Aquarium, TheListPointsAtTheCatchSizeAndKeepsSelectAllShownAfterSelectingAl
     EXPECT_TRUE(ui().m_AquaFishList->m_AllSelectButton->isShown());
     EXPECT_TRUE(ui().m_AquaFishList->m_AllResetButton->isShown());
     EXPECT_EQ(ui().m_AquaFishList->m_SelectItems, fish);
+}
+
+// The time since the catch is a span, not a clock: it carries a title of its own, and both show only once fish grow.
+TEST(Aquarium, TheTimeSinceTheCatchIsTitledAndShowsOnlyWhileFishGrow)
+{
+    for (const bool growing : {true, false}) {
+        Strings flags = PreparedSave::afterLessons();
+        if (!growing)
+            std::erase(flags, "LimitGrow");
+        BegunGame game({.flags = flags, .fish = {{"Fish002"}}});
+        openTanks(game);
+        game.tap("UIManager.OnAquaShowFishList03");
+        const UIAquaFishObject& row = game.waitFor("Content/" + tank(0).m_GUID.at(0)).get<UIAquaFishObject>();
+        ASSERT_TRUE(row.m_timeTitle) << growing;
+        EXPECT_EQ(row.m_timeTitle->isEnabled(), growing);
+        EXPECT_EQ(row.m_timeTitle->text(), "釣ってから");
+        EXPECT_THAT(row.m_Time->text(), testing::MatchesRegex(growing ? "[0-9]{2}:[0-9]{2}:[0-9]{2}" : "")) << growing;
+    }
 }
 
 // Without the flag nothing about a fish changes as time goes by, not even its ninth value; a list refresh still pads

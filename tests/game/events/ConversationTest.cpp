@@ -2,6 +2,7 @@
 #include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/events/EventControl.h"
 #include "game/events/TextControl.h"
@@ -166,6 +167,17 @@ TEST(DialogueWindow, TheTapSwitchTakesItsImagesAlongAndAResetRewindsTheWindow)
     window.ResetText();
     EXPECT_EQ(opening.time(GameConstant::UIANIME_TEXT_SHOW), 0);
     EXPECT_TRUE(window.m_TalkID.empty());
+}
+
+// A question has no answer to pick first: "わたさない" beside "わたす" must not look like the main button.
+TEST(DialogueWindow, BothAnswersOfAQuestionLookAlike)
+{
+    BegunGame game;
+    UIText& window = scene::window();
+    window.ShowSelect("わたさない", "わたす");
+    const Image &first = window.m_Select01->node().get<Image>(), &second = window.m_Select02->node().get<Image>();
+    EXPECT_EQ(first.sprite(), second.sprite());
+    EXPECT_EQ(first.color(), second.color());
 }
 
 // Beside someone, on one of the four sides, the two face each other; a side without an anchor turns nobody.

@@ -48,6 +48,44 @@ TEST(Battle, EachZoneCostsWhatItShowsAndACatchIsKept)
     EXPECT_FALSE(ui().m_Result->m_New->isShown());
 }
 
+// From 10cm on the card shows whole centimetres, finer lists a tenth: it says so where that cut something off. Beside
+// the first catch of a species its lock says what it does, until it is locked.
+TEST(Result, SaysWhatItsSizeCutsOffAndWhatItsLockDoes)
+{
+    Cove game({.fish = {{"Fish002", 14}}});
+    UIResult& card = *ui().m_Result;
+    const auto species = fishData().GetFishParam("Fish002");
+    FishControl& fish = species->m_Main.instantiate().get<FishControl>();
+    fish.m_FishParams = species;
+    const std::string guid = playerData().GetAquaAllFishList().at(0);
+    const struct {
+        const char* size;
+        int caughtBefore;
+        const char* shown;
+        bool cut, hint;
+    } cases[] = {{"14.9", 0, "14cm", true, true}, {"14", 0, "14cm", false, true}, {"9.7", 1, "9.7cm", false, false}};
+    for (const auto& test : cases) {
+        playerData().m_FishState.clear();
+        for (int catches = 0; catches <= test.caughtBefore; ++catches)
+            playerData().SetFishState("Fish002", 14);
+        Strings values = *playerData().GetItemValue(guid);
+        values.at(GameUtils::FishItemValue::Size) = test.size;
+        card.UpdateResultData(fish, values);
+        card.ResultShow();
+        game.wait(1);
+        EXPECT_EQ(card.m_SizeNow->text(), test.shown);
+        EXPECT_EQ(game.sees("Card/Size/Cut"), test.cut) << test.size;
+        EXPECT_EQ(game.sees("Card/Lock/Off/Hint"), test.hint) << test.size;
+        if (test.hint) {
+            game.tap("Result/Card/Lock");
+            EXPECT_FALSE(game.sees("Card/Lock/Off/Hint")) << "a locked fish needs no hint";
+            game.tap("Result/Card/Lock");
+        }
+        card.start(card.ResultClose(false));
+        game.step();
+    }
+}
+
 TEST(Battle, AnOrdinaryPlayerLandsTheHomeFish)
 {
     Cove game({.level = 3});

@@ -96,9 +96,16 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
     game.wait(2);
     EXPECT_FLOAT_EQ(world.m_MultiDraggable->scale(), 0.35f);
     inspect(game, "map-whole");
-    for (const char* caption : {"コンプ率", "野菜畑", "コイン\nダイヤ"}) {
+    // The button names the view, and its note says what the view shows.
+    const std::pair<const char*, const char*> views[] = {
+        {"コンプ率", "何% 釣ったか"}, {"野菜畑", "野菜が とれる畑"}, {"コイン\nダイヤ", "コインや ダイヤが 出る場所"}};
+    for (const auto& [caption, note] : views) {
         game.tap("UIMap.OnChangeButton");
         EXPECT_EQ(textAt(game, "Overlay/Text"), caption);
+        Strings notes;
+        for (const Node* shown : game.findAll("Overlay/*/Note/Label"))
+            notes.push_back(shown->get<Label>().text());
+        EXPECT_THAT(notes, testing::ElementsAre(testing::HasSubstr(note))) << caption;
     }
     // Each badge counts the regions before it too, so the first fish shows on all of them.
     for (const Ref<Node>& badge : world.m_CompIcons)

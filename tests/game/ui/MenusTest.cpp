@@ -23,14 +23,18 @@
 #include "game/ui/UISetting.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/Widgets.h"
+#include "platform/Keyboard.h"
 #include "shell/MainEngine.h"
 #include "shell/SoundManager.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Shell.h"
+#include "support/verbs/Tanks.h"
 
 #include <gmock/gmock.h>
 
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -64,6 +68,38 @@ TEST(Profile, ShowsProgressAndTakesACleanName)
     }
     game.tap("UIManager.OnCloseProfile");
     EXPECT_FALSE(game.sees("Frame/Card"));
+}
+
+// A name field takes no more than a name may hold (the player's and a tank's), and says how much that is.
+TEST(NameFields, TakeNothingPastTheLimitAndSayWhatItIs)
+{
+    BegunGame game({}, screenPictures);
+    const struct {
+        const char* whose;
+        std::function<void()> open, close;
+    } fields[] = {
+        {"player", [&] { game.tap("UIManager.OnShowProfile"), game.tap("UIManager.OnChangeName"); },
+         [&] { game.tap("UIManager.OnCloseProfile"); }},
+        {"tank", [&] { openTanks(game), game.tap("UIManager.OnAquaChangeName"); }, [&] { leaveTanks(game); }},
+    };
+    for (const auto& field : fields) {
+        field.open();
+        Keyboard& keys = *Keyboard::active();
+        keys.clear();
+        for (const char* typed : {"あいう", "えおかき", "く"})
+            keys.insert(typed);
+        keys.setComposition("け");
+        game.step();
+        EXPECT_THAT(textAt(game, "Keyboard/Popup/Frame/Field/Text"), StartsWith("あいうえおか<color=#1899D6></color>"))
+            << field.whose << ": nothing more shows, not even what is being composed";
+        EXPECT_THAT(textAt(game, "Keyboard/Popup/Frame/Limit"), HasSubstr("6文字まで")) << field.whose;
+        inspect(game, std::string("name-") + field.whose);
+        game.tap("Keyboard.confirm");
+        game.step(2);
+        field.close();
+    }
+    EXPECT_EQ(playerData().GetPlayerName(), "あいうえおか");
+    EXPECT_EQ(playerData().m_AquaState.at(0)->m_Name, "あいうえおか");
 }
 
 TEST(Profile, FillsATallScreenAndSharesTheSameCardOnIt)
