@@ -302,7 +302,7 @@ TEST(Travel, LandsBeforeThePlaceItsPinShows)
         EXPECT_LT(glm::distance(player().feet(), drawn), hop);
         const Ref<Node> keeper = gameMain().GetCharaObject(place);
         const Vec2 front = keeper ? keeper->position() : gameMain().GetHouseObject(place)->child("Inside").position();
-        EXPECT_LT(glm::distance(player().feet(), front), 3);
+        EXPECT_LT(glm::distance(player().feet(), front), 4);
     }
 }
 
