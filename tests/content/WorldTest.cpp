@@ -4,6 +4,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TileMap.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
@@ -354,13 +355,33 @@ TEST(WorldCastTest, NoPropStopsThePlayerOutsideItsPicture)
 {
     BegunGame game({});
     for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
-        Collider* foot = prop->node().name() == "Prop" ? prop->node().tryGet<Collider>() : nullptr;
+        Collider* foot = prop->node().tryGet<Collider>();
         if (!foot || foot->isTrigger())
             continue;
         const Rect drawn = prop->worldBounds(), solid = foot->bounds();
-        EXPECT_TRUE(solid.min.x >= drawn.min.x && solid.max.x <= drawn.max.x && solid.min.y >= drawn.min.y)
+        EXPECT_TRUE(solid.min.x >= drawn.min.x - 1e-4f && solid.max.x <= drawn.max.x + 1e-4f
+                    && solid.min.y >= drawn.min.y - 1e-4f)
             << prop->node().path() << " " << prop->sprite().name();
     }
+
+    // The same of the trees, bushes, rocks, fences and lamps that the ground strews, each at its own size.
+    const Terrain& ground = Engine::get().sceneRoot().findAll<TileMap>(Node::Search::All).front()->terrain();
+    std::vector<Plant> solid = ground.plants({0, 0}, glm::ivec2(ground.toCells(ground.bounds().max)));
+    std::erase_if(solid, [](const Plant& plant) { return plant.rule->radius == 0; });
+    const Terrain::Outlines feet = ground.plantFeet();
+    ASSERT_EQ(feet.size(), solid.size());
+    std::set<std::string> overreaching;
+    for (size_t i = 0; i < feet.size(); ++i) {
+        Rect foot{feet[i].front(), feet[i].front()};
+        for (const Vec2 corner : feet[i])
+            foot = {glm::min(foot.min, corner), glm::max(foot.max, corner)};
+        const Rect art = solid[i].sprite->bounds();
+        const Rect drawn{solid[i].position + art.min * solid[i].scale / 100.0f,
+                         solid[i].position + art.max * solid[i].scale / 100.0f};
+        if (foot.min.x < drawn.min.x - 1e-4f || foot.max.x > drawn.max.x + 1e-4f || foot.min.y < drawn.min.y - 1e-4f)
+            overreaching.insert(solid[i].sprite->name());
+    }
+    EXPECT_THAT(overreaching, IsEmpty());
 }
 
 // The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.

@@ -11,6 +11,7 @@ public:
     enum class Mode { Stretch, Fit, Native, Tiled };
     enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
 
+    Mode mode() const { return m_mode; }
     void setMode(Mode mode) { m_mode = mode; }
     void setNativeSize();
     float fill() const { return m_fill; }

@@ -128,6 +128,7 @@ private:
 
     void dispatchTouch();
     bool stageTakesTouches() const;
+    void frameRoom();
     void EnterName();
 
     void exchangePowerItems();
@@ -155,6 +156,7 @@ private:
 
     Color m_aquaTint;
     bool m_loaded = false;
+    bool m_framing = false; // the cameras stand off the player, to keep a room in view
     bool m_IsTouch = false; // a press has been passed on, and its release not yet
     std::shared_ptr<const TextEntry> m_Keyboard;
     RoutineHandle m_ChangeBGM, m_musicStart, m_soundLoop;

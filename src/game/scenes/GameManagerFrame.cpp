@@ -1,6 +1,9 @@
 #include "base/Utf8.h"
 #include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Hubs.h"
@@ -9,6 +12,7 @@
 #include "game/events/UIIntro.h"
 #include "game/scenes/GameManager.h"
 #include "game/stage/GameMain.h"
+#include "game/stage/MapControl.h"
 #include "game/stage/MoveControl.h"
 #include "game/stage/PlayerControl.h"
 #include "game/stage/TouchController.h"
@@ -36,6 +40,55 @@ void GameManager::onUpdate()
     if (m_UI->m_Profile->node().isVisible())
         m_UI->m_Profile->UpdateProfile();
     m_Player->PlayerUpdate();
+    frameRoom();
+}
+
+namespace {
+
+// What the header and the footer cover of the screen, in stage units at the top and at the bottom.
+constexpr float HeaderDepth = 80, FooterDepth = 310;
+
+const Sprite* shownRoom(const GameMain& stage)
+{
+    for (const Ref<MapControl>& room : stage.m_Inside) {
+        if (room && room->node().isShown()) {
+            if (const Node* picture = room->node().find("TileMap/Room"))
+                return picture->tryGet<Sprite>();
+        }
+    }
+    return nullptr;
+}
+
+// Within [low, high], as far as a window of half size `half` around it may go; the middle of it if the window is wider.
+float keepWithin(float wanted, float low, float high, float half)
+{
+    return high - low <= 2 * half ? (low + high) / 2 : std::clamp(wanted, low + half, high - half);
+}
+
+} // namespace
+
+// Indoors the cameras keep the room in the window that the header and the footer leave: a room that fits lies in its
+// middle, a longer one is followed only as far as its walls. Outdoors they stay on the player.
+void GameManager::frameRoom()
+{
+    if (m_SubCamera->parent() != &m_Player->node())
+        return;
+    const Sprite* room = m_Main->m_IsInside ? shownRoom(*m_Main) : nullptr;
+    if (!room) {
+        if (std::exchange(m_framing, false))
+            m_SubCamera->setLocalPosition(Vec2(0));
+        return;
+    }
+    m_framing = true;
+    const Vec2 half = m_CharaCamera->visibleRect().size() / 2.0f;
+    const float perStageUnit = Screen::get().stageScale() * half.y * 2 / Screen::get().size().y; // in the world
+    const float lift = (FooterDepth - HeaderDepth) / 2 * perStageUnit,
+                halfHigh = half.y - (FooterDepth + HeaderDepth) / 2 * perStageUnit;
+    const Rect walls = room->worldBounds();
+    const Vec2 figure = m_Player->feet();
+    const Vec2 middle{keepWithin(figure.x, walls.min.x, walls.max.x, half.x),
+                      keepWithin(figure.y, walls.min.y, walls.max.y, halfHigh)};
+    m_SubCamera->setLocalPosition(middle - Vec2(0, lift) - m_Player->node().position());
 }
 
 bool GameManager::stageTakesTouches() const

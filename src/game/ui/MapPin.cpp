@@ -5,6 +5,7 @@
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
 #include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool MapPin::isDiscovered() const
 Vec2 MapPin::locate()
 {
     if (name().starts_with("Area")) {
-        const Vec2 stop = gameMain().GetPlayerRespawnPoint(name());
+        const Vec2 stop = gameMain().GetPlayerRespawnPoint(name()) + PlayerControl::figureOffset; // the feet
         return m_onShop ? nearestShop(stop) : stop;
     }
     const Node& object = *gameMain().GetBoxObject(name());

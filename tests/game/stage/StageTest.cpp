@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/Hubs.h"
 #include "game/events/EventObject.h"
 #include "game/save/SaveDataControl.h"
@@ -143,6 +144,46 @@ TEST(Houses, AreEnteredAndLeftByTheDoorOrByFastTravel)
     EXPECT_FALSE(saveData().m_LastPositionLimit);
     EXPECT_FALSE(gameMain().GetInside("MyHouse")->isShown());
     EXPECT_FALSE(player().m_Chara->m_IsBoat);
+}
+
+// A room lies whole in what the header and the footer leave of the screen, about its middle; one longer than that
+// shows its doorway on entering and reaches past the header. So at any window size.
+TEST(Houses, ShowTheirRoomBetweenTheHeaderAndTheFooter)
+{
+    BegunGame game({}, {.pictures = "rooms"});
+    const auto worldY = [](const Node& widget, bool upper) {
+        const Image* image = widget.tryGet<Image>();
+        const Rect stage = widget.world().bounds(image ? image->localBounds() : widget.rect());
+        const Vec2 pixel = Screen::get().fromStage(upper ? stage.max : stage.min);
+        return gameManager().m_CharaCamera->screenToWorld(pixel).y;
+    };
+    for (const char* house : {"BreederHouse", "SeaHouse"}) {
+        gameMain().start(gameMain().ChangeInside(house, false));
+        game.step();
+        waitForControl(game);
+        for (const auto& [width, height] : {std::pair(640, 1120), {450, 1000}, {1280, 720}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", house, width, height));
+            game.resize(width, height);
+            game.step(2);
+            const Rect room = gameMain().GetInside(house)->get<Sprite>("TileMap/Room").worldBounds();
+            const float top = worldY(game.waitFor("Menu/Money"), false),
+                        bottom = worldY(game.waitFor("Bar/Deck"), true);
+            EXPECT_GT(gameMain().GetInside(house)->child("Outside").position().y, bottom)
+                << "the doorway is under the footer";
+            if (room.size().y < top - bottom) {
+                EXPECT_LT(room.max.y, top) << "the back wall is under the header";
+                EXPECT_LT(std::abs(room.min.y - bottom - (top - room.max.y)), 2) << "the room is off the middle";
+            } else {
+                EXPECT_GT(room.max.y, top) << "a dark band lies between the room and the header";
+            }
+            const Rect view = gameManager().m_CharaCamera->visibleRect();
+            EXPECT_LT(std::abs(room.min.x - view.min.x - (view.max.x - room.max.x)), 0.1f);
+            game.shot(fmt::format("{}-{}x{}", house, width, height));
+        }
+        game.resize(640, 1120);
+        gameMain().start(gameMain().ChangeOutside(house, false));
+        game.wait(3);
+    }
 }
 
 TEST(Weather, EndsAsThatOfTheLastAreaHoweverFastTheyChange)

@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "base/Log.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -41,6 +42,15 @@ void discoverEverything()
 {
     for (const Ref<Node>& area : ui().m_Map->m_AreaName)
         playerData().AddEventFlag("Check" + area->name());
+}
+
+// Where a mark is drawn, in its own space, less the room that a wobble of its picture would take.
+Rect drawnArea(const Drawable& part)
+{
+    const Image* image = dynamic_cast<const Image*>(&part);
+    if (image && image->mode() == Image::Mode::Native)
+        return image->sprite().bounds();
+    return image ? part.node().rect() : part.localBounds();
 }
 
 } // namespace
@@ -110,6 +120,56 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
     // Each badge counts the regions before it too, so the first fish shows on all of them.
     for (const Ref<Node>& badge : world.m_CompIcons)
         EXPECT_GT(badge->get<Image>("Icon/Comp23/Comp2").fill(), 0);
+}
+
+// What the first town's map shows at once: the pins of each step of the story there, beside every stop, spot and place
+// name. None covers another, at the zoom that the map opens with.
+TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorANameInTheFirstTown)
+{
+    const Strings steps[] = {{"AquaTutorial001", "ItemTutorial001"}}; // the two errands of the first visit
+    BegunGame game({.moreFlags = {"CheckArea01", "CheckArea02", "CheckArea03"}});
+    UIMap& world = *ui().m_Map;
+    const Rect town{world.GetMarkPosition({-50, -20}), world.GetMarkPosition({12, 14})};
+    for (const Strings& step : steps) {
+        SCOPED_TRACE(step.front());
+        for (const std::string& id : step)
+            world.CreateIcon(id, "MapEvent", Engine::get().sceneRoot().findBelow(id + "Icon")->position());
+        game.tap("UIManager.OnShowMap");
+        game.wait(1);
+        const Node& picture = *world.m_MapBase->parent();
+        std::vector<std::pair<const Node*, Rect>> marks; // each pin, spot or name, with what it covers on the map
+        std::vector<const Node*> shown{world.m_MapHome.get(), world.m_MapAqua.get()};
+        for (const char* group : {"Names", "Shops", "CoinDia", "Marks"})
+            std::ranges::copy(picture.child(group).children(), std::back_inserter(shown));
+        {
+            for (const Node* mark : shown) {
+                if (!mark->isShown())
+                    continue;
+                std::optional<Rect> covers;
+                for (const Drawable* part : mark->findAll<Drawable>()) {
+                    const Label* label = dynamic_cast<const Label*>(part);
+                    if (!part->node().isVisible() || (label && label->text() == "？？？"))
+                        continue;
+                    const Rect piece = (picture.world().inverse() * part->node().world()).bounds(drawnArea(*part));
+                    covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
+                }
+                if (covers && town.contains(covers->centre()))
+                    marks.emplace_back(mark, *covers);
+            }
+        }
+        for (size_t i = 0; i < marks.size(); ++i) {
+            for (size_t j = i + 1; j < marks.size(); ++j)
+                EXPECT_FALSE(marks[i].second.overlaps(marks[j].second))
+                    << marks[i].first->path() << " covers " << marks[j].first->path() << " " << marks[i].second.min.x
+                    << " " << marks[i].second.min.y << " " << marks[i].second.max.x << " " << marks[i].second.max.y
+                    << " / " << marks[j].second.min.x << " " << marks[j].second.min.y << " " << marks[j].second.max.x
+                    << " " << marks[j].second.max.y;
+        }
+        game.tap("UIManager.OnCloseMap");
+        for (const std::string& id : step)
+            world.start(world.DeleteIcon(id));
+        game.step(2);
+    }
 }
 
 TEST(Maps, EveryShopPinHasAShopNearItsStop)
@@ -229,6 +289,27 @@ TEST(Travel, GoesToAShopAndHomeAgain)
         game.wait(1);
         game.waitUntil([&] { return !clearAds(game) && game.canTap("UIManager.OnShowMap"); }, "the arrival", 60);
         EXPECT_LT(glm::distance(player().node().position(), goal), 0.05f);
+    }
+}
+
+// Travel from a pin of the first town comes down before the place that its picture shows, a hop from where the pin
+// stands: the tackle shop for the town's shop pin, the door for the house.
+TEST(Travel, LandsBeforeThePlaceItsPinShows)
+{
+    BegunGame game({.moreFlags = {"CheckArea03"}});
+    for (const auto& [pin, place, hop] : {std::tuple("Area03", "ZovraShop_01", 1.25f), {"MapHome", "MyHouse", 3.0f}}) {
+        SCOPED_TRACE(pin);
+        game.tap("UIManager.OnShowMap", 30);
+        const Vec2 drawn =
+            game.waitFor(std::string(pin) + "/Stop").parent()->localPosition() / ui().m_Map->GetMarkPosition({1, 1});
+        game.tap(std::string(pin) + "/Stop");
+        game.tap("UIPop.Warp");
+        game.wait(1);
+        game.waitUntil([&] { return !clearAds(game) && game.canTap("UIManager.OnShowMap"); }, "the arrival", 60);
+        EXPECT_LT(glm::distance(player().feet(), drawn), hop);
+        const Ref<Node> keeper = gameMain().GetCharaObject(place);
+        const Vec2 front = keeper ? keeper->position() : gameMain().GetHouseObject(place)->child("Inside").position();
+        EXPECT_LT(glm::distance(player().feet(), front), 4);
     }
 }
 

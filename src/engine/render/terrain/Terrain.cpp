@@ -92,12 +92,15 @@ Terrain::Outlines Terrain::plantFeet() const
             strew(rule, {0, 0}, m_size, solid);
     }
 
+    // A foot is as large as the plant is drawn, and no deeper than its base: the player walks up to what he sees.
     Outlines feet;
     for (const Plant& plant : solid) {
+        const TerrainScatter& rule = *plant.rule;
+        const Vec2 reach = Vec2(rule.radius, rule.depth > 0 ? rule.depth : rule.radius) * plant.scale;
         Coverage::Outline& foot = feet.emplace_back();
         for (int side = 0; side < FootSides; ++side) {
             const float angle = toRadians(360.0f * side / FootSides);
-            foot.push_back(plant.position + Vec2(std::cos(angle), std::sin(angle)) * plant.rule->radius);
+            foot.push_back(plant.position + Vec2(std::cos(angle), std::sin(angle)) * reach);
         }
     }
     return feet;

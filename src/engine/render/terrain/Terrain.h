@@ -61,7 +61,8 @@ struct TerrainScatter {
     bool edge = false;           // only where the filter fails on a cell nearby
     float chance = 1, jitter = 0, vary = 0;
     int rank = 0;        // its place in the file: flat sprites of later rules lie on top
-    float radius = 0;    // of the solid foot
+    float radius = 0;    // of the solid foot, across
+    float depth = 0;     // of the foot from front to back; none: its radius
     SortLayer sortLayer; // lies flat in this layer; none: stands among the characters
     PlantMotion motion = PlantMotion::None;
 };

@@ -147,7 +147,8 @@ void Terrain::readScatter(const Markup& element)
 {
     TerrainScatter& rule = m_scatters.emplace_back();
     rule.filter = readFilter(
-        element, {"every", "inset", "headroom", "edge", "chance", "jitter", "vary", "radius", "sortLayer", "motion"});
+        element,
+        {"every", "inset", "headroom", "edge", "chance", "jitter", "vary", "radius", "depth", "sortLayer", "motion"});
     rule.rank = int(m_scatters.size());
     read(element, "every", rule.every);
     read(element, "inset", rule.inset);
@@ -157,6 +158,7 @@ void Terrain::readScatter(const Markup& element)
     read(element, "jitter", rule.jitter);
     read(element, "vary", rule.vary);
     read(element, "radius", rule.radius);
+    read(element, "depth", rule.depth);
     read(element, "sortLayer", rule.sortLayer);
     read(element, "motion", rule.motion);
     if (rule.every < 1)
