@@ -7,7 +7,10 @@
 #include <png.h>
 
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,62 @@ std::vector<Footprint> footprints(int from, int to)
     return result;
 }
 
+struct PngReader {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    ~PngReader()
+    {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file)
+            std::fclose(file);
+    }
+};
+
+// libpng reports an error by jumping back to where it was called, so these two hold nothing that must be destroyed.
+bool readHeader(png_structp png, png_infop info, std::FILE* file)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    return true;
+}
+
+bool readRows(png_structp png, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
+    return true;
+}
+
+// Nothing if the file is not an 8-bit RGBA PNG without interlacing, or cannot be read that way.
+std::optional<Pixels> loadPlainRgba(const std::filesystem::path& path)
+{
+    PngReader reader;
+    reader.file = std::fopen(path.c_str(), "rb");
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
+    reader.info = reader.png ? png_create_info_struct(reader.png) : nullptr;
+    if (!reader.file || !reader.info || !readHeader(reader.png, reader.info, reader.file))
+        return std::nullopt;
+    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+    if (png_get_color_type(reader.png, reader.info) != PNG_COLOR_TYPE_RGBA
+        || png_get_bit_depth(reader.png, reader.info) != 8
+        || png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE || width > 1 << 14 || height > 1 << 14)
+        return std::nullopt;
+    Pixels pixels{int(width), int(height)};
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = pixels.bytes() + size_t(y) * width * 4;
+    if (!readRows(reader.png, rows.data()))
+        return std::nullopt;
+    return pixels;
+}
+
 } // namespace
 
 Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(height)
@@ -68,9 +127,13 @@ Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(hei
         std::memcpy(bytes() + i, pixel, 4);
 }
 
-// Atlas pages are megabytes each, so a PNG is decoded straight into place, with no surface in between.
+// Atlas pages are megabytes each, so a PNG is decoded straight into place, with no surface in between. Those of 8-bit
+// RGBA, which the baker writes, are read row by row without the stream's checksum, which costs a fifth of the time:
+// the chunks' own checksums still guard them.
 Pixels Pixels::load(const std::filesystem::path& file)
 {
+    if (std::optional<Pixels> pixels = loadPlainRgba(file))
+        return std::move(*pixels);
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, file.c_str()))
         return adopt(IMG_Load(file.c_str()), file.native());

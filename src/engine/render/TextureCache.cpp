@@ -4,11 +4,15 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
-constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
+constexpr int leastIdleFrames = 60;
+constexpr size_t keptDecoded =
+    8; // pages, a megabyte each // so that a scene which is over the budget does not reload what blinks
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -23,7 +27,24 @@ uint8_t paleGrey(const uint8_t* pixel)
     return uint8_t(light + (255 - light) / 4);
 }
 
-Pixels halved(const Pixels& from)
+// Most of a page is either clear or opaque, and those pixels are known from their alpha alone.
+void premultiply(uint8_t* p, const uint8_t* end)
+{
+    for (; p != end; p += 4) {
+        const uint8_t alpha = p[3];
+        if (alpha == 255)
+            continue;
+        if (alpha == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)
+            p[c] = uint8_t((p[c] * alpha + 127) / 255);
+    }
+}
+
+// Each pixel the mean of four; with `premultiplyFirst`, of the four premultiplied, so the source can stay as it is.
+Pixels halved(const Pixels& from, bool premultiplyFirst)
 {
     Pixels to((from.width() + 1) / 2, (from.height() + 1) / 2);
     uint8_t* out = to.bytes();
@@ -31,10 +52,23 @@ Pixels halved(const Pixels& from)
     for (int y = 0; y < from.height(); y += 2) {
         const uint8_t* upper = from.bytes() + y * stride;
         const uint8_t* lower = y + 1 < from.height() ? upper + stride : upper;
-        for (int x = 0; x < from.width(); x += 2) {
-            const int left = x * 4, right = std::min(x + 1, from.width() - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+        for (int x = 0; x < from.width(); x += 2, upper += 8, lower += 8, out += 4) {
+            const int right = x + 1 < from.width() ? 4 : 0; // the last column of an odd width is paired with itself
+            const uint8_t* four[] = {upper, upper + right, lower, lower + right};
+            const int alphas = four[0][3] + four[1][3] + four[2][3] + four[3][3];
+            if (alphas == 0 && premultiplyFirst) {
+                std::memset(out, 0, 4);
+            } else if (alphas == 4 * 255 || !premultiplyFirst) {
+                for (int c = 0; c < 4; ++c)
+                    out[c] = uint8_t((four[0][c] + four[1][c] + four[2][c] + four[3][c] + 2) / 4);
+            } else {
+                uint8_t block[4][4];
+                for (int i = 0; i < 4; ++i)
+                    std::memcpy(block[i], four[i], 4);
+                premultiply(block[0], block[0] + sizeof block);
+                for (int c = 0; c < 4; ++c)
+                    out[c] = uint8_t((block[0][c] + block[1][c] + block[2][c] + block[3][c] + 2) / 4);
+            }
         }
     }
     return to;
@@ -58,10 +92,10 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         entry = {.page = page};
     Texture& texture = entry.textures[{tone, halvings}];
     if (!texture.handle) {
-        Pixels pixels = page->file.empty() ? page->pixels : Pixels::load(page->file);
         // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
         const bool padded = !page->file.empty() || !page->patches.empty();
-        texture = upload(prepared(std::move(pixels), tone, halvings), halvings, padded);
+        texture =
+            upload(prepared(page->file.empty() ? page->pixels : decoded(*page), tone, halvings), halvings, padded);
         texture.patchesApplied = page->patches.size();
     }
     // Only glyph pages change, and they are never halved.
@@ -76,21 +110,35 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     return texture;
 }
 
-Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
+// A page drawn in two sizes or tones in one frame, as happens when a scene first shows, is read from its file once.
+const Pixels& TextureCache::decoded(const TexturePage& page)
 {
-    uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
-    for (uint8_t* p = pixels.bytes(); p != end; p += 4) {
-        if (tone != Tone::Normal)
-            p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
-        if (m_premultiplied && p[3] == 0) {
-            p[0] = p[1] = p[2] = 0;
-        } else if (m_premultiplied && p[3] != 255) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+    const auto kept = std::ranges::find(m_decoded, page.file, &Decoded::file);
+    if (kept != m_decoded.end())
+        return kept->pixels;
+    if (m_decoded.size() == keptDecoded)
+        m_decoded.erase(m_decoded.begin());
+    return m_decoded.emplace_back(page.file, Pixels::load(page.file)).pixels;
+}
+
+Pixels TextureCache::prepared(const Pixels& source, Tone tone, int halvings) const
+{
+    Pixels pixels;
+    if (tone == Tone::Normal && halvings > 0) {
+        pixels = halved(source, m_premultiplied);
+        --halvings;
+    } else {
+        pixels = source;
+        uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
+        if (tone != Tone::Normal) {
+            for (uint8_t* p = pixels.bytes(); p != end; p += 4)
+                p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
         }
+        if (m_premultiplied)
+            premultiply(pixels.bytes(), end);
     }
     for (int i = 0; i < halvings; ++i)
-        pixels = halved(pixels);
+        pixels = halved(pixels, false);
     return pixels;
 }
 
@@ -134,6 +182,7 @@ TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, b
 void TextureCache::endFrame()
 {
     std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
+    m_decoded.clear();
     returnToSheet();
     while (bytes() > budget && dropIdlest(false))
         continue;

@@ -39,10 +39,16 @@ private:
         std::map<std::pair<Tone, int>, Texture> textures;
     };
 
+    struct Decoded {
+        std::filesystem::path file;
+        Pixels pixels;
+    };
+
+    const Pixels& decoded(const TexturePage& page);
     std::shared_ptr<SDL_Texture> create(glm::ivec2 size) const;
     std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
     Texture upload(const Pixels& pixels, int halvings, bool mayShare);
-    Pixels prepared(Pixels pixels, Tone tone, int halvings) const;
+    Pixels prepared(const Pixels& source, Tone tone, int halvings) const;
     bool dropIdlest(bool onSheet);
     void returnToSheet();
 
@@ -51,5 +57,6 @@ private:
     std::shared_ptr<SDL_Texture> m_sheet; // null on a device that cannot make one so large
     SheetSpace m_space;
     std::map<const TexturePage*, Entry> m_entries;
+    std::vector<Decoded> m_decoded; // the last few pages read, until the frame ends
     int64_t m_frame = 0;
 };
