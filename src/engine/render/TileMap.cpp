@@ -3,6 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
+#include <future>
+
 namespace {
 
 // How far off screen a plant's foot or a cliff's top may be and still show.
@@ -11,6 +13,7 @@ constexpr size_t MostChunksKept = 600;
 // Below whatever the scene puts into the same sorting layer.
 constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
 constexpr float ArtPixel = 0.01f;
+constexpr size_t ChunksWorthThreads = 12, TracingThreads = 3;
 
 void drawPlant(Painter& painter, const Plant& plant)
 {
@@ -43,9 +46,14 @@ void TileMap::declare(Fields& fields)
 
 const Terrain& TileMap::terrain()
 {
+    return *sharedTerrain();
+}
+
+std::shared_ptr<const Terrain> TileMap::sharedTerrain()
+{
     if (!m_terrain)
-        m_terrain = std::make_unique<Terrain>(m_file);
-    return *m_terrain;
+        m_terrain = std::make_shared<const Terrain>(m_file);
+    return m_terrain;
 }
 
 void TileMap::gatherChunks(const Rect& area)
@@ -60,9 +68,40 @@ void TileMap::gatherChunks(const Rect& area)
         return glm::ivec2(glm::floor(terrain().toCells(point) / float(TerrainChunk::cells)));
     };
     const glm::ivec2 low = chunkAt(area.min), high = chunkAt(area.max);
+    std::vector<glm::ivec2> missing;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!m_chunks.contains({x, y}))
+                missing.emplace_back(x, y);
+        }
+    }
+    // A walk uncovers a row at a time; a new scene or a jump needs a screenful, which is traced on several threads.
+    std::vector<TerrainChunk> traced;
+    traced.reserve(missing.size());
+    if (missing.size() < ChunksWorthThreads) {
+        for (const glm::ivec2 place : missing)
+            traced.emplace_back(terrain(), place);
+    } else {
+        std::vector<std::future<std::vector<TerrainChunk>>> shares;
+        for (size_t share = 0; share < TracingThreads; ++share) {
+            shares.push_back(std::async(std::launch::async, [&terrain = terrain(), &missing, share] {
+                std::vector<TerrainChunk> chunks;
+                for (size_t i = share; i < missing.size(); i += TracingThreads)
+                    chunks.emplace_back(terrain, missing[i]);
+                return chunks;
+            }));
+        }
+        std::vector<std::vector<TerrainChunk>> results;
+        for (auto& share : shares)
+            results.push_back(share.get());
+        for (size_t i = 0; i < missing.size(); ++i)
+            traced.push_back(std::move(results[i % TracingThreads][i / TracingThreads]));
+    }
+    for (size_t i = 0; i < missing.size(); ++i)
+        m_chunks.emplace(std::pair(missing[i].x, missing[i].y), std::move(traced[i]));
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x)
-            m_nearChunks.push_back(&m_chunks.try_emplace({x, y}, terrain(), glm::ivec2(x, y)).first->second);
+            m_nearChunks.push_back(&m_chunks.at({x, y}));
     }
 }
 
