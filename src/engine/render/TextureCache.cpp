@@ -4,15 +4,17 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
+#include <future>
 
 namespace {
 
 constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
-constexpr int leastIdleFrames = 60;
-constexpr size_t keptDecoded =
-    8; // pages, a megabyte each // so that a scene which is over the budget does not reload what blinks
+constexpr int leastIdleFrames = 60;  // so that a scene which is over the budget does not reload what blinks
+constexpr size_t readingThreads = 4; // this one among them
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -74,6 +76,37 @@ Pixels halved(const Pixels& from, bool premultiplyFirst)
     return to;
 }
 
+// Calls work(0) … work(count - 1), a few at a time; the first fault is passed on once all have ended.
+void inParallel(size_t count, const std::function<void(size_t)>& work)
+{
+    std::atomic<size_t> next = 0;
+    const auto worker = [&] {
+        for (size_t i; (i = next++) < count;)
+            work(i);
+    };
+    std::vector<std::future<void>> helpers;
+    for (size_t i = 1; i < std::min(readingThreads, count); ++i)
+        helpers.push_back(std::async(std::launch::async, worker));
+    std::exception_ptr fault;
+    try {
+        worker();
+    } catch (...) {
+        fault = std::current_exception();
+        next = count;
+    }
+    for (std::future<void>& helper : helpers) {
+        try {
+            helper.get();
+        } catch (...) {
+            if (!fault)
+                fault = std::current_exception();
+            next = count;
+        }
+    }
+    if (fault)
+        std::rethrow_exception(fault);
+}
+
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
@@ -91,11 +124,19 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     if (entry.page.expired())
         entry = {.page = page};
     Texture& texture = entry.textures[{tone, halvings}];
-    if (!texture.handle) {
+    if (!texture.handle && !page->file.empty() && page->size.x > 0) {
+        // Its place is taken now, for the frame's shapes to be measured against; its pixels come in finishFrame.
+        glm::ivec2 size = page->size;
+        for (int i = 0; i < halvings; ++i)
+            size = (size + 1) / 2;
+        texture = make(size, halvings, true);
+        m_unread.push_back({page, tone, halvings, &texture});
+    } else if (!texture.handle) {
         // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
         const bool padded = !page->file.empty() || !page->patches.empty();
-        texture =
-            upload(prepared(page->file.empty() ? page->pixels : decoded(*page), tone, halvings), halvings, padded);
+        const Pixels pixels = prepared(page->file.empty() ? page->pixels : Pixels::load(page->file), tone, halvings);
+        texture = make(glm::ivec2(pixels.width(), pixels.height()), halvings, padded);
+        fill(texture, pixels);
         texture.patchesApplied = page->patches.size();
     }
     // Only glyph pages change, and they are never halved.
@@ -108,17 +149,6 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     }
     texture.lastUsed = m_frame;
     return texture;
-}
-
-// A page drawn in two sizes or tones in one frame, as happens when a scene first shows, is read from its file once.
-const Pixels& TextureCache::decoded(const TexturePage& page)
-{
-    const auto kept = std::ranges::find(m_decoded, page.file, &Decoded::file);
-    if (kept != m_decoded.end())
-        return kept->pixels;
-    if (m_decoded.size() == keptDecoded)
-        m_decoded.erase(m_decoded.begin());
-    return m_decoded.emplace_back(page.file, Pixels::load(page.file)).pixels;
 }
 
 Pixels TextureCache::prepared(const Pixels& source, Tone tone, int halvings) const
@@ -164,9 +194,8 @@ std::shared_ptr<const glm::ivec2> TextureCache::placeOnSheet(glm::ivec2 size)
     return nullptr;
 }
 
-TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, bool mayShare)
+TextureCache::Texture TextureCache::make(glm::ivec2 size, int halvings, bool mayShare)
 {
-    const glm::ivec2 size(pixels.width(), pixels.height());
     Texture texture{.place = mayShare ? placeOnSheet(size) : nullptr, .size = size};
     texture.fitsSheet = !texture.place && mayShare && m_sheet && std::max(size.x, size.y) <= largestShared;
     texture.handle = texture.place ? m_sheet : create(size);
@@ -174,15 +203,46 @@ TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, b
         fail("cannot make a texture: {}", SDL_GetError());
     texture.span = Vec2((texture.place ? glm::ivec2(SheetSpace::side) : size) << halvings);
     texture.bytes = texture.place ? 0 : size_t(size.x) * size.y * 4;
-    const SDL_Rect area{texture.corner().x, texture.corner().y, size.x, size.y};
-    SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), size.x * 4);
     return texture;
+}
+
+void TextureCache::fill(const Texture& texture, const Pixels& pixels)
+{
+    if (glm::ivec2(pixels.width(), pixels.height()) != texture.size)
+        fail("a picture of {} x {} does not fill a texture of {} x {}", pixels.width(), pixels.height(), texture.size.x,
+             texture.size.y);
+    const SDL_Rect area{texture.corner().x, texture.corner().y, texture.size.x, texture.size.y};
+    SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), texture.size.x * 4);
+}
+
+// The pages that a frame first draws, as a new scene draws dozens, are read and prepared on several threads: each
+// page once, however many sizes and tones of it are drawn. Only the uploads stay on this thread.
+void TextureCache::finishFrame()
+{
+    if (m_unread.empty())
+        return;
+    const std::vector<Unread> unread = std::exchange(m_unread, {});
+    std::vector<const TexturePage*> pages;
+    for (const Unread& it : unread) {
+        if (std::ranges::find(pages, it.page.get()) == pages.end())
+            pages.push_back(it.page.get());
+    }
+    std::vector<Pixels> ready(unread.size());
+    const auto read = [&](size_t index) {
+        const Pixels source = Pixels::load(pages[index]->file);
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (unread[i].page.get() == pages[index])
+                ready[i] = prepared(source, unread[i].tone, unread[i].halvings);
+        }
+    };
+    inParallel(pages.size(), read);
+    for (size_t i = 0; i < unread.size(); ++i)
+        fill(*unread[i].texture, ready[i]);
 }
 
 void TextureCache::endFrame()
 {
     std::erase_if(m_entries, [](const auto& entry) { return entry.second.page.expired(); });
-    m_decoded.clear();
     returnToSheet();
     while (bytes() > budget && dropIdlest(false))
         continue;
