@@ -1,13 +1,11 @@
 #include "engine/render/TextureCache.h"
 
 #include "base/Fault.h"
+#include "base/Parallel.h"
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstring>
-#include <functional>
-#include <future>
 
 namespace {
 
@@ -74,37 +72,6 @@ Pixels halved(const Pixels& from, bool premultiplyFirst)
         }
     }
     return to;
-}
-
-// Calls work(0) … work(count - 1), a few at a time; the first fault is passed on once all have ended.
-void inParallel(size_t count, const std::function<void(size_t)>& work)
-{
-    std::atomic<size_t> next = 0;
-    const auto worker = [&] {
-        for (size_t i; (i = next++) < count;)
-            work(i);
-    };
-    std::vector<std::future<void>> helpers;
-    for (size_t i = 1; i < std::min(readingThreads, count); ++i)
-        helpers.push_back(std::async(std::launch::async, worker));
-    std::exception_ptr fault;
-    try {
-        worker();
-    } catch (...) {
-        fault = std::current_exception();
-        next = count;
-    }
-    for (std::future<void>& helper : helpers) {
-        try {
-            helper.get();
-        } catch (...) {
-            if (!fault)
-                fault = std::current_exception();
-            next = count;
-        }
-    }
-    if (fault)
-        std::rethrow_exception(fault);
 }
 
 } // namespace
@@ -235,7 +202,7 @@ void TextureCache::finishFrame()
                 ready[i] = prepared(source, unread[i].tone, unread[i].halvings);
         }
     };
-    inParallel(pages.size(), read);
+    inParallel(pages.size(), readingThreads, read);
     for (size_t i = 0; i < unread.size(); ++i)
         fill(*unread[i].texture, ready[i]);
 }

@@ -3,7 +3,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
-#include <future>
+#include "base/Parallel.h"
+
+#include <optional>
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr size_t MostChunksKept = 600;
 // Below whatever the scene puts into the same sorting layer.
 constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
 constexpr float ArtPixel = 0.01f;
-constexpr size_t ChunksWorthThreads = 12, TracingThreads = 3;
+constexpr size_t ChunksWorthThreads = 12, TracingThreads = 4; // this one among them
 
 void drawPlant(Painter& painter, const Plant& plant)
 {
@@ -76,29 +78,11 @@ void TileMap::gatherChunks(const Rect& area)
         }
     }
     // A walk uncovers a row at a time; a new scene or a jump needs a screenful, which is traced on several threads.
-    std::vector<TerrainChunk> traced;
-    traced.reserve(missing.size());
-    if (missing.size() < ChunksWorthThreads) {
-        for (const glm::ivec2 place : missing)
-            traced.emplace_back(terrain(), place);
-    } else {
-        std::vector<std::future<std::vector<TerrainChunk>>> shares;
-        for (size_t share = 0; share < TracingThreads; ++share) {
-            shares.push_back(std::async(std::launch::async, [&terrain = terrain(), &missing, share] {
-                std::vector<TerrainChunk> chunks;
-                for (size_t i = share; i < missing.size(); i += TracingThreads)
-                    chunks.emplace_back(terrain, missing[i]);
-                return chunks;
-            }));
-        }
-        std::vector<std::vector<TerrainChunk>> results;
-        for (auto& share : shares)
-            results.push_back(share.get());
-        for (size_t i = 0; i < missing.size(); ++i)
-            traced.push_back(std::move(results[i % TracingThreads][i / TracingThreads]));
-    }
+    std::vector<std::optional<TerrainChunk>> traced(missing.size());
+    const auto trace = [&, &terrain = terrain()](size_t i) { traced[i].emplace(terrain, missing[i]); };
+    inParallel(missing.size(), missing.size() < ChunksWorthThreads ? 1 : TracingThreads, trace);
     for (size_t i = 0; i < missing.size(); ++i)
-        m_chunks.emplace(std::pair(missing[i].x, missing[i].y), std::move(traced[i]));
+        m_chunks.emplace(std::pair(missing[i].x, missing[i].y), std::move(*traced[i]));
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x)
             m_nearChunks.push_back(&m_chunks.at({x, y}));
