@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
-constexpr int leastIdleFrames = 60;  // so that a scene which is over the budget does not reload what blinks
-constexpr size_t readingThreads = 4; // this one among them
+constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
+constexpr size_t readingThreads = 4, pagesReadTogether = 8; // this thread among them
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -194,17 +194,24 @@ void TextureCache::finishFrame()
         if (std::ranges::find(pages, it.page.get()) == pages.end())
             pages.push_back(it.page.get());
     }
+    // A few pages at a time, so that no more than those are held in memory at once.
     std::vector<Pixels> ready(unread.size());
-    const auto read = [&](size_t index) {
-        const Pixels source = Pixels::load(pages[index]->file);
+    for (size_t first = 0; first < pages.size(); first += pagesReadTogether) {
+        const size_t count = std::min(pagesReadTogether, pages.size() - first);
+        const auto read = [&](size_t index) {
+            const TexturePage* page = pages[first + index];
+            const Pixels source = Pixels::load(page->file);
+            for (size_t i = 0; i < unread.size(); ++i) {
+                if (unread[i].page.get() == page)
+                    ready[i] = prepared(source, unread[i].tone, unread[i].halvings);
+            }
+        };
+        inParallel(count, readingThreads, read);
         for (size_t i = 0; i < unread.size(); ++i) {
-            if (unread[i].page.get() == pages[index])
-                ready[i] = prepared(source, unread[i].tone, unread[i].halvings);
+            if (!ready[i].empty())
+                fill(*unread[i].texture, std::exchange(ready[i], {}));
         }
-    };
-    inParallel(pages.size(), readingThreads, read);
-    for (size_t i = 0; i < unread.size(); ++i)
-        fill(*unread[i].texture, ready[i]);
+    }
 }
 
 void TextureCache::endFrame()
