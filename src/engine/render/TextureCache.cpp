@@ -196,6 +196,25 @@ void TextureCache::finishFrame()
     }
     // A few pages at a time, so that no more than those are held in memory at once.
     std::vector<Pixels> ready(unread.size());
+    std::vector<bool> filled(unread.size());
+    // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have been.
+    const auto unmakeUnfilled = [&] {
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (!filled[i])
+                *unread[i].texture = {};
+        }
+    };
+    try {
+        readAndFill(unread, pages, ready, filled);
+    } catch (...) {
+        unmakeUnfilled();
+        throw;
+    }
+}
+
+void TextureCache::readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
+                               std::vector<Pixels>& ready, std::vector<bool>& filled)
+{
     for (size_t first = 0; first < pages.size(); first += pagesReadTogether) {
         const size_t count = std::min(pagesReadTogether, pages.size() - first);
         const auto read = [&](size_t index) {
@@ -208,8 +227,10 @@ void TextureCache::finishFrame()
         };
         inParallel(count, readingThreads, read);
         for (size_t i = 0; i < unread.size(); ++i) {
-            if (!ready[i].empty())
+            if (!ready[i].empty()) {
                 fill(*unread[i].texture, std::exchange(ready[i], {}));
+                filled[i] = true;
+            }
         }
     }
 }

@@ -53,6 +53,8 @@ private:
     std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
     Texture make(glm::ivec2 size, int halvings, bool mayShare);
     void fill(const Texture& texture, const Pixels& pixels);
+    void readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
+                     std::vector<Pixels>& ready, std::vector<bool>& filled);
     Pixels prepared(const Pixels& source, Tone tone, int halvings) const;
     bool dropIdlest(bool onSheet);
     void returnToSheet();
