@@ -6,6 +6,7 @@ foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer PNG box2d SQLiteCpp CURL lit
 endforeach()
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(deflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(synth REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbisfile vorbis ogg)

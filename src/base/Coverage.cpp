@@ -1,7 +1,6 @@
 #include "base/Coverage.h"
 
 #include <cmath>
-#include <map>
 #include <numeric>
 
 namespace {
@@ -182,7 +181,9 @@ std::vector<Coverage::Outline> Coverage::outlines(float tolerance) const
     Coverage closed = *this;
     closed.clearBorder();
 
-    std::map<int, Corner> successors;
+    // Each crossing's successor along the outline, by the crossing's number: a flat table, as maps would be slow here.
+    std::vector<Corner> targets;
+    std::vector<int> successors(closed.m_depths.size() * 2, -1);
     for (int row = 0; row < m_squares.y; ++row) {
         const float* lower = &closed.m_depths[index(0, row)];
         const float* upper = &closed.m_depths[index(0, row + 1)];
@@ -192,19 +193,24 @@ std::vector<Coverage::Outline> Coverage::outlines(float tolerance) const
             const Patch part = closed.patch(x, row);
             for (int i = 0; i < part.count; ++i) {
                 const Corner &from = part.corners[i], &to = part.corners[(i + 1) % part.count];
-                if (from.crossing >= 0 && to.crossing >= 0)
-                    successors[from.crossing] = to;
+                if (from.crossing >= 0 && to.crossing >= 0) {
+                    successors[size_t(from.crossing)] = int(targets.size());
+                    targets.push_back(to);
+                }
             }
         }
     }
 
+    // Loops begin at the lowest crossing left, so that they come in the same order on every run.
     std::vector<Outline> loops;
-    while (!successors.empty()) {
+    for (size_t first = 0; first < successors.size(); ++first) {
+        if (successors[first] < 0)
+            continue;
         Outline loop;
-        for (auto link = successors.begin(); link != successors.end();) {
-            const Corner next = successors.extract(link).mapped();
+        for (int link = int(first); link >= 0 && successors[size_t(link)] >= 0;) {
+            const Corner& next = targets[size_t(std::exchange(successors[size_t(link)], -1))];
             loop.push_back(next.position);
-            link = successors.find(next.crossing);
+            link = next.crossing;
         }
         if (loop = simplified(loop, tolerance); loop.size() >= 3)
             loops.push_back(std::move(loop));

@@ -40,6 +40,7 @@ ItemData::ItemParam readItem(const TextTable::Row& row)
 void ItemData::ItemDataLoad()
 {
     m_ItemParams.clear();
+    m_ItemParams.reserve(Pro::Instance().itemData.body().size());
     for (const TextTable::Row& row : Pro::Instance().itemData.body())
         m_ItemParams.push_back(Shared<ItemParam>::make(readItem(row)));
 }

@@ -31,15 +31,24 @@ void AreaCollider::addOutline(std::vector<Edge>& edges, const Outline& outline)
 
 void AreaCollider::setOutlines(const std::vector<Outline>& outlines)
 {
+    m_pending = {};
     m_edges.clear();
     for (const Outline& outline : outlines)
         addOutline(m_edges, outline);
     reshape();
 }
 
+void AreaCollider::setOutlinesLater(std::shared_future<std::vector<Outline>> outlines)
+{
+    m_edges.clear();
+    m_pending = std::move(outlines);
+    reshape();
+}
+
 void AreaCollider::setCells(int columns, int rows, float cellSize, Vec2 origin,
                             const std::function<bool(int, int)>& isFilled)
 {
+    m_pending = {};
     const auto filled = [&](int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows && isFilled(x, y); };
     const auto corner = [&](int x, int y) { return origin + Vec2(x, y) * cellSize; };
     m_edges.clear();
@@ -57,6 +66,11 @@ void AreaCollider::setCells(int columns, int rows, float cellSize, Vec2 origin,
 
 Rect AreaCollider::place(const Affine& toWorld)
 {
+    if (m_pending.valid()) {
+        const std::shared_future<std::vector<Outline>> traced = std::exchange(m_pending, {});
+        for (const Outline& outline : traced.get())
+            addOutline(m_edges, outline);
+    }
     std::vector<Edge> edges = m_edges;
     addOutline(edges, m_outline);
     m_bands.clear();

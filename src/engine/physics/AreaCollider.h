@@ -4,6 +4,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <future>
+
 class AreaCollider : public Collider {
 public:
     using Outline = std::vector<Vec2>; // closed by itself; either winding
@@ -11,6 +13,8 @@ public:
     // In the node's space. A point is inside when an odd number of outlines surround it, so one within another is a
     // hole.
     void setOutlines(const std::vector<Outline>& outlines);
+    // The same, from work that may still be running: it is waited for when the shape is first needed.
+    void setOutlinesLater(std::shared_future<std::vector<Outline>> outlines);
     // Square cells; `origin` is the lower left corner of cell (0, 0), and rows count upwards.
     void setCells(int columns, int rows, float cellSize, Vec2 origin, const std::function<bool(int, int)>& isFilled);
 
@@ -32,6 +36,7 @@ private:
     void forEdgesIn(const Rect& rect, Visit visit) const;
 
     Outline m_outline; // the scene's
+    std::shared_future<std::vector<Outline>> m_pending;
     std::vector<Edge> m_edges;
     // The edges in the world, by the horizontal bands that they cross.
     std::vector<std::vector<Edge>> m_bands;

@@ -27,6 +27,7 @@ void Batch::beginFrame(Vec2 screenSize, Color background)
 
 void Batch::endFrame()
 {
+    m_textures.finishFrame();
     for (Run& run : std::span(m_runs).first(m_runCount)) {
         SDL_RenderGeometry(m_renderer, run.texture.get(), run.vertices.data(), int(run.vertices.size()),
                            run.indices.data(), int(run.indices.size()));

@@ -1,13 +1,16 @@
 #include "engine/render/Pixels.h"
 
 #include "base/Fault.h"
+#include "base/Text.h"
 
 #include <SDL_image.h>
 #include <glm/vec4.hpp>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,63 @@ std::vector<Footprint> footprints(int from, int to)
     return result;
 }
 
+uint32_t bigEndian(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// The baker writes its pages as 8-bit RGBA with no filter on any row. Those are inflated whole here, which is several
+// times faster than row by row; anything else is nothing, for the general reader. The stream's checksum is checked.
+std::optional<Pixels> loadBakedPage(const std::filesystem::path& path)
+{
+    const std::optional<std::string> file = text::readFile(path);
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (!file || !file->starts_with(signature))
+        return std::nullopt;
+    const auto* const bytes = reinterpret_cast<const uint8_t*>(file->data());
+    uint32_t width = 0, height = 0;
+    std::string stream;
+    for (size_t at = signature.size(); at + 12 <= file->size();) {
+        const uint32_t length = bigEndian(bytes + at);
+        const std::string_view type(file->data() + at + 4, 4);
+        if (length > file->size() - at - 12)
+            return std::nullopt;
+        const uint8_t* body = bytes + at + 8;
+        if (type == "IHDR") {
+            // 8-bit RGBA, the one compression and filter method, no interlacing
+            if (length != 13 || body[8] != 8 || body[9] != 6 || body[10] != 0 || body[11] != 0 || body[12] != 0)
+                return std::nullopt;
+            width = bigEndian(body);
+            height = bigEndian(body + 4);
+        } else if (type == "IDAT") {
+            stream.append(reinterpret_cast<const char*>(body), length);
+        } else if (type == "IEND") {
+            break;
+        }
+        at += 12 + size_t(length);
+    }
+    if (width == 0 || height == 0 || width > 1 << 14 || height > 1 << 14)
+        return std::nullopt;
+
+    const size_t row = size_t(width) * 4;
+    std::vector<uint8_t> filtered((row + 1) * height);
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater
+        || libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), filtered.data(), filtered.size(),
+                                      nullptr)
+            != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+    // Each row loses the byte that names its filter, so the pixels close up in place.
+    for (size_t y = 0; y < height; ++y) {
+        if (filtered[y * (row + 1)] != 0)
+            return std::nullopt;
+        std::memmove(filtered.data() + y * row, filtered.data() + y * (row + 1) + 1, row);
+    }
+    filtered.resize(row * height);
+    return Pixels::fromRgba(int(width), int(height), std::move(filtered));
+}
+
 } // namespace
 
 Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(height)
@@ -71,6 +131,8 @@ Pixels::Pixels(int width, int height, Color fill) : m_width(width), m_height(hei
 // Atlas pages are megabytes each, so a PNG is decoded straight into place, with no surface in between.
 Pixels Pixels::load(const std::filesystem::path& file)
 {
+    if (std::optional<Pixels> pixels = loadBakedPage(file))
+        return std::move(*pixels);
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&png, file.c_str()))
         return adopt(IMG_Load(file.c_str()), file.native());
@@ -78,6 +140,17 @@ Pixels Pixels::load(const std::filesystem::path& file)
     Pixels pixels(int(png.width), int(png.height));
     if (!png_image_finish_read(&png, nullptr, pixels.bytes(), 0, nullptr))
         fail("cannot read {}: {}", file.native(), png.message);
+    return pixels;
+}
+
+Pixels Pixels::fromRgba(int width, int height, std::vector<uint8_t> rgba)
+{
+    if (width < 0 || height < 0 || rgba.size() != size_t(width) * height * 4)
+        fail("{} bytes are not a picture of {} x {}", rgba.size(), width, height);
+    Pixels pixels;
+    pixels.m_width = width;
+    pixels.m_height = height;
+    pixels.m_bytes = std::move(rgba);
     return pixels;
 }
 

@@ -13,6 +13,8 @@ public:
     Pixels(int width, int height, Color fill = Color::black(0));
     static Pixels load(const std::filesystem::path& file); // both are a fault for what is not a picture
     static Pixels decode(std::string_view bytes);
+    static Pixels fromRgba(int width, int height,
+                           std::vector<uint8_t> rgba); // rows from the top, as bytes() gives them
 
     int width() const { return m_width; }
     int height() const { return m_height; }

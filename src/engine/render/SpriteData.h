@@ -13,6 +13,7 @@ struct TexturePage {
     };
 
     std::filesystem::path file;
+    glm::ivec2 size{0};         // the file's, if known before it is read
     Pixels pixels;              // when there is no file
     std::vector<Patch> patches; // every change to `pixels` since it was made
 };

@@ -12,7 +12,8 @@ public:
     SpriteLibrary() : m_index(Assets::get().path("sprites.tsv").parent_path())
     {
         for (const AtlasPage& page : m_index.pages())
-            m_pages.push_back(std::make_shared<TexturePage>(TexturePage{.file = page.file}));
+            m_pages.push_back(
+                std::make_shared<TexturePage>(TexturePage{.file = page.file, .size = {page.width, page.height}}));
     }
 
     std::shared_ptr<const SpriteData> find(std::string_view name)

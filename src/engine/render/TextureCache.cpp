@@ -1,14 +1,18 @@
 #include "engine/render/TextureCache.h"
 
 #include "base/Fault.h"
+#include "base/Parallel.h"
 
 #include <SDL.h>
+
+#include <cstring>
 
 namespace {
 
 constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
 constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
+constexpr size_t readingThreads = 4, pagesReadTogether = 8; // this thread among them
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -23,7 +27,24 @@ uint8_t paleGrey(const uint8_t* pixel)
     return uint8_t(light + (255 - light) / 4);
 }
 
-Pixels halved(const Pixels& from)
+// Most of a page is either clear or opaque, and those pixels are known from their alpha alone.
+void premultiply(uint8_t* p, const uint8_t* end)
+{
+    for (; p != end; p += 4) {
+        const uint8_t alpha = p[3];
+        if (alpha == 255)
+            continue;
+        if (alpha == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)
+            p[c] = uint8_t((p[c] * alpha + 127) / 255);
+    }
+}
+
+// Each pixel the mean of four; with `premultiplyFirst`, of the four premultiplied, so the source can stay as it is.
+Pixels halved(const Pixels& from, bool premultiplyFirst)
 {
     Pixels to((from.width() + 1) / 2, (from.height() + 1) / 2);
     uint8_t* out = to.bytes();
@@ -31,10 +52,23 @@ Pixels halved(const Pixels& from)
     for (int y = 0; y < from.height(); y += 2) {
         const uint8_t* upper = from.bytes() + y * stride;
         const uint8_t* lower = y + 1 < from.height() ? upper + stride : upper;
-        for (int x = 0; x < from.width(); x += 2) {
-            const int left = x * 4, right = std::min(x + 1, from.width() - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                *out++ = uint8_t((upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+        for (int x = 0; x < from.width(); x += 2, upper += 8, lower += 8, out += 4) {
+            const int right = x + 1 < from.width() ? 4 : 0; // the last column of an odd width is paired with itself
+            const uint8_t* four[] = {upper, upper + right, lower, lower + right};
+            const int alphas = four[0][3] + four[1][3] + four[2][3] + four[3][3];
+            if (alphas == 0 && premultiplyFirst) {
+                std::memset(out, 0, 4);
+            } else if (alphas == 4 * 255 || !premultiplyFirst) {
+                for (int c = 0; c < 4; ++c)
+                    out[c] = uint8_t((four[0][c] + four[1][c] + four[2][c] + four[3][c] + 2) / 4);
+            } else {
+                uint8_t block[4][4];
+                for (int i = 0; i < 4; ++i)
+                    std::memcpy(block[i], four[i], 4);
+                premultiply(block[0], block[0] + sizeof block);
+                for (int c = 0; c < 4; ++c)
+                    out[c] = uint8_t((block[0][c] + block[1][c] + block[2][c] + block[3][c] + 2) / 4);
+            }
         }
     }
     return to;
@@ -57,11 +91,19 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     if (entry.page.expired())
         entry = {.page = page};
     Texture& texture = entry.textures[{tone, halvings}];
-    if (!texture.handle) {
-        Pixels pixels = page->file.empty() ? page->pixels : Pixels::load(page->file);
+    if (!texture.handle && !page->file.empty() && page->size.x > 0) {
+        // Its place is taken now, for the frame's shapes to be measured against; its pixels come in finishFrame.
+        glm::ivec2 size = page->size;
+        for (int i = 0; i < halvings; ++i)
+            size = (size + 1) / 2;
+        texture = make(size, halvings, true);
+        m_unread.push_back({page, tone, halvings, &texture});
+    } else if (!texture.handle) {
         // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
         const bool padded = !page->file.empty() || !page->patches.empty();
-        texture = upload(prepared(std::move(pixels), tone, halvings), halvings, padded);
+        const Pixels pixels = prepared(page->file.empty() ? page->pixels : Pixels::load(page->file), tone, halvings);
+        texture = make(glm::ivec2(pixels.width(), pixels.height()), halvings, padded);
+        fill(texture, pixels);
         texture.patchesApplied = page->patches.size();
     }
     // Only glyph pages change, and they are never halved.
@@ -76,21 +118,24 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
     return texture;
 }
 
-Pixels TextureCache::prepared(Pixels pixels, Tone tone, int halvings) const
+Pixels TextureCache::prepared(const Pixels& source, Tone tone, int halvings) const
 {
-    uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
-    for (uint8_t* p = pixels.bytes(); p != end; p += 4) {
-        if (tone != Tone::Normal)
-            p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
-        if (m_premultiplied && p[3] == 0) {
-            p[0] = p[1] = p[2] = 0;
-        } else if (m_premultiplied && p[3] != 255) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = uint8_t((p[c] * p[3] + 127) / 255);
+    Pixels pixels;
+    if (tone == Tone::Normal && halvings > 0) {
+        pixels = halved(source, m_premultiplied);
+        --halvings;
+    } else {
+        pixels = source;
+        uint8_t* const end = pixels.bytes() + size_t(pixels.width()) * pixels.height() * 4;
+        if (tone != Tone::Normal) {
+            for (uint8_t* p = pixels.bytes(); p != end; p += 4)
+                p[0] = p[1] = p[2] = tone == Tone::Flat ? 255 : paleGrey(p);
         }
+        if (m_premultiplied)
+            premultiply(pixels.bytes(), end);
     }
     for (int i = 0; i < halvings; ++i)
-        pixels = halved(pixels);
+        pixels = halved(pixels, false);
     return pixels;
 }
 
@@ -116,9 +161,8 @@ std::shared_ptr<const glm::ivec2> TextureCache::placeOnSheet(glm::ivec2 size)
     return nullptr;
 }
 
-TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, bool mayShare)
+TextureCache::Texture TextureCache::make(glm::ivec2 size, int halvings, bool mayShare)
 {
-    const glm::ivec2 size(pixels.width(), pixels.height());
     Texture texture{.place = mayShare ? placeOnSheet(size) : nullptr, .size = size};
     texture.fitsSheet = !texture.place && mayShare && m_sheet && std::max(size.x, size.y) <= largestShared;
     texture.handle = texture.place ? m_sheet : create(size);
@@ -126,9 +170,69 @@ TextureCache::Texture TextureCache::upload(const Pixels& pixels, int halvings, b
         fail("cannot make a texture: {}", SDL_GetError());
     texture.span = Vec2((texture.place ? glm::ivec2(SheetSpace::side) : size) << halvings);
     texture.bytes = texture.place ? 0 : size_t(size.x) * size.y * 4;
-    const SDL_Rect area{texture.corner().x, texture.corner().y, size.x, size.y};
-    SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), size.x * 4);
     return texture;
+}
+
+void TextureCache::fill(const Texture& texture, const Pixels& pixels)
+{
+    if (glm::ivec2(pixels.width(), pixels.height()) != texture.size)
+        fail("a picture of {} x {} does not fill a texture of {} x {}", pixels.width(), pixels.height(), texture.size.x,
+             texture.size.y);
+    const SDL_Rect area{texture.corner().x, texture.corner().y, texture.size.x, texture.size.y};
+    SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), texture.size.x * 4);
+}
+
+// The pages that a frame first draws, as a new scene draws dozens, are read and prepared on several threads: each
+// page once, however many sizes and tones of it are drawn. Only the uploads stay on this thread.
+void TextureCache::finishFrame()
+{
+    if (m_unread.empty())
+        return;
+    const std::vector<Unread> unread = std::exchange(m_unread, {});
+    std::vector<const TexturePage*> pages;
+    for (const Unread& it : unread) {
+        if (std::ranges::find(pages, it.page.get()) == pages.end())
+            pages.push_back(it.page.get());
+    }
+    // A few pages at a time, so that no more than those are held in memory at once.
+    std::vector<Pixels> ready(unread.size());
+    std::vector<bool> filled(unread.size());
+    // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have been.
+    const auto unmakeUnfilled = [&] {
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (!filled[i])
+                *unread[i].texture = {};
+        }
+    };
+    try {
+        readAndFill(unread, pages, ready, filled);
+    } catch (...) {
+        unmakeUnfilled();
+        throw;
+    }
+}
+
+void TextureCache::readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
+                               std::vector<Pixels>& ready, std::vector<bool>& filled)
+{
+    for (size_t first = 0; first < pages.size(); first += pagesReadTogether) {
+        const size_t count = std::min(pagesReadTogether, pages.size() - first);
+        const auto read = [&](size_t index) {
+            const TexturePage* page = pages[first + index];
+            const Pixels source = Pixels::load(page->file);
+            for (size_t i = 0; i < unread.size(); ++i) {
+                if (unread[i].page.get() == page)
+                    ready[i] = prepared(source, unread[i].tone, unread[i].halvings);
+            }
+        };
+        inParallel(count, readingThreads, read);
+        for (size_t i = 0; i < unread.size(); ++i) {
+            if (!ready[i].empty()) {
+                fill(*unread[i].texture, std::exchange(ready[i], {}));
+                filled[i] = true;
+            }
+        }
+    }
 }
 
 void TextureCache::endFrame()

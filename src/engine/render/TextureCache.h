@@ -29,7 +29,9 @@ public:
 
     // Colours are premultiplied wherever the device can blend that way: filtering then leaves no dark fringes.
     bool isPremultiplied() const { return m_premultiplied; }
+    // A page read from a file is given its place at once, and its pixels in finishFrame.
     const Texture& get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings);
+    void finishFrame(); // before the frame's shapes are drawn
     void endFrame();
     size_t bytes() const;
 
@@ -39,10 +41,21 @@ private:
         std::map<std::pair<Tone, int>, Texture> textures;
     };
 
+    // A texture whose place is taken but whose pixels are still to be read.
+    struct Unread {
+        std::shared_ptr<TexturePage> page;
+        Tone tone = Tone::Normal;
+        int halvings = 0;
+        Texture* texture = nullptr;
+    };
+
     std::shared_ptr<SDL_Texture> create(glm::ivec2 size) const;
     std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
-    Texture upload(const Pixels& pixels, int halvings, bool mayShare);
-    Pixels prepared(Pixels pixels, Tone tone, int halvings) const;
+    Texture make(glm::ivec2 size, int halvings, bool mayShare);
+    void fill(const Texture& texture, const Pixels& pixels);
+    void readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
+                     std::vector<Pixels>& ready, std::vector<bool>& filled);
+    Pixels prepared(const Pixels& source, Tone tone, int halvings) const;
     bool dropIdlest(bool onSheet);
     void returnToSheet();
 
@@ -51,5 +64,6 @@ private:
     std::shared_ptr<SDL_Texture> m_sheet; // null on a device that cannot make one so large
     SheetSpace m_space;
     std::map<const TexturePage*, Entry> m_entries;
+    std::vector<Unread> m_unread;
     int64_t m_frame = 0;
 };

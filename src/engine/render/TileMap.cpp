@@ -3,6 +3,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
+#include "base/Parallel.h"
+
+#include <optional>
+
 namespace {
 
 // How far off screen a plant's foot or a cliff's top may be and still show.
@@ -11,6 +15,7 @@ constexpr size_t MostChunksKept = 600;
 // Below whatever the scene puts into the same sorting layer.
 constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
 constexpr float ArtPixel = 0.01f;
+constexpr size_t ChunksWorthThreads = 12, TracingThreads = 4; // this one among them
 
 void drawPlant(Painter& painter, const Plant& plant)
 {
@@ -43,9 +48,14 @@ void TileMap::declare(Fields& fields)
 
 const Terrain& TileMap::terrain()
 {
+    return *sharedTerrain();
+}
+
+std::shared_ptr<const Terrain> TileMap::sharedTerrain()
+{
     if (!m_terrain)
-        m_terrain = std::make_unique<Terrain>(m_file);
-    return *m_terrain;
+        m_terrain = std::make_shared<const Terrain>(m_file);
+    return m_terrain;
 }
 
 void TileMap::gatherChunks(const Rect& area)
@@ -60,9 +70,22 @@ void TileMap::gatherChunks(const Rect& area)
         return glm::ivec2(glm::floor(terrain().toCells(point) / float(TerrainChunk::cells)));
     };
     const glm::ivec2 low = chunkAt(area.min), high = chunkAt(area.max);
+    std::vector<glm::ivec2> missing;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!m_chunks.contains({x, y}))
+                missing.emplace_back(x, y);
+        }
+    }
+    // A walk uncovers a row at a time; a new scene or a jump needs a screenful, which is traced on several threads.
+    std::vector<std::optional<TerrainChunk>> traced(missing.size());
+    const auto trace = [&, &terrain = terrain()](size_t i) { traced[i].emplace(terrain, missing[i]); };
+    inParallel(missing.size(), missing.size() < ChunksWorthThreads ? 1 : TracingThreads, trace);
+    for (size_t i = 0; i < missing.size(); ++i)
+        m_chunks.emplace(std::pair(missing[i].x, missing[i].y), std::move(*traced[i]));
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x)
-            m_nearChunks.push_back(&m_chunks.try_emplace({x, y}, terrain(), glm::ivec2(x, y)).first->second);
+            m_nearChunks.push_back(&m_chunks.at({x, y}));
     }
 }
 

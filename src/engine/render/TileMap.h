@@ -8,6 +8,7 @@
 class TileMap : public Drawable {
 public:
     const Terrain& terrain();
+    std::shared_ptr<const Terrain> sharedTerrain(); // for work on other threads, which may outlive this
 
     Rect localBounds() const override { return everywhere; }
     void draw(Painter&) override {}
@@ -20,7 +21,7 @@ private:
     void drawLayer(Painter& painter, size_t index);
 
     std::string m_file;
-    std::unique_ptr<Terrain> m_terrain;
+    std::shared_ptr<const Terrain> m_terrain;
     std::map<std::pair<int, int>, TerrainChunk> m_chunks;
     // Of the frame being drawn. A piece's id counts through the layers, then through these plants.
     std::vector<const TerrainChunk*> m_nearChunks;

@@ -12,8 +12,14 @@ void TileShape::declare(Fields& fields)
     fields.add("plants", m_plants);
 }
 
+// Tracing a large map takes a while, so it runs beside the rest of the scene's making, until physics first needs it.
 void TileShape::onCreated()
 {
-    const Terrain& terrain = m_map->terrain();
-    node().get<AreaCollider>().setOutlines(m_plants ? terrain.plantFeet() : terrain.outlines(m_add, m_cut));
+    std::shared_ptr<const Terrain> terrain = m_map->sharedTerrain();
+    if (!m_plants)
+        terrain->requireShaped(m_add, m_cut); // a fault of the scene belongs here, not to the first step
+    const auto trace = [terrain, add = m_add, cut = m_cut, plants = m_plants] {
+        return plants ? terrain->plantFeet() : terrain->outlines(add, cut);
+    };
+    node().get<AreaCollider>().setOutlinesLater(std::async(std::launch::async, trace).share());
 }

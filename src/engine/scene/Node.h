@@ -133,10 +133,19 @@ public:
         return result;
     }
     template <class T>
-    T* findFirst(Search search = Search::Visible) const
+    T* findFirst(Search search = Search::Visible) const // the first that findAll would give, without the rest
     {
-        const std::vector<T*> all = findAll<T>(search);
-        return all.empty() ? nullptr : all.front();
+        if (search == Search::Visible && !m_visible)
+            return nullptr;
+        for (Component* component : m_components) {
+            if (T* found = dynamic_cast<T*>(component))
+                return found;
+        }
+        for (const Node* child : m_children) {
+            if (T* found = child->findFirst<T>(search))
+                return found;
+        }
+        return nullptr;
     }
     std::vector<Component*> componentsBelow(Search search) const;
 

@@ -30,14 +30,23 @@ std::vector<float> dilated(const std::vector<float>& cover, int width, float rad
     const auto isClear = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < height && cover[y * width + x] < 1;
     };
+    // The distances within reach, measured once rather than at every edge pixel.
+    const int side = 2 * reach + 1;
+    std::vector<float> distances(size_t(side) * side);
+    for (int v = -reach; v <= reach; ++v) {
+        for (int u = -reach; u <= reach; ++u)
+            distances[size_t(v + reach) * side + size_t(u + reach)] = glm::length(Vec2(u, v));
+    }
     for (int i = 0; i < width * height; ++i) {
         const int x = i % width, y = i / width;
         if (cover[i] == 0 || !(isClear(x - 1, y) || isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1)))
             continue;
+        const float reachOut = cover[i] + radius;
         for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
             float* row = result.data() + v * width;
+            const float* away = distances.data() + size_t(v - y + reach) * side;
             for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u)
-                row[u] = std::max(row[u], cover[i] + radius - glm::length(Vec2(u - x, v - y)));
+                row[u] = std::max(row[u], reachOut - away[u - x + reach]);
         }
     }
     return result;

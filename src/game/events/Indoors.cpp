@@ -1,12 +1,16 @@
 #include "game/events/Indoors.h"
 
-#include "engine/scene/Engine.h"
+#include "engine/scene/Fields.h"
 #include "game/stage/GameMain.h"
+
+void Indoors::declare(Fields& fields)
+{
+    FIELD(m_Main);
+}
 
 void Indoors::onCreated()
 {
-    // The game's root may not have published itself yet.
-    const Ref<Node> interior = Engine::get().findFirst<GameMain>()->GetInside(name());
+    const Ref<Node> interior = m_Main->GetInside(name());
     if (!interior)
         fail("there is no house \"{}\"", name());
     node().setParent(interior.get());

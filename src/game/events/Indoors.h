@@ -4,7 +4,14 @@
 
 #include "engine/scene/Component.h"
 
+class GameMain;
+
 class Indoors : public Component {
+public:
+    void declare(Fields& fields) override;
+
+    Ref<GameMain> m_Main; // bound by the scene, as the game's root may not have published itself yet
+
 private:
     void onCreated() override;
 };

@@ -118,3 +118,26 @@ TEST_F(RenderTest, ALargeWorldCostsOnlyWhatIsOnScreen)
     EXPECT_EQ(Renderer::get().stats().drawables, 9 * 15);
     EXPECT_EQ(Renderer::get().stats().drawCalls, 1);
 }
+
+// A new scene's pages are read together once its frame has been laid out. One page drawn at several sizes and in two
+// tones in that frame is read once, and each of those must still get its own pixels.
+TEST_F(RenderTest, APageDrawnInSeveralSizesAndTonesInItsFirstFrameShowsEachRightly)
+{
+    load(R"(<UIRoot name="UI">
+        <Image name="Large" pos="-150 0" size="240 240" sprite="ui/coin"/>
+        <Image name="Small" pos="100 0" size="60 60" sprite="ui/coin"/>
+        <Image name="SmallFlat" pos="200 0" size="60 60" sprite="ui/coin" tone="flat" color="#00FF00"/>
+        <Image name="Tiny" pos="100 -200" size="20 20" sprite="ui/coin" tone="flat" color="#FF0000"/>
+        </UIRoot>)");
+    const Pixels picture = Renderer::get().capture();
+    const auto seen = [&](Vec2 stagePoint) {
+        const Vec2 pixel = Screen::get().fromStage(stagePoint);
+        const Color color = picture.at(int(pixel.x), int(pixel.y));
+        return uint32_t(std::lround(color.r * 255)) << 16 | uint32_t(std::lround(color.g * 255)) << 8
+            | uint32_t(std::lround(color.b * 255));
+    };
+    expectColor(picture, {100, 0}, seen({-150, 0}));
+    expectColor(picture, {200, 0}, 0x00FF00);
+    expectColor(picture, {100, -200}, 0xFF0000);
+    expectColor(picture, {-150, 200}, 0x0F204A);
+}

@@ -68,3 +68,15 @@ TEST_F(TextureCacheTest, APageThatFoundTheSheetFullMovesOntoItWhenThereIsRoom)
     EXPECT_EQ(m_cache->bytes(), sheetOnly);
     EXPECT_TRUE(onSheet(leaving.front())) << "a page that comes back finds room where one has left";
 }
+
+// A page read from its file is read when the frame ends. One that cannot be read must be tried again when it is next
+// drawn, not be shown from a texture that was never filled.
+TEST_F(TextureCacheTest, APageThatCouldNotBeReadIsReadAgainWhenNextDrawn)
+{
+    const auto missing = std::make_shared<TexturePage>(TexturePage{.file = "no-such-page.png", .size = {8, 8}});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(m_cache->get(missing, Tone::Normal, 0).handle);
+        EXPECT_ANY_THROW(m_cache->finishFrame()) << "frame " << frame;
+        m_cache->endFrame();
+    }
+}

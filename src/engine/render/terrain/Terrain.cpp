@@ -106,12 +106,27 @@ Terrain::Outlines Terrain::plantFeet() const
     return feet;
 }
 
+const TerrainLayer& Terrain::shapedLayer(const std::string& name) const
+{
+    const auto layer = std::ranges::find(m_layers, name, &TerrainLayer::name);
+    if (layer == m_layers.end() || !layer->grid)
+        fail("the terrain has no shaped layer \"{}\"", name);
+    return *layer;
+}
+
+void Terrain::requireShaped(const Strings& add, const Strings& cut) const
+{
+    shapedLayer(add.at(0));
+    for (const std::string& name : add)
+        shapedLayer(name);
+    for (const std::string& name : cut)
+        shapedLayer(name);
+}
+
 Coverage Terrain::wholeCoverage(const std::string& layerName) const
 {
-    const auto layer = std::ranges::find(m_layers, layerName, &TerrainLayer::name);
-    if (layer == m_layers.end() || !layer->grid)
-        fail("the terrain has no shaped layer \"{}\"", layerName);
-    return {*layer->grid, layer->shape, {0, 0}, m_size, SolidSamplesPerCell};
+    const TerrainLayer& layer = shapedLayer(layerName);
+    return {*layer.grid, layer.shape, {0, 0}, m_size, SolidSamplesPerCell};
 }
 
 Terrain::Outlines Terrain::outlines(const Strings& add, const Strings& cut) const

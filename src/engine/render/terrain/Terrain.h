@@ -89,6 +89,7 @@ public:
     std::vector<Plant> plants(glm::ivec2 first, glm::ivec2 size) const;
     // In the world: all that lies in one of the layers `add` and in none of `cut`.
     Outlines outlines(const Strings& add, const Strings& cut) const;
+    void requireShaped(const Strings& add, const Strings& cut) const; // the faults that outlines would raise
     Outlines plantFeet() const;
 
 private:
@@ -96,6 +97,7 @@ private:
     void readLayer(const Markup& element);
     void readScatter(const Markup& element);
     CellFilter readFilter(const Markup& element, std::initializer_list<std::string_view> otherAttributes) const;
+    const TerrainLayer& shapedLayer(const std::string& name) const;
     Coverage wholeCoverage(const std::string& layerName) const;
     void strew(const TerrainScatter& rule, glm::ivec2 first, glm::ivec2 size, std::vector<Plant>& plants) const;
 

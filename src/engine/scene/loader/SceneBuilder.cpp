@@ -124,7 +124,11 @@ void SceneBuilder::include(const Markup& element, const Scope& scope, Node& pare
     Strings files{pattern};
     if (text::contains(pattern, "*")) {
         const size_t slash = pattern.rfind('/');
-        files = Assets::get().list(pattern.substr(0, slash), ".xml");
+        const std::string folder = pattern.substr(0, slash);
+        auto listing = m_listings.find(folder);
+        if (listing == m_listings.end())
+            listing = m_listings.emplace(folder, Assets::get().list(folder, ".xml")).first;
+        files = listing->second;
         std::erase_if(
             files, [&](const std::string& file) { return file.rfind('/') != slash || !text::matches(file, pattern); });
     }

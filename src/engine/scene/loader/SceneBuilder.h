@@ -56,6 +56,7 @@ private:
     void bind(const Unbound& unbound);
 
     std::deque<Markup> m_files;
+    std::map<std::string, Strings, std::less<>> m_listings; // of the folders that includes have searched
     std::deque<IdScope> m_idScopes;
     std::deque<Unbound> m_unbound;
     ComponentsByClass m_components;
