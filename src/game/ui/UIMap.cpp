@@ -183,9 +183,9 @@ std::optional<Rect> drawnOn(const Node& picture, const Node& mark)
 
 } // namespace
 
-// The names, the house and the travel pins stay where they are. A tree, a field or an event's mark that would lie on
-// one of them, or on a mark before it, has its picture drawn a little aside, the shortest way along the map's rows
-// that clears them all, and so at the zoom that the map opens with; the mark itself keeps its place.
+// The house and the travel pins stay where they are. A tree, a field, an event's mark and then a place's name that
+// would lie on one of them, or on anything placed before it, has its picture drawn a little aside, the shortest way
+// that clears them all, at the zoom that the map opens with; the mark itself keeps its place on the map.
 void UIMap::spreadMarks()
 {
     for (const auto& [mark, step] : m_stepsAside) {
