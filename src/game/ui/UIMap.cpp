@@ -5,6 +5,7 @@
 #include "data/master/AreaData.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -22,6 +23,7 @@
 #include "game/ui/Widgets.h"
 #include "shell/SoundManager.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -67,6 +69,7 @@ void UIMap::ShowMap()
         UpdateCompleteData();
     ChildScale();
     node().show();
+    spreadMarks();
     node().get<ClipPlayer>().restart();
 }
 
@@ -147,6 +150,107 @@ void UIMap::OnChangeButton()
         part->setShown(m_SelectNo == Regions);
     for (const Ref<Node>& part : {m_Yasai, m_ChangeButtonYasaiIcon})
         part->setShown(m_SelectNo == Vegetables);
+    spreadMarks();
+}
+
+namespace {
+
+constexpr auto unknownPlace = "？？？";
+
+// Where the pictures of the mark lie on the map, with a little room around them for their pulse; none when nothing of
+// it is seen.
+std::optional<Rect> drawnOn(const Node& picture, const Node& mark)
+{
+    constexpr float room = 6;
+    if (!mark.isVisible())
+        return std::nullopt;
+    std::optional<Rect> covers;
+    for (const Drawable* part : mark.findAll<Drawable>()) {
+        const Label* label = dynamic_cast<const Label*>(part);
+        if (!part->node().isVisible() || (label && label->text() == unknownPlace))
+            continue;
+        const Image* image = dynamic_cast<const Image*>(part);
+        const Rect area = image && image->mode() == Image::Mode::Native ? image->sprite().bounds()
+            : image                                                     ? part->node().rect()
+                                                                        : part->localBounds();
+        const Rect piece = (picture.world().inverse() * part->node().world()).bounds(area);
+        covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
+    }
+    if (covers)
+        covers = Rect{covers->min - Vec2(room), covers->max + Vec2(room)};
+    return covers;
+}
+
+} // namespace
+
+// The house and the travel pins stay where they are. A tree, a field, an event's mark and then a place's name that
+// would lie on one of them, or on anything placed before it, has its picture drawn a little aside, the shortest way
+// that clears them all, at the zoom that the map opens with; the mark itself keeps its place on the map.
+void UIMap::spreadMarks()
+{
+    for (const auto& [mark, step] : m_stepsAside) {
+        if (mark) {
+            for (Node* part : mark->children())
+                part->setLocalPosition(part->localPosition() - step);
+        }
+    }
+    m_stepsAside.clear();
+
+    const Node& picture = *m_MapBase->parent();
+    std::vector<Rect> taken;
+    for (const Ref<Node>& home : {m_MapHome, m_MapAqua}) {
+        if (const std::optional<Rect> covers = drawnOn(picture, *home))
+            taken.push_back(*covers);
+    }
+    for (const Ref<MapPin>& shop : m_ShopIcons) {
+        if (const std::optional<Rect> covers = drawnOn(picture, shop->node()))
+            taken.push_back(*covers);
+    }
+
+    // A pin steps the shortest way, sideways before up or down at the same distance, so that its tip stays level
+    // with the place where it can; a name goes down first, further under the place that it names, at half the cost.
+    constexpr float stride = 6, farthest = 240;
+    const auto steps = [](float downCost) {
+        std::vector<Vec2> tries{Vec2(0)};
+        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            for (float distance = stride; distance <= farthest; distance += stride)
+                tries.push_back(way * distance);
+        }
+        std::ranges::stable_sort(tries, {}, [downCost](Vec2 v) { return v.y < 0 ? -v.y * downCost : glm::length(v); });
+        return tries;
+    };
+    const std::vector<Vec2> pinTries = steps(1), nameTries = steps(0.5f);
+
+    std::vector<std::pair<Node*, const std::vector<Vec2>*>> movers;
+    for (const auto* pins : {&m_DiaCoinIcons, &m_VegiIcons}) {
+        for (const Ref<MapPin>& pin : *pins)
+            movers.emplace_back(&pin->node(), &pinTries);
+    }
+    for (const Ref<Node>& mark : m_MapIcons) {
+        if (mark)
+            movers.emplace_back(mark.get(), &pinTries);
+    }
+    for (const Ref<Node>& name : m_AreaName)
+        movers.emplace_back(name.get(), &nameTries);
+    for (const auto& [mark, tries] : movers) {
+        const std::optional<Rect> covers = drawnOn(picture, *mark);
+        if (!covers)
+            continue;
+        const auto clear = [&](Vec2 step) {
+            const Rect moved{covers->min + step, covers->max + step};
+            return std::ranges::none_of(taken, [&](const Rect& other) { return moved.overlaps(other); });
+        };
+        const auto free = std::ranges::find_if(*tries, clear);
+        const Vec2 step = free == tries->end() ? Vec2(0) : *free;
+        taken.push_back({covers->min + step, covers->max + step});
+        if (step == Vec2(0))
+            continue;
+        // The step is along the picture; the mark's own parts may be scaled.
+        const Vec2 local = (picture.world().inverse() * mark->world()).inverse().direction(step);
+        for (Node* part : mark->children())
+            part->setLocalPosition(part->localPosition() + local);
+        m_stepsAside.emplace_back(*mark, local);
+    }
 }
 
 UIMap::Completion UIMap::completionOf(int caught, int total)

@@ -41,9 +41,11 @@ private:
     void showAreaNames();
     void UpdateCompleteData();
     void ChildScale();
+    void spreadMarks();
 
     Ref<Node> m_CoinDia, m_Comp, m_CompOverray, m_Yasai;
     Ref<Node> m_ChangeButtonCoinDiaIcon, m_ChangeButtonCompIcon, m_ChangeButtonYasaiIcon;
     Ref<Label> m_ChangeButtonText;
     float m_SliderValuePrev = 0;
+    std::vector<std::pair<Ref<Node>, Vec2>> m_stepsAside; // what spreadMarks moved each mark's picture by
 };

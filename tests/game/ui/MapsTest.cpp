@@ -122,18 +122,44 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
         EXPECT_GT(badge->get<Image>("Icon/Comp23/Comp2").fill(), 0);
 }
 
-// What the first town's map shows at once: the pins of each step of the story there, beside every stop, spot and place
-// name. None covers another, at the zoom that the map opens with.
-TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorANameInTheFirstTown)
+// What the map shows at once at each step of the story through the first towns: the pins that the story has put up
+// on loading, beside every stop, spot and place name discovered by then. None covers another, at the zoom that the map
+// opens with.
+TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorAName)
 {
-    const Strings steps[] = {{"AquaTutorial001", "ItemTutorial001"}}; // the two errands of the first visit
-    BegunGame game({.moreFlags = {"CheckArea01", "CheckArea02", "CheckArea03"}});
-    UIMap& world = *ui().m_Map;
-    const Rect town{world.GetMarkPosition({-50, -20}), world.GetMarkPosition({12, 14})};
-    for (const Strings& step : steps) {
-        SCOPED_TRACE(step.front());
-        for (const std::string& id : step)
-            world.CreateIcon(id, "MapEvent", Engine::get().sceneRoot().findBelow(id + "Icon")->position());
+    const Strings early{"IntroEventComplete", "CheckArea01", "CheckArea02"};
+    const Strings town{"IntroEventComplete", "FirstTutorialComplete", "UnlockArea003", "LimitRetry",
+                       "CheckArea01",        "CheckArea02",           "CheckArea03"};
+    const Strings road{"CheckArea03", "CheckArea04", "CheckArea05", "CheckArea06", "CheckArea07", "CheckArea08"};
+    const auto with = [](Strings flags, const Strings& more) {
+        flags.insert(flags.end(), more.begin(), more.end());
+        return flags;
+    };
+    Strings beforeTheBoard = PreparedSave::afterLessons();
+    std::erase(beforeTheBoard, "QuestTutorialComplete");
+    const std::pair<const char*, Strings> steps[] = {
+        {"the master's shadow", with(early, {"TutorialEvent005"})},
+        {"on the way to the town", with(early, {"TutorialEvent006"})},
+        {"at the town's edge", with(early, {"TutorialEvent006", "CheckArea03"})},
+        {"looking for the tackle shop", with(town, {"ShopTutorial001"})},
+        {"the two errands", with(town, {"ShopTutorial002"})},
+        {"back to the tackle shop", with(town, {"ShopTutorial003", "LimitGrow", "LimitItem", "LimitShop"})},
+        {"the board", with(beforeTheBoard, {"CheckArea03", "QuestTutorial001"})},
+        {"the first request", with(beforeTheBoard, {"CheckArea03", "QuestTutorial002"})},
+        {"its report", with(beforeTheBoard, {"CheckArea03", "QuestTutorial003"})},
+        {"the workshop's call", with(PreparedSave::afterLessons(), with(road, {"BoatEvent001-1"}))},
+        {"the boat's parts", with(PreparedSave::afterLessons(), with(road, {"BoatEvent001-2"}))},
+        {"the architect", with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent003-1"}))},
+        {"his glasses", with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent004-1"}))},
+        {"his glasses found",
+         with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent004-1", "GetGlasses01"}))},
+        {"his fee", with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent005-1"}))},
+        {"the first great fish", with(PreparedSave::afterLessons(), with(road, {"BossEvent001-1"}))},
+    };
+    for (const auto& [step, flags] : steps) {
+        SCOPED_TRACE(step);
+        BegunGame game({.flags = flags});
+        UIMap& world = *ui().m_Map;
         game.tap("UIManager.OnShowMap");
         game.wait(1);
         const Node& picture = *world.m_MapBase->parent();
@@ -141,22 +167,21 @@ TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorANameInTheFirstTown)
         std::vector<const Node*> shown{world.m_MapHome.get(), world.m_MapAqua.get()};
         for (const char* group : {"Names", "Shops", "CoinDia", "Marks"})
             std::ranges::copy(picture.child(group).children(), std::back_inserter(shown));
-        {
-            for (const Node* mark : shown) {
-                if (!mark->isShown())
+        for (const Node* mark : shown) {
+            if (!mark->isShown())
+                continue;
+            std::optional<Rect> covers;
+            for (const Drawable* part : mark->findAll<Drawable>()) {
+                const Label* label = dynamic_cast<const Label*>(part);
+                if (!part->node().isVisible() || (label && label->text() == "？？？"))
                     continue;
-                std::optional<Rect> covers;
-                for (const Drawable* part : mark->findAll<Drawable>()) {
-                    const Label* label = dynamic_cast<const Label*>(part);
-                    if (!part->node().isVisible() || (label && label->text() == "？？？"))
-                        continue;
-                    const Rect piece = (picture.world().inverse() * part->node().world()).bounds(drawnArea(*part));
-                    covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
-                }
-                if (covers && town.contains(covers->centre()))
-                    marks.emplace_back(mark, *covers);
+                const Rect piece = (picture.world().inverse() * part->node().world()).bounds(drawnArea(*part));
+                covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
             }
+            if (covers)
+                marks.emplace_back(mark, *covers);
         }
+        EXPECT_GT(world.m_MapIcons.size(), 0u) << "the story put up no pin";
         for (size_t i = 0; i < marks.size(); ++i) {
             for (size_t j = i + 1; j < marks.size(); ++j)
                 EXPECT_FALSE(marks[i].second.overlaps(marks[j].second))
@@ -165,10 +190,6 @@ TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorANameInTheFirstTown)
                     << " / " << marks[j].second.min.x << " " << marks[j].second.min.y << " " << marks[j].second.max.x
                     << " " << marks[j].second.max.y;
         }
-        game.tap("UIManager.OnCloseMap");
-        for (const std::string& id : step)
-            world.start(world.DeleteIcon(id));
-        game.step(2);
     }
 }
 
