@@ -520,6 +520,20 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
     }
 }
 
+// Walking down onto the pig of a scene, the player stops above its mark, not behind it with the mark over the face.
+TEST(Talking, NobodyComesToStandBehindThePig)
+{
+    BegunGame game;
+    Node& pig = *eventControl().GetCharaEvent("Pig001-21").node().parent()->parent();
+    const Vec2 spot = eventControl().GetCharaEvent("Mob118").node().position();
+    eventControl().GetCharaEvent("Mob118").node().parent()->parent()->hide();
+    pig.setPosition(spot);
+    pig.show();
+    putPlayerAt(game, spot + Vec2(0, 2));
+    steer(game, {0, -1}, 1.5f);
+    EXPECT_GT(player().feet().y - spot.y, pig.get<CharaControl>("Chara").m_Event->m_Canvas->localPosition().y);
+}
+
 // The postman strolls straight at the player from behind, and stops short of the player's picture.
 TEST(Talking, AWandererStopsShortOfThePlayer)
 {
