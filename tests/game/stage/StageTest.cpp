@@ -520,6 +520,25 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
     }
 }
 
+// Two stand before the player; when one goes, the button goes to the other rather than back to fishing.
+TEST(Talking, WhenOneOfTwoGoesTheButtonTurnsToTheOther)
+{
+    BegunGame game;
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node();
+    Node& pig = *eventControl().GetCharaEvent("Pig001-21").node().parent()->parent();
+    const Vec2 spot = grandma.position();
+    putPlayerAt(game, spot + Vec2(0.45f, -1));
+    face(game, Up);
+    pig.setPosition(spot + Vec2(0.9f, 0));
+    pig.show();
+    game.step(3);
+    ASSERT_EQ(gameMain().m_TextTarget, &pig.child("Chara/Event"));
+    pig.hide();
+    game.step(3);
+    EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown());
+    EXPECT_EQ(gameMain().m_TextTarget, &grandma);
+}
+
 // Walking down onto the pig of a scene, the player stops above its mark, not behind it with the mark over the face.
 TEST(Talking, NobodyComesToStandBehindThePig)
 {
