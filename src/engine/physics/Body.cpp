@@ -97,7 +97,8 @@ std::vector<Body::Touch> Body::findTouches()
     std::vector<Collider*> met;
     for (const Collider* own : PhysicsWorld::get().collidersOf(*this)) {
         PhysicsWorld::get().anyNear(own->m_bounds, [&](Collider& other) {
-            const bool felt = other.body() != this && (own->isTrigger() || other.isTrigger());
+            const bool felt =
+                other.body() != this && (own->isTrigger() || other.isTrigger()) && own->feels(other.tag());
             if (felt && std::ranges::count(met, &other) == 0 && other.overlaps(*own->convex()))
                 met.push_back(&other);
             return false;

@@ -10,6 +10,13 @@ void Collider::declare(Fields& fields)
 {
     fields.add("offset", m_offset);
     fields.add("trigger", m_trigger);
+    fields.add("feels", m_feels);
+    fields.add("ignores", m_ignores);
+}
+
+bool Collider::feels(const std::string& tag) const
+{
+    return (m_feels.empty() || std::ranges::count(m_feels, tag) > 0) && std::ranges::count(m_ignores, tag) == 0;
 }
 
 void Collider::onEnabled()

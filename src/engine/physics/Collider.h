@@ -23,6 +23,9 @@ public:
     bool touches(Vec2 centre, float radius = 0) { return touches(Convex::circle(centre, radius)); }
     Body* body();                                   // the one that carries it, or null
     bool blocks() { return !m_trigger && !body(); } // bodies pass through each other
+    // Whether its body meets a trigger of that tag through it: only those in `feels` when it lists any, and none in
+    // `ignores`.
+    bool feels(const std::string& tag) const;
 
     void declare(Fields& fields) override;
 
@@ -49,6 +52,7 @@ private:
 
     Vec2 m_offset{0};
     bool m_trigger = false;
+    std::vector<std::string> m_feels, m_ignores;
     Rect m_bounds;
     Ref<Body> m_body;
     int m_serial;

@@ -7,7 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
+#include "game/Hubs.h"
 #include "game/events/EventObject.h"
+#include "game/stage/FollowerControl.h"
+#include "game/stage/PlayerControl.h"
 
 using enum CharaControl::MoveState;
 
@@ -15,6 +18,14 @@ namespace {
 
 constexpr CharaControl::MoveState facings[] = {Up, Down, Left, Right}; // the order of m_Walk and m_Boat
 constexpr float arrivalDistance = 0.01f;
+constexpr Vec2 personalSpace{0.6f,
+                             0.5f}; // a wanderer's feet stay this far from the player's and the pig's, on each axis
+
+bool isInTheWayOf(Vec2 feet, Vec2 other)
+{
+    const Vec2 gap = glm::abs(feet - other);
+    return gap.x < personalSpace.x && gap.y < personalSpace.y;
+}
 
 void setAllShown(const CharaControl::Nodes& nodes, bool shown)
 {
@@ -207,8 +218,23 @@ void CharaControl::NPCRandomMoveStart()
     m_MovePosition = m_FirstPosition + Vec2{Random::range(-reach, reach), Random::range(-reach, reach)};
 }
 
+// A wanderer walks through anything but the player and the pig: it ends its leg rather than step into them.
+bool CharaControl::wouldWalkInto(Vec2 from) const
+{
+    const Vec2 stride = Vec2(m_MoveSpeed) * Time::delta;
+    const Vec2 to = glm::clamp(m_MovePosition, from - stride, from + stride);
+    const PlayerControl& you = player();
+    const auto blocks = [&](Vec2 other) { return isInTheWayOf(to, other) && !isInTheWayOf(from, other); };
+    return blocks(you.feet()) || (!you.m_Chara->m_IsBoat && blocks(you.m_Pig->node().position()));
+}
+
 void CharaControl::AutoMove()
 {
+    if (wouldWalkInto(root().position())) {
+        m_Counter = m_NPCWait;
+        WaitNPCAnimationEnd();
+        return;
+    }
     const Vec2 position = stepFrom(root().position(), Vec2(m_MoveSpeed));
     if (hasArrived(position))
         WaitNPCAnimationEnd();

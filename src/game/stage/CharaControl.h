@@ -105,6 +105,7 @@ private:
     void AutoMove();
     Vec2 stepFrom(Vec2 position, Vec2 speed);
     bool hasArrived(Vec2 position) const;
+    bool wouldWalkInto(Vec2 from) const;
     MoveState CharaRollDirection();
 
     void stillWaves();

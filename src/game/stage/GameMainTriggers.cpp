@@ -105,10 +105,15 @@ void GameMain::offerToExamine(const EventObject& thing)
     footer().ChangeCheckingButton(thing.m_EventName);
 }
 
-// Where two things stand close together, leaving the first must not take the second one's button away.
+// Where two things stand close together, leaving the first must not take the second one's button away, nor leave
+// the fishing button while someone else is still ahead.
 void GameMain::withdrawButton(const Node& owner)
 {
-    if (!m_buttonOwner || m_buttonOwner == &owner)
+    if (m_buttonOwner && m_buttonOwner != &owner)
+        return;
+    if (Node* talker = player().talkerAhead(&owner))
+        meetCharacter(*talker, true);
+    else
         footer().ChangeFishingButton();
 }
 

@@ -3,6 +3,7 @@
 #include "data/GameConstant.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
 #include "game/events/EventControl.h"
+#include "game/events/EventObject.h"
 #include "game/stage/FollowerControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/MoveControl.h"
@@ -43,6 +45,7 @@ void PlayerControl::declare(Fields& fields)
     FIELD(m_Pig);
     FIELD(m_CastPoint);
     FIELD(m_RayPoint);
+    OPTIONAL_FIELD(m_Talk);
     FIELD(m_UseItem);
     FIELD(m_Effect);
     FIELD(m_EffectRain);
@@ -140,6 +143,19 @@ std::vector<Ref<Node>> PlayerControl::GetFrontObjects() const
     return found;
 }
 
+Node* PlayerControl::talkerAhead(const Node* besides) const
+{
+    if (!m_Talk || !m_Talk->isVisible())
+        return nullptr;
+    for (Collider* collider : physics::overlapCircle(m_Talk->position(), m_Talk->get<CircleCollider>().radius())) {
+        Node& marker = collider->node();
+        const EventObject* talker = marker.tryGet<EventObject>();
+        if (&marker != besides && collider->tag() == GameConstant::STAGE_TAG_NPC && talker && !talker->m_Value.empty())
+            return &marker;
+    }
+    return nullptr;
+}
+
 void PlayerControl::aim(CharaControl::MoveState facing)
 {
     const auto reach = std::ranges::find(reaches, facing, &Reach::facing);
@@ -147,6 +163,9 @@ void PlayerControl::aim(CharaControl::MoveState facing)
         return;
     m_CastPoint->setLocalPosition(reach->castPoint);
     m_RayPoint->setLocalPosition(reach->rayPoint);
+    // Ahead of the feet, so that nobody behind is met, and far enough that someone touching the hat is.
+    if (m_Talk)
+        m_Talk->setLocalPosition(figureOffset + CharaControl::heading(facing) * talkAhead);
 }
 
 void PlayerControl::MoveAnimationStart(CharaControl::MoveState facing)

@@ -14,6 +14,7 @@ class MoveControl;
 class PlayerControl : public Component {
 public:
     static constexpr Vec2 figureOffset{0, 1.5f};
+    static constexpr float talkAhead = 0.6f; // from the feet to the middle of m_Talk's circle
     static constexpr Color m_RainColor = Color::black(0.25f);
     static constexpr Color m_SnowColor = Color::white(0.25f), m_SmokeColor = Color::white(0.45f);
 
@@ -22,6 +23,7 @@ public:
     Ref<CharaControl> m_Chara;
     Ref<FollowerControl> m_Pig;
     Ref<Node> m_CastPoint, m_RayPoint;
+    Ref<Node> m_Talk; // what the player can talk to is what this meets, so it stays ahead of the feet
     Ref<ClipPlayer> m_UseItem;
     Ref<ClipPlayer> m_Effect;             // plays while a timed item is at work
     Ref<Node> m_EffectRain, m_EffectSnow; // each with a child "Particle"
@@ -41,6 +43,7 @@ public:
     bool CheckCastPointObject(std::string_view name, float radius) const;
     bool CheckCastPointOnlyTag(std::string_view tag, float radius) const; // the only thing there has the tag
     std::vector<Ref<Node>> GetFrontObjects() const;
+    Node* talkerAhead(const Node* besides) const; // someone other than that whom the player can talk to now
 
     void MoveAnimationStart(CharaControl::MoveState facing);
     void MoveAnimationStop();

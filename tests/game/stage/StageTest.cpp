@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
+#include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/save/SaveDataControl.h"
 #include "game/scenes/GameManager.h"
@@ -22,6 +24,7 @@
 #include "game/stage/PlayerControl.h"
 #include "game/stage/StageAids.h"
 #include "game/stage/UnderpassControl.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMap.h"
 #include "services/ads/AdManager.h"
@@ -516,6 +519,98 @@ TEST(Walking, ThePigRestsClearOfThePlayerWhicheverWayItFaces)
             << static_cast<int>(facing) << ": the pig at " << pig.node().position().x << " " << pig.node().position().y
             << ", the player at " << feet.x << " " << feet.y;
     }
+}
+
+// The player stands beside someone, their pictures touching or a little apart, on each side in turn: facing them the
+// round button offers that one, and turned about it does not.
+TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
+{
+    BegunGame game;
+    const auto talkingTo = [](const Node& marker) {
+        return ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &marker;
+    };
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node();
+    Node& pig = eventControl().GetCharaEvent("Pig001-21").node();
+    const Vec2 spot = grandma.position();
+    pig.parent()->parent()->setPosition(spot);
+    constexpr Vec2 figure{0.8f, 1.35f}; // the widest and tallest that a figure stands, with its hat (docs/people.md)
+    struct Side {
+        CharaControl::MoveState facing, away; // towards the other, and turned about
+        Vec2 apart;                           // from the other's feet to the player's, with the pictures touching
+        const char* name;
+    };
+    const Side sides[] = {{Up, Down, {0, -figure.y}, "from below"},
+                          {Down, Up, {0, figure.y}, "from above"},
+                          {Right, Left, {-figure.x, 0}, "from the left"},
+                          {Left, Right, {figure.x, 0}, "from the right"}};
+    for (Node* other : {&grandma, &pig}) {
+        grandma.parent()->parent()->setShown(other == &grandma);
+        pig.parent()->parent()->setShown(other == &pig);
+        for (const Side& side : sides) {
+            for (const float gap : {0.0f, 0.15f}) {
+                putPlayerAt(game, spot + side.apart + glm::normalize(side.apart) * gap);
+                face(game, side.facing);
+                game.step(3);
+                const std::string where = fmt::format("{} {} {}", other->parent()->parent()->name(), side.name,
+                                                      gap == 0 ? "touching" : "close");
+                EXPECT_TRUE(talkingTo(*other)) << where;
+                face(game, side.away);
+                game.step(3);
+                EXPECT_FALSE(talkingTo(*other)) << where << ", turned away";
+            }
+        }
+    }
+}
+
+// Two stand before the player; when one goes, the button goes to the other rather than back to fishing.
+TEST(Talking, WhenOneOfTwoGoesTheButtonTurnsToTheOther)
+{
+    BegunGame game;
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node();
+    Node& pig = *eventControl().GetCharaEvent("Pig001-21").node().parent()->parent();
+    const Vec2 spot = grandma.position();
+    putPlayerAt(game, spot + Vec2(0.45f, -1));
+    face(game, Up);
+    pig.setPosition(spot + Vec2(0.9f, 0));
+    pig.show();
+    game.step(3);
+    ASSERT_EQ(gameMain().m_TextTarget, &pig.child("Chara/Event"));
+    pig.hide();
+    game.step(3);
+    EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown());
+    EXPECT_EQ(gameMain().m_TextTarget, &grandma);
+}
+
+// Walking down onto the pig of a scene, the player stops above its mark, not behind it with the mark over the face.
+TEST(Talking, NobodyComesToStandBehindThePig)
+{
+    BegunGame game;
+    Node& pig = *eventControl().GetCharaEvent("Pig001-21").node().parent()->parent();
+    const Vec2 spot = eventControl().GetCharaEvent("Mob118").node().position();
+    eventControl().GetCharaEvent("Mob118").node().parent()->parent()->hide();
+    pig.setPosition(spot);
+    pig.show();
+    putPlayerAt(game, spot + Vec2(0, 2));
+    steer(game, {0, -1}, 1.5f);
+    EXPECT_GT(player().feet().y - spot.y, pig.get<CharaControl>("Chara").m_Event->m_Canvas->localPosition().y);
+}
+
+// The postman strolls straight at the player from behind, and stops short of the player's picture.
+TEST(Talking, AWandererStopsShortOfThePlayer)
+{
+    BegunGame game;
+    Node& postman = *gameMain().GetAllCharaObject("Mob003").at(0);
+    CharaControl& walker = postman.get<CharaControl>("Chara");
+    putPlayerAt(game, postman.position() + Vec2(1.2f, 0.1f));
+    face(game, Right);
+    for (int left = Time::stepsIn(4); left > 0; --left) {
+        walker.m_MovePosition = player().feet();
+        game.step(1);
+    }
+    const Vec2 gap = glm::abs(postman.position() - player().feet());
+    EXPECT_TRUE(gap.x >= 0.55f || gap.y >= 0.45f) << gap.x << " " << gap.y;
+    EXPECT_FALSE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &walker.m_Event->node())
+        << "he is behind the player";
 }
 
 // The advert after a journey covers the mini map; a tap on its skip button ends there, however soon it comes and

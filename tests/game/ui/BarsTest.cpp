@@ -151,7 +151,8 @@ std::vector<std::pair<Rect, float>> seenPrices()
 TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
 {
     BegunGame game;
-    putPlayerAt(game, {1.5f, 2.8f}); // the postman stands a little left of the right-hand buttons
+    const Vec2 postman = gameMain().GetAllCharaObject("Mob003").at(0)->position();
+    putPlayerAt(game, postman + Vec2(-2.7f, 1.8f)); // the postman stands a little left of the right-hand buttons
     game.wait(4);
     const SeenBubble beside = postmansBubble();
     EXPECT_EQ(beside.alpha, 1);
@@ -161,7 +162,7 @@ TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
         << "the bubble should be beside the button for this to prove anything";
     EXPECT_TRUE(beside.tailX > beside.drawn.min.x && beside.tailX < beside.drawn.max.x)
         << "the tail has left the bubble";
-    putPlayerAt(game, {0.8f, 2.4f}); // the postman stands right under the buttons
+    putPlayerAt(game, postman + Vec2(-3.4f, 1.4f)); // the postman stands right under the buttons
     game.wait(0.5f);
     EXPECT_EQ(postmansBubble().alpha, 0);
 }

@@ -259,9 +259,18 @@ bool walkInto(Robot& robot, Node& trigger)
     return arrived(robot, travel(robot, plan, isThere), trigger.path());
 }
 
+// People are met ahead of the player: one who came to stand beside them turns to them.
 void walkUpTo(Robot& robot, std::string_view character)
 {
-    mustWalkInto(robot, eventControl().GetCharaEvent(character).node());
+    Node& marker = eventControl().GetCharaEvent(character).node();
+    mustWalkInto(robot, marker);
+    if (player().body().isTouching(marker))
+        return;
+    const Vec2 to = marker.position() - player().feet();
+    face(robot,
+         std::abs(to.x) > std::abs(to.y) ? (to.x > 0 ? CharaControl::MoveState::Right : CharaControl::MoveState::Left)
+                                         : (to.y > 0 ? CharaControl::MoveState::Up : CharaControl::MoveState::Down));
+    robot.step(2);
 }
 
 void steer(Robot& robot, Vec2 tilt, float seconds)
