@@ -62,12 +62,12 @@ Pixels halved(const Pixels& from, bool premultiplyFirst)
                 for (int c = 0; c < 4; ++c)
                     out[c] = uint8_t((four[0][c] + four[1][c] + four[2][c] + four[3][c] + 2) / 4);
             } else {
-                uint8_t block[4][4];
+                uint8_t block[16]; // the four pixels one after another
                 for (int i = 0; i < 4; ++i)
-                    std::memcpy(block[i], four[i], 4);
-                premultiply(block[0], block[0] + sizeof block);
+                    std::memcpy(block + 4 * i, four[i], 4);
+                premultiply(block, block + sizeof block);
                 for (int c = 0; c < 4; ++c)
-                    out[c] = uint8_t((block[0][c] + block[1][c] + block[2][c] + block[3][c] + 2) / 4);
+                    out[c] = uint8_t((block[c] + block[4 + c] + block[8 + c] + block[12 + c] + 2) / 4);
             }
         }
     }
