@@ -18,6 +18,9 @@
 #include "support/BegunGame.h"
 #include "support/ShellTest.h"
 
+#include <chrono>
+#include <thread>
+
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::Pair;
@@ -381,7 +384,13 @@ TEST_F(Ads, ALinkThatNothingOpensSaysSoAndOffersItsAddress)
     for (const auto& test : cases) {
         LinkOpener::get().setOpener(test.opener);
         robot->tap("TitleScene.OnPrivacy");
-        robot->waitUntil([] { return !LinkOpener::get().isHandingOver(); }, "the opener's end");
+        // The opener is a real process: give it real time, however fast the game's own clock runs.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (LinkOpener::get().isHandingOver() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            robot->step();
+        }
+        ASSERT_FALSE(LinkOpener::get().isHandingOver()) << test.opener << " did not end";
         robot->step();
         EXPECT_EQ(robot->sees("LinkSheet"), test.fails) << test.opener;
         if (!test.fails)
