@@ -77,6 +77,11 @@ TEST(Result, SaysWhatItsSizeCutsOffAndWhatItsLockDoes)
         EXPECT_EQ(game.sees("Card/Size/Cut"), test.cut) << test.size;
         EXPECT_EQ(game.sees("Card/Lock/Off/Hint"), test.hint) << test.size;
         if (test.hint) {
+            // The bubble stands on the card: it may touch the level's panel, not hide anything drawn on it.
+            const Node& hint = *game.findAll("Card/Lock/Off/Hint").at(0);
+            const Rect bubble = hint.world().bounds(hint.rect());
+            for (const Node* piece : game.findAll("Result/Card/Exp/*"))
+                EXPECT_FALSE(bubble.overlaps(piece->world().bounds(piece->rect()))) << piece->name();
             game.tap("Result/Card/Lock");
             EXPECT_FALSE(game.sees("Card/Lock/Off/Hint")) << "a locked fish needs no hint";
             game.tap("Result/Card/Lock");
