@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "platform/Platform.h"
 
-#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,7 +65,7 @@ void LinkSheet::open(const std::string& link)
 
 void LinkSheet::copy()
 {
-    if (Platform::get().isSimulated() || SDL_SetClipboardText(m_link->text().c_str()) == 0)
+    if (Platform::get().copyText(m_link->text()))
         m_copied->show();
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/Random.h"
 
+#include <SDL.h>
+
 const char* Platform::version()
 {
     return HOSHINAGI_VERSION;
@@ -37,4 +39,9 @@ Platform::Storage& Platform::opened() const
     if (!m_storage)
         fail("the platform has no data folder yet");
     return *m_storage;
+}
+
+bool Platform::copyText(const std::string& text) const
+{
+    return isSimulated() || SDL_SetClipboardText(text.c_str()) == 0;
 }

@@ -32,6 +32,7 @@ public:
     bool isDevelopment() const { return m_options.development; }
     bool isSimulated() const { return m_options.simulated; }
     bool waitsForServers() const { return m_options.simulated && !m_options.realTimeNetwork; }
+    bool copyText(const std::string& text) const; // to the system's clipboard; false when it would not take it
 
 private:
     struct Storage {

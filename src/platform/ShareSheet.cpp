@@ -7,8 +7,6 @@
 #include "engine/ui/Label.h"
 #include "platform/Platform.h"
 
-#include <SDL.h>
-
 void ShareSheet::open(const std::string& text, const std::filesystem::path& picture)
 {
     const SpriteRef sprite = SpriteRef::from(Pixels::load(picture));
@@ -20,7 +18,7 @@ void ShareSheet::open(const std::string& text, const std::filesystem::path& pict
 
 void ShareSheet::copy()
 {
-    if (Platform::get().isSimulated() || SDL_SetClipboardText(m_text->text().c_str()) == 0)
+    if (Platform::get().copyText(m_text->text()))
         m_copied->show();
 }
 
