@@ -18,6 +18,7 @@
 #include "support/EngineTest.h"
 #include "support/Roads.h"
 
+#include <fmt/format.h>
 #include <map>
 #include <set>
 
@@ -382,6 +383,111 @@ TEST(WorldCastTest, NoPropStopsThePlayerOutsideItsPicture)
             overreaching.insert(solid[i].sprite->name());
     }
     EXPECT_THAT(overreaching, IsEmpty());
+
+    // What joins two bushes of a hedge lies within their pictures.
+    for (const Coverage::Outline& join : ground.plantJoins()) {
+        for (const Vec2 corner : join) {
+            EXPECT_TRUE(std::ranges::any_of(solid,
+                                            [&](const Plant& plant) {
+                                                const Rect art = plant.sprite->bounds();
+                                                return Rect{plant.position + art.min * plant.scale / 100.0f,
+                                                            plant.position + art.max * plant.scale / 100.0f}
+                                                    .contains(corner);
+                                            }))
+                << corner.x << " " << corner.y;
+        }
+    }
+}
+
+namespace {
+
+// What is drawn of a solid thing, and its foot.
+struct DrawnSolid {
+    std::string name;
+    Rect drawn;
+    Coverage::Outline foot;
+};
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 along = to - from;
+    const float share = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+    return glm::distance(point, from + along * share);
+}
+
+// The nearest points of two outlines, each on one of them.
+std::pair<Vec2, Vec2> nearestPoints(const Coverage::Outline& one, const Coverage::Outline& other)
+{
+    std::pair<Vec2, Vec2> nearest{one.front(), other.front()};
+    float least = glm::distance(one.front(), other.front());
+    const auto tryEdges = [&](const Coverage::Outline& points, const Coverage::Outline& edges, bool swapped) {
+        for (const Vec2 point : points) {
+            for (size_t i = 0; i < edges.size(); ++i) {
+                const Vec2 from = edges[i], to = edges[(i + 1) % edges.size()], along = to - from;
+                const Vec2 foot =
+                    from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+                if (const float distance = distanceToSegment(point, from, to); distance < least) {
+                    least = distance;
+                    nearest = swapped ? std::pair(foot, point) : std::pair(point, foot);
+                }
+            }
+        }
+    };
+    tryEdges(one, other, false);
+    tryEdges(other, one, true);
+    return nearest;
+}
+
+} // namespace
+
+// A bush, a rock, a fence or a crate, lower than the player and no taller than wide, is drawn down to the ground, so
+// two whose pictures touch look joined, as a hedge or a wall: the player never fits between their solids. (A tree's
+// crown and a house's roof stand over the ground, and the way beside a trunk or a wall is seen.)
+TEST(WorldCastTest, NoGapOpensBetweenLowThingsThatTouch)
+{
+    BegunGame game({});
+    std::vector<DrawnSolid> low;
+    constexpr float PlayerHeight = 1.5f;
+    const auto isLow = [](const Rect& drawn) {
+        const float height = drawn.max.y - drawn.min.y;
+        return height <= drawn.max.x - drawn.min.x && height <= PlayerHeight;
+    };
+    const Terrain& ground = Engine::get().sceneRoot().findAll<TileMap>(Node::Search::All).front()->terrain();
+    std::vector<Plant> solid = ground.plants({0, 0}, glm::ivec2(ground.toCells(ground.bounds().max)));
+    std::erase_if(solid, [](const Plant& plant) { return plant.rule->radius == 0; });
+    const Terrain::Outlines feet = ground.plantFeet();
+    for (size_t i = 0; i < solid.size(); ++i) {
+        const Rect art = solid[i].sprite->bounds();
+        const Rect drawn{solid[i].position + art.min * solid[i].scale / 100.0f,
+                         solid[i].position + art.max * solid[i].scale / 100.0f};
+        if (isLow(drawn))
+            low.push_back(
+                {fmt::format("{} at {:.2f} {:.2f}", solid[i].sprite->name(), solid[i].position.x, solid[i].position.y),
+                 drawn, feet.at(i)});
+    }
+    for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
+        Collider* foot = prop->node().tryGet<Collider>();
+        if (foot && !foot->isTrigger() && prop->node().isVisible() && isLow(prop->worldBounds())) {
+            const Rect box = foot->bounds();
+            low.push_back({prop->node().path(),
+                           prop->worldBounds(),
+                           {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}});
+        }
+    }
+
+    Strings gaps;
+    for (size_t i = 0; i < low.size(); ++i) {
+        for (size_t j = i + 1; j < low.size(); ++j) {
+            if (!low[i].drawn.overlaps(low[j].drawn))
+                continue;
+            const auto [one, other] = nearestPoints(low[i].foot, low[j].foot);
+            // Wide enough for the player, unless something else stands in the way.
+            if (glm::distance(one, other) >= 2 * PlayerRadius
+                && !physics::isBlocked((one + other) / 2.0f, PlayerRadius / 2))
+                gaps.push_back(low[i].name + " and " + low[j].name);
+        }
+    }
+    EXPECT_THAT(gaps, IsEmpty());
 }
 
 // The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.

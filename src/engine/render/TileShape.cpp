@@ -19,7 +19,11 @@ void TileShape::onCreated()
     if (!m_plants)
         terrain->requireShaped(m_add, m_cut); // a fault of the scene belongs here, not to the first step
     const auto trace = [terrain, add = m_add, cut = m_cut, plants = m_plants] {
-        return plants ? terrain->plantFeet() : terrain->outlines(add, cut);
+        if (!plants)
+            return terrain->outlines(add, cut);
+        Terrain::Outlines solid = terrain->plantFeet(), joins = terrain->plantJoins();
+        solid.insert(solid.end(), joins.begin(), joins.end());
+        return solid;
     };
     node().get<AreaCollider>().setOutlinesLater(std::async(std::launch::async, trace).share());
 }

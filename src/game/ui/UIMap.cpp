@@ -116,6 +116,8 @@ void UIMap::onUpdate()
         m_Slider->setValue((view.scale() - view.SCALE_MIN) / range);
     m_SliderValuePrev = m_Slider->value();
     ChildScale();
+    if (view.scale() != m_spreadAtScale)
+        spreadMarks();
 }
 
 // These keep their size on the screen.
@@ -155,8 +157,6 @@ void UIMap::OnChangeButton()
 
 namespace {
 
-constexpr auto unknownPlace = "？？？";
-
 // Where the pictures of the mark lie on the map, with a little room around them for their pulse; none when nothing of
 // it is seen.
 std::optional<Rect> drawnOn(const Node& picture, const Node& mark)
@@ -166,8 +166,7 @@ std::optional<Rect> drawnOn(const Node& picture, const Node& mark)
         return std::nullopt;
     std::optional<Rect> covers;
     for (const Drawable* part : mark.findAll<Drawable>()) {
-        const Label* label = dynamic_cast<const Label*>(part);
-        if (!part->node().isVisible() || (label && label->text() == unknownPlace))
+        if (!part->node().isVisible())
             continue;
         const Image* image = dynamic_cast<const Image*>(part);
         const Rect area = image && image->mode() == Image::Mode::Native ? image->sprite().bounds()
@@ -181,11 +180,60 @@ std::optional<Rect> drawnOn(const Node& picture, const Node& mark)
     return covers;
 }
 
+// How far a mark seems from its place when its picture is drawn a step aside. A pin keeps its tip level with the place
+// where it can: a step up or down costs a little more than one sideways. A name would rather go down, further under
+// the place that it names.
+float pinCost(Vec2 step)
+{
+    return glm::length(Vec2(step.x, step.y * 1.1f));
+}
+
+float nameCost(Vec2 step)
+{
+    return glm::length(Vec2(step.x, step.y < 0 ? step.y * 0.5f : step.y));
+}
+
+// The least step by which a picture clears everything taken. The nearest clear place touches what it clears, so each
+// of its sides lies where it is now or against a side of something nearby; none when nothing near is clear.
+std::optional<Vec2> leastStepClear(const Rect& covers, const std::vector<Rect>& taken, float (*cost)(Vec2))
+{
+    constexpr float gap = 0.5f;
+    const auto clearOf = [&covers](const std::vector<Rect>& others, Vec2 step) {
+        const Rect moved{covers.min + step, covers.max + step};
+        return std::ranges::none_of(others, [&](const Rect& other) { return moved.overlaps(other); });
+    };
+    if (clearOf(taken, Vec2(0)))
+        return Vec2(0);
+    const Vec2 size = covers.max - covers.min;
+    const float reach = 2 * std::max(size.x, size.y);
+    const Rect near{covers.min - Vec2(reach), covers.max + Vec2(reach)};
+    std::vector<Rect> nearby;
+    std::vector<float> across{0}, along{0};
+    for (const Rect& other : taken) {
+        if (!other.overlaps(near))
+            continue;
+        nearby.push_back(other);
+        across.insert(across.end(), {other.min.x - covers.max.x - gap, other.max.x - covers.min.x + gap});
+        along.insert(along.end(), {other.min.y - covers.max.y - gap, other.max.y - covers.min.y + gap});
+    }
+    std::vector<std::pair<float, Vec2>> tries;
+    for (const float x : across) {
+        for (const float y : along)
+            tries.emplace_back(cost({x, y}), Vec2(x, y));
+    }
+    std::ranges::sort(tries, {}, &std::pair<float, Vec2>::first);
+    for (const auto& [_, step] : tries) {
+        if (clearOf(nearby, step) && clearOf(taken, step))
+            return step;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-// The house and the travel pins stay where they are. A tree, a field, an event's mark and then a place's name that
-// would lie on one of them, or on anything placed before it, has its picture drawn a little aside, the shortest way
-// that clears them all, at the zoom that the map opens with; the mark itself keeps its place on the map.
+// The house stays where it is. A travel pin, a region's badge, an event's mark, a tree, a field and last a place's name
+// that would lie on something placed before it has its picture drawn the least way aside that clears them all,
+// at the zoom that the map shows now; the mark itself keeps its place on the map.
 void UIMap::spreadMarks()
 {
     for (const auto& [mark, step] : m_stepsAside) {
@@ -195,61 +243,88 @@ void UIMap::spreadMarks()
         }
     }
     m_stepsAside.clear();
+    m_spreadAtScale = m_MultiDraggable->scale();
 
+    // Each picture where it would be drawn with nothing in its way, and the step that it takes aside; the house has no
+    // mark here, since it never steps.
+    struct Placed {
+        Node* mark;
+        float (*cost)(Vec2);
+        Rect atRest;
+        Vec2 step{0};
+        Rect covers() const { return {atRest.min + step, atRest.max + step}; }
+    };
     const Node& picture = *m_MapBase->parent();
-    std::vector<Rect> taken;
+    std::vector<Placed> placed;
     for (const Ref<Node>& home : {m_MapHome, m_MapAqua}) {
         if (const std::optional<Rect> covers = drawnOn(picture, *home))
-            taken.push_back(*covers);
-    }
-    for (const Ref<MapPin>& shop : m_ShopIcons) {
-        if (const std::optional<Rect> covers = drawnOn(picture, shop->node()))
-            taken.push_back(*covers);
+            placed.push_back({nullptr, pinCost, *covers});
     }
 
-    // A pin steps the shortest way, sideways before up or down at the same distance, so that its tip stays level
-    // with the place where it can; a name goes down first, further under the place that it names, at half the cost.
-    constexpr float stride = 6, farthest = 240;
-    const auto steps = [](float downCost) {
-        std::vector<Vec2> tries{Vec2(0)};
-        for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-            for (float distance = stride; distance <= farthest; distance += stride)
-                tries.push_back(way * distance);
-        }
-        std::ranges::stable_sort(tries, {}, [downCost](Vec2 v) { return v.y < 0 ? -v.y * downCost : glm::length(v); });
-        return tries;
-    };
-    const std::vector<Vec2> pinTries = steps(1), nameTries = steps(0.5f);
-
-    std::vector<std::pair<Node*, const std::vector<Vec2>*>> movers;
-    for (const auto* pins : {&m_DiaCoinIcons, &m_VegiIcons}) {
-        for (const Ref<MapPin>& pin : *pins)
-            movers.emplace_back(&pin->node(), &pinTries);
-    }
+    std::vector<std::pair<Node*, float (*)(Vec2)>> movers;
+    for (const Ref<MapPin>& shop : m_ShopIcons)
+        movers.emplace_back(&shop->node(), pinCost);
+    for (const Ref<Node>& badge : m_CompIcons)
+        movers.emplace_back(badge.get(), pinCost);
     for (const Ref<Node>& mark : m_MapIcons) {
         if (mark)
-            movers.emplace_back(mark.get(), &pinTries);
+            movers.emplace_back(mark.get(), pinCost);
+    }
+    for (const auto* pins : {&m_DiaCoinIcons, &m_VegiIcons}) {
+        for (const Ref<MapPin>& pin : *pins)
+            movers.emplace_back(&pin->node(), pinCost);
     }
     for (const Ref<Node>& name : m_AreaName)
-        movers.emplace_back(name.get(), &nameTries);
-    for (const auto& [mark, tries] : movers) {
+        movers.emplace_back(name.get(), nameCost);
+    const auto coversBut = [&placed](std::initializer_list<size_t> left) {
+        std::vector<Rect> taken;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (std::ranges::find(left, i) == left.end())
+                taken.push_back(placed[i].covers());
+        }
+        return taken;
+    };
+    for (const auto& [mark, cost] : movers) {
         const std::optional<Rect> covers = drawnOn(picture, *mark);
         if (!covers)
             continue;
-        const auto clear = [&](Vec2 step) {
-            const Rect moved{covers->min + step, covers->max + step};
-            return std::ranges::none_of(taken, [&](const Rect& other) { return moved.overlaps(other); });
-        };
-        const auto free = std::ranges::find_if(*tries, clear);
-        const Vec2 step = free == tries->end() ? Vec2(0) : *free;
-        taken.push_back({covers->min + step, covers->max + step});
+        const Vec2 step = leastStepClear(*covers, coversBut({}), cost).value_or(Vec2(0));
+        placed.push_back({mark, cost, *covers, step});
         if (step == Vec2(0))
             continue;
+        // When it is only one other mark that is in the way, the two share the step, each going half of it the
+        // other way, where that leaves both nearer their places and clear of the rest: two pins on one place stand
+        // side by side, with the place between them.
+        std::vector<size_t> inTheWay;
+        for (size_t i = 0; i + 1 < placed.size(); ++i) {
+            if (placed[i].covers().overlaps(*covers))
+                inTheWay.push_back(i);
+        }
+        if (inTheWay.size() != 1 || !placed[inTheWay[0]].mark)
+            continue;
+        Placed& other = placed[inTheWay[0]];
+        const Vec2 half = step / 2.0f, otherStep = other.step - half;
+        if (std::max(cost(half), other.cost(otherStep)) >= std::max(cost(step), other.cost(other.step)))
+            continue;
+        const Placed shared{other.mark, other.cost, other.atRest, otherStep};
+        const Rect sharedCovers = shared.covers(), moved{covers->min + half, covers->max + half};
+        const std::vector<Rect> rest = coversBut({inTheWay[0], placed.size() - 1});
+        const bool clear =
+            std::ranges::none_of(rest, [&](const Rect& it) { return it.overlaps(sharedCovers) || it.overlaps(moved); });
+        if (clear && !sharedCovers.overlaps(moved)) {
+            other.step = otherStep;
+            placed.back().step = half;
+        }
+    }
+
+    for (const Placed& it : placed) {
+        if (!it.mark || it.step == Vec2(0))
+            continue;
         // The step is along the picture; the mark's own parts may be scaled.
-        const Vec2 local = (picture.world().inverse() * mark->world()).inverse().direction(step);
-        for (Node* part : mark->children())
+        const Vec2 local = (picture.world().inverse() * it.mark->world()).inverse().direction(it.step);
+        for (Node* part : it.mark->children())
             part->setLocalPosition(part->localPosition() + local);
-        m_stepsAside.emplace_back(*mark, local);
+        m_stepsAside.emplace_back(*it.mark, local);
     }
 }
 

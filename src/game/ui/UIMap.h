@@ -48,4 +48,5 @@ private:
     Ref<Label> m_ChangeButtonText;
     float m_SliderValuePrev = 0;
     std::vector<std::pair<Ref<Node>, Vec2>> m_stepsAside; // what spreadMarks moved each mark's picture by
+    float m_spreadAtScale = 0;
 };

@@ -122,9 +122,37 @@ TEST(Maps, ShowWhatHasBeenDiscovered)
         EXPECT_GT(badge->get<Image>("Icon/Comp23/Comp2").fill(), 0);
 }
 
+namespace {
+
+// Each pin, spot, name and badge that the map shows, with what its pictures cover on the map.
+std::vector<std::pair<const Node*, Rect>> shownMarks(const UIMap& world)
+{
+    const Node& picture = *world.m_MapBase->parent();
+    std::vector<const Node*> shown{world.m_MapHome.get(), world.m_MapAqua.get()};
+    for (const char* group : {"Names", "Shops", "CoinDia", "Yasai", "Marks", "Comp"})
+        std::ranges::copy(picture.child(group).children(), std::back_inserter(shown));
+    std::vector<std::pair<const Node*, Rect>> marks;
+    for (const Node* mark : shown) {
+        if (!mark->isVisible())
+            continue;
+        std::optional<Rect> covers;
+        for (const Drawable* part : mark->findAll<Drawable>()) {
+            if (!part->node().isVisible())
+                continue;
+            const Rect piece = (picture.world().inverse() * part->node().world()).bounds(drawnArea(*part));
+            covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
+        }
+        if (covers)
+            marks.emplace_back(mark, *covers);
+    }
+    return marks;
+}
+
+} // namespace
+
 // What the map shows at once at each step of the story through the first towns: the pins that the story has put up
-// on loading, beside every stop, spot and place name discovered by then. None covers another, at the zoom that the map
-// opens with.
+// on loading, beside every stop, spot, place name (known or not) and region badge. None covers another in any view,
+// at the zoom that the map opens with, fully zoomed out or in, or between.
 TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorAName)
 {
     const Strings early{"IntroEventComplete", "CheckArea01", "CheckArea02"};
@@ -155,40 +183,66 @@ TEST(Maps, PinsShownTogetherCoverNeitherEachOtherNorAName)
          with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent004-1", "GetGlasses01"}))},
         {"his fee", with(PreparedSave::afterLessons(), with(road, {"TutorialBuildingEvent005-1"}))},
         {"the first great fish", with(PreparedSave::afterLessons(), with(road, {"BossEvent001-1"}))},
+        {"everywhere found", with(PreparedSave::afterLessons(), {"CheckArea10", "CheckArea21", "CheckAreaEX5"})},
     };
     for (const auto& [step, flags] : steps) {
         SCOPED_TRACE(step);
         BegunGame game({.flags = flags});
         UIMap& world = *ui().m_Map;
+        if (std::string_view(step) == "everywhere found") {
+            discoverEverything();
+            world.CreateIcon("Goal", "MapTarget",
+                             gameMain().GetPlayerRespawnPoint("Area04") + PlayerControl::figureOffset);
+            world.CreateIcon("Event", "MapEvent",
+                             gameMain().GetPlayerRespawnPoint("Area04") + PlayerControl::figureOffset);
+        }
         game.tap("UIManager.OnShowMap");
         game.wait(1);
-        const Node& picture = *world.m_MapBase->parent();
-        std::vector<std::pair<const Node*, Rect>> marks; // each pin, spot or name, with what it covers on the map
-        std::vector<const Node*> shown{world.m_MapHome.get(), world.m_MapAqua.get()};
-        for (const char* group : {"Names", "Shops", "CoinDia", "Marks"})
-            std::ranges::copy(picture.child(group).children(), std::back_inserter(shown));
-        for (const Node* mark : shown) {
-            if (!mark->isShown())
-                continue;
-            std::optional<Rect> covers;
-            for (const Drawable* part : mark->findAll<Drawable>()) {
-                const Label* label = dynamic_cast<const Label*>(part);
-                if (!part->node().isVisible() || (label && label->text() == "？？？"))
-                    continue;
-                const Rect piece = (picture.world().inverse() * part->node().world()).bounds(drawnArea(*part));
-                covers = covers ? Rect{glm::min(covers->min, piece.min), glm::max(covers->max, piece.max)} : piece;
-            }
-            if (covers)
-                marks.emplace_back(mark, *covers);
-        }
         EXPECT_GT(world.m_MapIcons.size(), 0u) << "the story put up no pin";
-        for (size_t i = 0; i < marks.size(); ++i) {
-            for (size_t j = i + 1; j < marks.size(); ++j)
-                EXPECT_FALSE(marks[i].second.overlaps(marks[j].second))
-                    << marks[i].first->path() << " covers " << marks[j].first->path() << " " << marks[i].second.min.x
-                    << " " << marks[i].second.min.y << " " << marks[i].second.max.x << " " << marks[i].second.max.y
-                    << " / " << marks[j].second.min.x << " " << marks[j].second.min.y << " " << marks[j].second.max.x
-                    << " " << marks[j].second.max.y;
+        const float opening = world.m_Slider->value();
+        for (int view = 0; view < 3; ++view) {
+            for (const float zoom : {opening, 0.0f, 0.1f, 0.4f, 1.0f}) {
+                world.m_Slider->setValue(zoom);
+                game.step(2);
+                const auto marks = shownMarks(world);
+                for (size_t i = 0; i < marks.size(); ++i) {
+                    for (size_t j = i + 1; j < marks.size(); ++j)
+                        EXPECT_FALSE(marks[i].second.overlaps(marks[j].second))
+                            << marks[i].first->path() << " covers " << marks[j].first->path() << " in view " << view
+                            << " at zoom " << world.m_MultiDraggable->scale();
+                }
+            }
+            game.tap("UIMap.OnChangeButton");
+        }
+    }
+}
+
+// Two pins on one place stand side by side, the place between them, at any zoom; neither goes a whole pin aside.
+TEST(Maps, TwoPinsOnOnePlaceShareTheWayAside)
+{
+    BegunGame game;
+    UIMap& world = *ui().m_Map;
+    const Vec2 place{-30, -80}; // open sea, far from any other mark
+    world.CreateIcon("One", "MapEvent", place);
+    world.CreateIcon("Two", "MapTarget", place);
+    game.tap("UIManager.OnShowMap");
+    game.wait(1);
+    const Node& picture = *world.m_MapBase->parent();
+    for (const float zoom : {world.m_Slider->value(), 0.0f, 1.0f}) {
+        world.m_Slider->setValue(zoom);
+        game.step(2);
+        SCOPED_TRACE(world.m_MultiDraggable->scale());
+        std::vector<Rect> pins;
+        for (const auto& [mark, covers] : shownMarks(world)) {
+            if (mark->name() == "One" || mark->name() == "Two")
+                pins.push_back(covers);
+        }
+        ASSERT_EQ(pins.size(), 2u);
+        EXPECT_FALSE(pins[0].overlaps(pins[1]));
+        const float at = (picture.world().inverse() * game.waitFor("Marks/One").world()).point({0, 0}).x;
+        for (const Rect& pin : pins) {
+            const float width = pin.max.x - pin.min.x;
+            EXPECT_LT(std::abs((pin.min.x + pin.max.x) / 2 - at), width * 0.6f);
         }
     }
 }

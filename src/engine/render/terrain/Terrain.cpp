@@ -2,6 +2,9 @@
 
 #include "base/Fault.h"
 
+#include <map>
+#include <set>
+
 namespace {
 
 // Colliders are traced more coarsely than the picture: nobody feels a thirtieth of a cell.
@@ -84,17 +87,21 @@ std::vector<Plant> Terrain::plants(glm::ivec2 first, glm::ivec2 size) const
     return plants;
 }
 
-Terrain::Outlines Terrain::plantFeet() const
+std::vector<Plant> Terrain::solidPlants() const
 {
     std::vector<Plant> solid;
     for (const TerrainScatter& rule : m_scatters) {
         if (rule.radius > 0)
             strew(rule, {0, 0}, m_size, solid);
     }
+    return solid;
+}
 
+Terrain::Outlines Terrain::plantFeet() const
+{
     // A foot is as large as the plant is drawn, and no deeper than its base: the player walks up to what he sees.
     Outlines feet;
-    for (const Plant& plant : solid) {
+    for (const Plant& plant : solidPlants()) {
         const TerrainScatter& rule = *plant.rule;
         const Vec2 reach = Vec2(rule.radius, rule.depth > 0 ? rule.depth : rule.radius) * plant.scale;
         Coverage::Outline& foot = feet.emplace_back();
@@ -104,6 +111,35 @@ Terrain::Outlines Terrain::plantFeet() const
         }
     }
     return feet;
+}
+
+// Bushes and rocks in cells that meet only at a corner are drawn overlapping there, as one hedge, while their feet,
+// which are no larger than what is drawn, leave a way between them. A thin wall along the line from one foot to the
+// other closes it, within the two pictures.
+Terrain::Outlines Terrain::plantJoins() const
+{
+    constexpr float halfWidth = 0.04f;
+    std::map<std::pair<int, int>, Vec2> hedge; // by cell
+    std::set<std::pair<int, int>> taken;
+    for (const Plant& plant : solidPlants()) {
+        const glm::ivec2 cell(glm::floor(toCells(plant.position)));
+        taken.emplace(cell.x, cell.y);
+        if (plant.rule->hedge)
+            hedge.emplace(std::pair(cell.x, cell.y), plant.position);
+    }
+    Outlines joins;
+    for (const auto& [cell, from] : hedge) {
+        const auto [column, row] = cell;
+        for (const int side : {-1, 1}) {
+            const auto other = hedge.find({column + side, row + 1});
+            if (other == hedge.end() || taken.contains({column + side, row}) || taken.contains({column, row + 1}))
+                continue;
+            const Vec2 to = other->second, along = glm::normalize(to - from),
+                       across = Vec2(-along.y, along.x) * halfWidth;
+            joins.push_back({from - across, to - across, to + across, from + across});
+        }
+    }
+    return joins;
 }
 
 const TerrainLayer& Terrain::shapedLayer(const std::string& name) const

@@ -63,6 +63,7 @@ struct TerrainScatter {
     int rank = 0;        // its place in the file: flat sprites of later rules lie on top
     float radius = 0;    // of the solid foot, across
     float depth = 0;     // of the foot from front to back; none: its radius
+    bool hedge = false;  // drawn down to the ground: two that meet at a corner of their cells are joined
     SortLayer sortLayer; // lies flat in this layer; none: stands among the characters
     PlantMotion motion = PlantMotion::None;
 };
@@ -90,7 +91,8 @@ public:
     // In the world: all that lies in one of the layers `add` and in none of `cut`.
     Outlines outlines(const Strings& add, const Strings& cut) const;
     void requireShaped(const Strings& add, const Strings& cut) const; // the faults that outlines would raise
-    Outlines plantFeet() const;
+    Outlines plantFeet() const;  // one for each solid plant, in the order of plants()
+    Outlines plantJoins() const; // what closes the way between hedge plants whose cells meet only at a corner
 
 private:
     void readGrid(const Markup& element);
@@ -98,6 +100,7 @@ private:
     void readScatter(const Markup& element);
     CellFilter readFilter(const Markup& element, std::initializer_list<std::string_view> otherAttributes) const;
     const TerrainLayer& shapedLayer(const std::string& name) const;
+    std::vector<Plant> solidPlants() const;
     Coverage wholeCoverage(const std::string& layerName) const;
     void strew(const TerrainScatter& rule, glm::ivec2 first, glm::ivec2 size, std::vector<Plant>& plants) const;
 

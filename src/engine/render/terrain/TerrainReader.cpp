@@ -146,9 +146,9 @@ void Terrain::readLayer(const Markup& element)
 void Terrain::readScatter(const Markup& element)
 {
     TerrainScatter& rule = m_scatters.emplace_back();
-    rule.filter = readFilter(
-        element,
-        {"every", "inset", "headroom", "edge", "chance", "jitter", "vary", "radius", "depth", "sortLayer", "motion"});
+    rule.filter = readFilter(element,
+                             {"every", "inset", "headroom", "edge", "chance", "jitter", "vary", "radius", "depth",
+                              "hedge", "sortLayer", "motion"});
     rule.rank = int(m_scatters.size());
     read(element, "every", rule.every);
     read(element, "inset", rule.inset);
@@ -159,6 +159,7 @@ void Terrain::readScatter(const Markup& element)
     read(element, "vary", rule.vary);
     read(element, "radius", rule.radius);
     read(element, "depth", rule.depth);
+    read(element, "hedge", rule.hedge);
     read(element, "sortLayer", rule.sortLayer);
     read(element, "motion", rule.motion);
     if (rule.every < 1)
