@@ -6,6 +6,7 @@
 #include "data/GameUtils.h"
 #include "data/master/TextData.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -13,7 +14,9 @@
 #include "game/Hubs.h"
 #include "game/economy/ShopControl.h"
 #include "game/scenes/GameManager.h"
+#include "game/stage/CharaControl.h"
 #include "game/stage/GameMain.h"
+#include "game/stage/PlayerControl.h"
 #include "game/ui/ClearOfTheBars.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
@@ -104,11 +107,28 @@ void EventObject::keepCommentClear()
     const clearing::Slide slide = clearing::slideClear(resting, tailRoom * unit);
     bubble.setLocalPosition({restingX + slide.by / unit, centre.y});
 
-    // Out of sight at once, back into it gently.
+    // Out of sight at once, back into it gently; see-through while it would hide the player standing behind.
     if (OpacityGroup* fade = m_Comment->tryGet<OpacityGroup>()) {
-        constexpr float fadeSeconds = 0.2f;
-        fade->setAlpha(slide.clear ? fade->alpha() + Time::delta / fadeSeconds : 0);
+        constexpr float fadeSeconds = 0.2f, overThePlayer = 0.35f;
+        const Rect drawn{resting.min + Vec2{slide.by, 0}, resting.max + Vec2{slide.by, 0}};
+        const float wanted = !slide.clear                                 ? 0
+            : coversThePlayer(drawn, *toStage * holder.world().inverse()) ? overThePlayer
+                                                                          : 1;
+        const float step = Time::delta / fadeSeconds;
+        fade->setAlpha(wanted == 0 ? 0 : std::clamp(wanted, fade->alpha() - step, fade->alpha() + step));
     }
+}
+
+// Whether a bubble, drawn there on the stage, lies over the player's figure. The player's own bubbles never do.
+bool EventObject::coversThePlayer(const Rect& drawn, const Affine& worldToStage) const
+{
+    if (!GameManager::m_Instance || !gameManager().m_Player || node().findInParents<PlayerControl>())
+        return false;
+    for (const Sprite* piece : player().m_Chara->node().findAll<Sprite>()) {
+        if (worldToStage.bounds(piece->worldBounds()).overlaps(drawn))
+            return true;
+    }
+    return false;
 }
 
 void EventObject::onStarted()

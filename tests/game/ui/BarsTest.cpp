@@ -167,6 +167,28 @@ TEST(Header, SpeechBubblesInTheWorldStayClearOfTheSideButtons)
     EXPECT_EQ(postmansBubble().alpha, 0);
 }
 
+// A bubble over a speaker's head lies over whoever stands just behind them: it lets the player show through.
+TEST(Header, ASpeechBubbleLetsThePlayerStandingBehindItShowThrough)
+{
+    BegunGame game;
+    const auto postman = [] { return gameMain().GetAllCharaObject("Mob003").at(0)->position(); };
+    const struct {
+        Vec2 fromTheFeet;
+        bool behind;
+    } cases[] = {{{0, 0.5f}, true}, {{0.3f, 0.7f}, true}, {{2.2f, 0}, false}, {{0, -1.2f}, false}};
+    for (const auto& test : cases) {
+        putPlayerAt(game, postman() + test.fromTheFeet);
+        game.wait(1);
+        const float alpha = postmansBubble().alpha;
+        if (test.behind) {
+            EXPECT_GT(alpha, 0) << "the bubble went out of sight";
+            EXPECT_LT(alpha, 0.5f) << "the bubble hides the player " << test.fromTheFeet.x << "," << test.fromTheFeet.y;
+        } else {
+            EXPECT_EQ(alpha, 1) << test.fromTheFeet.x << "," << test.fromTheFeet.y;
+        }
+    }
+}
+
 // On every shape of screen, wherever the player stands round the postman and the gate to the harbour, his bubble and
 // the gate's price are clear of the buttons, the mini map and the screen's sides by a margin, or not shown at all.
 TEST(Header, WhatTheTownGivesToReadStaysClearOfTheBarsAndInsideTheScreen)
