@@ -666,14 +666,16 @@ TEST(Walking, NobodyHidesBehindTheMoneyTree)
     constexpr float face = 0.68f;  // above the feet (docs/people.md)
     for (const Vec2 way : {Vec2(0, -1), glm::normalize(Vec2(1, -1)), glm::normalize(Vec2(-1, -1))}) {
         putPlayerAt(game, tree.position() - way * 2.6f);
+        std::optional<Vec2> hidden; // where the face was lowest under the crown
         for (int stride = 0; stride < 20; ++stride) {
             steer(game, way, 0.1f);
             const Vec2 apart = player().feet() - tree.position();
-            if (apart.y > 0 && std::abs(apart.x) < crown) {
-                EXPECT_GT(player().feet().y + face, top)
-                    << "walking " << way.x << " " << way.y << ", the feet at " << apart.x << " " << apart.y;
-            }
+            if (apart.y > 0 && std::abs(apart.x) < crown && apart.y + face < top - tree.position().y
+                && (!hidden || apart.y < hidden->y))
+                hidden = apart;
         }
+        EXPECT_FALSE(hidden) << "walking " << way.x << " " << way.y << ", the feet at " << hidden->x << " " << hidden->y
+                             << " from the tree";
     }
 }
 
