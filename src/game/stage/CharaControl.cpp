@@ -18,8 +18,9 @@ namespace {
 
 constexpr CharaControl::MoveState facings[] = {Up, Down, Left, Right}; // the order of m_Walk and m_Boat
 constexpr float arrivalDistance = 0.01f;
-constexpr Vec2 personalSpace{0.6f,
-                             0.5f}; // a wanderer's feet stay this far from the player's and the pig's, on each axis
+// A wanderer's feet stay this far from the player's and the pig's, on each axis: a little more than its solid and the
+// player's circle keep between them.
+constexpr Vec2 personalSpace{0.62f, 0.74f};
 
 bool isInTheWayOf(Vec2 feet, Vec2 other)
 {

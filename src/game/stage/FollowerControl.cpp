@@ -21,11 +21,27 @@ constexpr float fadeSeconds = 0.5f;
 constexpr int pictureOfFrame[] = {2, 3, 3, 2, 3, 3, 4, 5, 5, 0, 1, 1};
 constexpr int pictureInBoat[] = {2, 2, 0, 4};
 
-bool isFooting(Vec2 point)
+// The ground that the pig keeps clear of anything solid where it rests: as wide as its shadow, and reaching from just
+// behind its feet to as far in front as a stump or a bench stands tall, so that it is neither in one nor half hidden
+// behind one.
+constexpr Vec2 footprint{0.44f, 0.48f}, footprintMiddle{0, -0.12f};
+// Its picture and the player's, hat and rod included (docs/people.md), each from the feet up.
+constexpr Vec2 pigPicture{0.6f, 0.55f}, playerPicture{0.8f, 1.35f};
+
+// On the ground, with nothing solid in its way.
+bool isFooting(Vec2 feet)
 {
-    const bool ground = physics::touchesTag(point, 0, GameConstant::STAGE_TAG_BASE)
-        || physics::touchesTag(point, 0, GameConstant::STAGE_TAG_STEP);
-    return ground && !physics::isBlocked(point, 0.1f);
+    const bool ground = physics::touchesTag(feet, 0, GameConstant::STAGE_TAG_BASE)
+        || physics::touchesTag(feet, 0, GameConstant::STAGE_TAG_STEP);
+    return ground && !physics::isBlocked(Convex::box(Rect::around(feet + footprintMiddle, footprint)));
+}
+
+// Whether the pig's picture, with its feet there, would lie on the player's.
+bool isInPictureOf(Vec2 feet, Vec2 player)
+{
+    const Vec2 apart = feet - player;
+    return std::abs(apart.x) < (pigPicture.x + playerPicture.x) / 2 && apart.y > -pigPicture.y
+        && apart.y < playerPicture.y;
 }
 
 } // namespace
@@ -44,14 +60,17 @@ Vec2 FollowerControl::SelectMovePosition(CharaControl::MoveState facing) const
 {
     if (!CharaControl::isFacing(facing))
         return node().position();
-    // Straight behind, unless that is in the water or a wall: then beside, and only on a jetty nearer behind, where
-    // it cannot help standing partly in the player's drawing.
+    // Straight behind, unless that is in the water or in something solid: then beside, then behind at a slant, then
+    // nearer behind, but never in the player's picture. Where none will do, it stays where it is if it may.
     const Vec2 target = m_FollowTarget->node().position();
     const Vec2 back = -CharaControl::heading(facing) * m_Offset, aside{back.y, back.x};
-    for (const Vec2 offset : {back, aside, -aside, back * 0.6f}) {
-        if (isFooting(target + offset))
+    const Vec2 slant = (back + aside) * 0.7f, otherSlant = (back - aside) * 0.7f;
+    for (const Vec2 offset : {back, aside, -aside, slant, otherSlant, back * 0.6f}) {
+        if (isFooting(target + offset) && !isInPictureOf(target + offset, target))
             return target + offset;
     }
+    if (isFooting(node().position()) && !isInPictureOf(node().position(), target))
+        return node().position();
     return target + back;
 }
 

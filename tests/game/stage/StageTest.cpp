@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldIndex.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "game/Hubs.h"
@@ -611,6 +612,132 @@ TEST(Talking, AWandererStopsShortOfThePlayer)
     EXPECT_TRUE(gap.x >= 0.55f || gap.y >= 0.45f) << gap.x << " " << gap.y;
     EXPECT_FALSE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &walker.m_Event->node())
         << "he is behind the player";
+}
+
+namespace {
+
+// The eight ways to walk straight at someone: up, then on round clockwise.
+std::vector<Vec2> eightWays()
+{
+    std::vector<Vec2> ways;
+    for (int way = 0; way < 8; ++way)
+        ways.push_back({std::sin(toRadians(45.0f * way)), std::cos(toRadians(45.0f * way))});
+    return ways;
+}
+
+} // namespace
+
+// Walking straight at a townsperson or the pig of a scene from any of eight ways, the player stops with its feet far
+// enough from theirs, across or along, that it stands in neither's picture: beside, the pictures at most touch; in
+// front or behind, the face of the one behind shows over the one in front.
+TEST(Talking, NobodyWalksIntoAnotherFromAnyWay)
+{
+    BegunGame game;
+    Node& grandma = *eventControl().GetCharaEvent("Mob118").node().parent()->parent();
+    Node& pig = *eventControl().GetCharaEvent("Pig001-21").node().parent()->parent();
+    const Vec2 spot = grandma.position();
+    pig.setPosition(spot);
+    struct Other {
+        Node* root;
+        Vec2 apart; // the least gap between the feet, across or along
+    };
+    for (const Other& other : {Other{&grandma, {0.55f, 0.65f}}, Other{&pig, {0.5f, 0.4f}}}) {
+        grandma.setShown(other.root == &grandma);
+        pig.setShown(other.root == &pig);
+        for (const Vec2 way : eightWays()) {
+            putPlayerAt(game, spot - way * 1.6f);
+            steer(game, way, 1.5f);
+            const Vec2 gap = glm::abs(player().feet() - spot);
+            EXPECT_TRUE(gap.x >= other.apart.x || gap.y >= other.apart.y)
+                << other.root->name() << ", walking " << way.x << " " << way.y << ": the feet " << gap.x << " across, "
+                << gap.y << " along";
+        }
+    }
+}
+
+// Walking down onto the money tree from above, straight or at a slant, the player never stands under its crown with
+// its face behind the leaves.
+TEST(Walking, NobodyHidesBehindTheMoneyTree)
+{
+    BegunGame game;
+    const Node& tree = *game.findAll("MoneyTree_02").at(0);
+    const float top = tree.world().bounds(tree.get<Sprite>().localBounds()).max.y;
+    constexpr float crown = 0.84f; // half its width where a face would be behind it
+    constexpr float face = 0.68f;  // above the feet (docs/people.md)
+    for (const Vec2 way : {Vec2(0, -1), glm::normalize(Vec2(1, -1)), glm::normalize(Vec2(-1, -1))}) {
+        putPlayerAt(game, tree.position() - way * 2.6f);
+        std::optional<Vec2> hidden; // where the face was lowest under the crown
+        for (int stride = 0; stride < 20; ++stride) {
+            steer(game, way, 0.1f);
+            const Vec2 apart = player().feet() - tree.position();
+            if (apart.y > 0 && std::abs(apart.x) < crown && apart.y + face < top - tree.position().y
+                && (!hidden || apart.y < hidden->y))
+                hidden = apart;
+        }
+        EXPECT_FALSE(hidden) << "walking " << way.x << " " << way.y << ", the feet at " << hidden->x << " " << hidden->y
+                             << " from the tree";
+    }
+}
+
+// Of two whose feet are close, whoever stands lower on the screen is drawn over the other: the player against a
+// townsperson, the pig and the money tree, a tenth of a unit above and below.
+TEST(Walking, WhoeverStandsLowerIsDrawnOver)
+{
+    BegunGame game;
+    const auto drawnAfter = [](const Node& front, const Node& back) { // all of the one after all of the other
+        std::optional<int> firstOfFront, lastOfBack;
+        int at = 0;
+        for (const WorldIndex::Item& item : WorldIndex::get().backToFront(Camera::main()->visibleRect())) {
+            if (item.drawable->node().isInside(front) && !firstOfFront)
+                firstOfFront = at;
+            if (item.drawable->node().isInside(back))
+                lastOfBack = at;
+            ++at;
+        }
+        return firstOfFront && lastOfBack && *firstOfFront > *lastOfBack;
+    };
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node().parent()->parent()->child("Chara/Walk");
+    Node& tree = *game.findAll("MoneyTree_02").at(0);
+    FollowerControl& pig = *player().m_Pig;
+    Node& piglet = pig.m_Self->m_WalkAnime->node();
+    Node& you = player().m_Chara->m_WalkAnime->node();
+    for (Node* other : {&grandma, &piglet, &tree}) {
+        const Vec2 spot = other == &tree ? tree.position() : grandma.position();
+        for (const float above : {0.1f, -0.1f}) {
+            putPlayerAt(game, spot + Vec2(0, above));
+            pig.m_PauseMove = true;
+            pig.node().setPosition(other == &piglet ? spot : spot + Vec2(3, 0));
+            game.step(2);
+            const bool inFront = above < 0 ? drawnAfter(you, *other) : drawnAfter(*other, you);
+            EXPECT_TRUE(inFront) << other->path() << (above < 0 ? ": the player below" : ": the player above");
+        }
+    }
+}
+
+// Wherever the player stops by a stump, facing any way, the pig rests with nothing solid under it or just in front
+// of it, and clear of the player's picture.
+TEST(Walking, ThePigRestsClearOfAStumpAndOfThePlayer)
+{
+    BegunGame game;
+    FollowerControl& pig = *player().m_Pig;
+    constexpr Vec2 stump{-18.9f, -3.4f};                  // the middle of its foot, by the bench in the lane
+    constexpr Vec2 figure{0.8f, 1.35f}, pet{0.6f, 0.55f}; // the pictures, with hat and rod (docs/people.md)
+    for (const auto facing : {Left, Up, Right, Down}) {
+        for (const Vec2 nearby : {Vec2(0), Vec2(0.35f, 0), Vec2(-0.35f, 0), Vec2(0, 0.3f), Vec2(0, -0.3f)}) {
+            const Vec2 behind = -CharaControl::heading(facing) * 1.5f;
+            putPlayerAt(game, stump + nearby - behind);
+            face(game, facing);
+            game.wait(2);
+            const Vec2 feet = pig.node().position(), apart = feet - player().feet();
+            const std::string where = fmt::format("facing {}, the pig {:.2f} {:.2f} from the stump",
+                                                  static_cast<int>(facing), feet.x - stump.x, feet.y - stump.y);
+            EXPECT_TRUE(pig.m_PauseMove) << where;
+            EXPECT_FALSE(physics::isBlocked(Convex::box(Rect{feet - Vec2(0.2f, 0.3f), feet + Vec2(0.2f, 0.1f)})))
+                << where;
+            EXPECT_TRUE(std::abs(apart.x) >= (figure.x + pet.x) / 2 || apart.y <= -pet.y || apart.y >= figure.y)
+                << where << ", " << apart.x << " " << apart.y << " from the player";
+        }
+    }
 }
 
 // The advert after a journey covers the mini map; a tap on its skip button ends there, however soon it comes and

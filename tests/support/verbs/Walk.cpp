@@ -259,18 +259,46 @@ bool walkInto(Robot& robot, Node& trigger)
     return arrived(robot, travel(robot, plan, isThere), trigger.path());
 }
 
-// People are met ahead of the player: one who came to stand beside them turns to them.
-void walkUpTo(Robot& robot, std::string_view character)
+namespace {
+
+void faceTowards(Robot& robot, Vec2 point)
 {
-    Node& marker = eventControl().GetCharaEvent(character).node();
-    mustWalkInto(robot, marker);
-    if (player().body().isTouching(marker))
-        return;
-    const Vec2 to = marker.position() - player().feet();
+    const Vec2 to = point - player().feet();
     face(robot,
          std::abs(to.x) > std::abs(to.y) ? (to.x > 0 ? CharaControl::MoveState::Right : CharaControl::MoveState::Left)
                                          : (to.y > 0 ? CharaControl::MoveState::Up : CharaControl::MoveState::Down));
     robot.step(2);
+}
+
+} // namespace
+
+// People are met ahead of the player: one who came to stand beside them turns to them. Where the button then offers
+// someone who stands close by instead, it goes round to a side of theirs from which they alone are ahead.
+void walkUpTo(Robot& robot, std::string_view character)
+{
+    Node& marker = eventControl().GetCharaEvent(character).node();
+    mustWalkInto(robot, marker);
+    if (!player().body().isTouching(marker))
+        faceTowards(robot, marker.position());
+    const auto offersSomeoneElse = [&] { return gameMain().m_TextTarget && gameMain().m_TextTarget != &marker; };
+    if (!offersSomeoneElse())
+        return;
+    std::vector<Vec2> sides;
+    for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+        if (const Node* spot = marker.parent()->parent()->find(side))
+            sides.push_back(spot->position());
+    }
+    std::ranges::sort(sides, {}, [](Vec2 spot) { return glm::distance(spot, player().feet()); });
+    for (const Vec2 spot : sides) {
+        if (physics::isBlocked(spot, bodyRadius)
+            || !findWay(
+                player().feet(), [&](Vec2 p) { return glm::distance(p, spot) < cell * 1.2f; }, Rect{spot, spot}))
+            continue;
+        if (tryWalkTo(robot, spot))
+            faceTowards(robot, marker.position());
+        if (!offersSomeoneElse())
+            return;
+    }
 }
 
 void steer(Robot& robot, Vec2 tilt, float seconds)
