@@ -548,16 +548,25 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
         grandma.parent()->parent()->setShown(other == &grandma);
         pig.parent()->parent()->setShown(other == &pig);
         for (const Side& side : sides) {
-            for (const float gap : {0.0f, 0.15f}) {
-                putPlayerAt(game, spot + side.apart + glm::normalize(side.apart) * gap);
+            for (const float gap : {-1.0f, 0.0f, 0.15f}) { // walked up until stopped, pictures touching, a step off
+                putPlayerAt(game, spot + side.apart + glm::normalize(side.apart) * std::max(gap, 0.0f));
+                if (gap < 0)
+                    steer(game, -glm::normalize(side.apart), 1);
                 face(game, side.facing);
                 game.step(3);
                 const std::string where = fmt::format("{} {} {}", other->parent()->parent()->name(), side.name,
-                                                      gap == 0 ? "touching" : "close");
+                                                      gap < 0        ? "walked up"
+                                                          : gap == 0 ? "touching"
+                                                                     : "close");
                 EXPECT_TRUE(talkingTo(*other)) << where;
-                face(game, side.away);
-                game.step(3);
-                EXPECT_FALSE(talkingTo(*other)) << where << ", turned away";
+                const bool upright = side.facing == Up || side.facing == Down;
+                for (const CharaControl::MoveState turned : {side.away, upright ? Left : Up, upright ? Right : Down}) {
+                    face(game, turned);
+                    game.step(3);
+                    EXPECT_FALSE(talkingTo(*other)) << where << ", turned " << int(turned);
+                    face(game, side.facing);
+                    game.step(3);
+                }
             }
         }
     }
