@@ -3,7 +3,10 @@
 #include "base/Number.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/loader/MarkupPrefetch.h"
 #include "engine/scene/loader/TemplateLibrary.h"
+
+#include <future>
 
 namespace {
 
@@ -56,10 +59,29 @@ void SceneBuilder::buildScene(const Markup& scene)
 
     SceneBuilder builder;
     Node& root = Engine::get().sceneRoot();
-    builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
+    {
+        MarkupPrefetch prefetch(scene, Assets::get());
+        builder.m_prefetch = &prefetch;
+        builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
+        builder.m_prefetch = nullptr;
+    }
     builder.bindAll();
     index.components = std::move(builder.m_components);
+    builder.letGoLater();
     root.wake();
+}
+
+// A scene leaves tens of thousands of parsed elements and settings behind. They own nothing but their memory (the
+// ids, which hold references, stay), so another thread frees them while the scene starts.
+void SceneBuilder::letGoLater()
+{
+    static std::future<void> lettingGo;
+    if (lettingGo.valid())
+        lettingGo.wait();
+    lettingGo = std::async(std::launch::async, [files = std::move(m_files), unbound = std::move(m_unbound)]() mutable {
+        unbound.clear();
+        files.clear();
+    });
 }
 
 Node& SceneBuilder::instantiate(const std::string& name, const Template::Parameters& values, Node* parent)
@@ -132,8 +154,10 @@ void SceneBuilder::include(const Markup& element, const Scope& scope, Node& pare
         std::erase_if(
             files, [&](const std::string& file) { return file.rfind('/') != slash || !text::matches(file, pattern); });
     }
-    for (const std::string& file : files)
-        buildChildren(m_files.emplace_back(Markup::load(file)), scope, parent);
+    for (const std::string& file : files) {
+        std::optional<Markup> readAhead = m_prefetch ? m_prefetch->take(file) : std::nullopt;
+        buildChildren(m_files.emplace_back(readAhead ? std::move(*readAhead) : Markup::load(file)), scope, parent);
+    }
 }
 
 void SceneBuilder::repeat(const Markup& element, const Scope& scope, Node& parent)

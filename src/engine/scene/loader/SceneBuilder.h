@@ -10,6 +10,8 @@
 
 #include <deque>
 
+class MarkupPrefetch;
+
 class SceneBuilder {
 public:
     static void buildScene(const Markup& scene);
@@ -54,6 +56,7 @@ private:
     void readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode);
     void bindAll();
     void bind(const Unbound& unbound);
+    void letGoLater();
 
     std::deque<Markup> m_files;
     std::map<std::string, Strings, std::less<>> m_listings; // of the folders that includes have searched
@@ -62,4 +65,5 @@ private:
     ComponentsByClass m_components;
     PathResolver::HandlerCache m_handlers;
     int m_depth = 0;
+    MarkupPrefetch* m_prefetch = nullptr; // while a whole scene is built
 };
