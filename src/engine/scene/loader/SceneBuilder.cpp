@@ -6,8 +6,6 @@
 #include "engine/scene/loader/MarkupPrefetch.h"
 #include "engine/scene/loader/TemplateLibrary.h"
 
-#include <future>
-
 namespace {
 
 constexpr int deepestNesting = 200; // only a template or a file that contains itself gets this far
@@ -67,21 +65,7 @@ void SceneBuilder::buildScene(const Markup& scene)
     }
     builder.bindAll();
     index.components = std::move(builder.m_components);
-    builder.letGoLater();
     root.wake();
-}
-
-// A scene leaves tens of thousands of parsed elements and settings behind. They own nothing but their memory (the
-// ids, which hold references, stay), so another thread frees them while the scene starts.
-void SceneBuilder::letGoLater()
-{
-    static std::future<void> lettingGo;
-    if (lettingGo.valid())
-        lettingGo.wait();
-    lettingGo = std::async(std::launch::async, [files = std::move(m_files), unbound = std::move(m_unbound)]() mutable {
-        unbound.clear();
-        files.clear();
-    });
 }
 
 Node& SceneBuilder::instantiate(const std::string& name, const Template::Parameters& values, Node* parent)

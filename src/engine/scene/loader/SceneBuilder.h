@@ -56,7 +56,6 @@ private:
     void readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode);
     void bindAll();
     void bind(const Unbound& unbound);
-    void letGoLater();
 
     std::deque<Markup> m_files;
     std::map<std::string, Strings, std::less<>> m_listings; // of the folders that includes have searched
