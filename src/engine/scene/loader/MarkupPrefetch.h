@@ -1,6 +1,7 @@
 // Reads and parses, on another thread, the files that a scene includes, ahead of the builder that takes them in the
-// same order. Only includes of a fixed name or pattern are followed: one that depends on a parameter is left to the
-// builder, and so is a file that the builder reaches first or includes again.
+// same order. Where an include's name depends on a parameter, what the text gives plainly (a template's attributes,
+// a repeat's values) stands in for it, and anything else for any text. A file that the builder reaches first, or
+// includes again, it reads itself; so does it any file that the guess missed.
 #pragma once
 
 #include "base/Text.h"
@@ -13,12 +14,16 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 class Assets;
 
 class MarkupPrefetch {
 public:
-    MarkupPrefetch(const Markup& scene, const Assets& assets);
+    using Templates = std::unordered_map<std::string, Markup>;
+
+    // The assets are only read, and must stay as they are until this is gone; the templates are looked at here.
+    MarkupPrefetch(const Markup& scene, const Assets& assets, const Templates& templates);
     ~MarkupPrefetch(); // stops reading ahead, and waits for the file being read
     MarkupPrefetch(const MarkupPrefetch&) = delete;
     MarkupPrefetch& operator=(const MarkupPrefetch&) = delete;
@@ -33,13 +38,20 @@ private:
         bool done = false;
         bool taken = false;
     };
+    using Values = std::vector<std::pair<std::string, std::string>>; // the parameters known plainly
+    struct Include {
+        std::string pattern; // with the known parameters put in, and * for the rest
+        Values values;
+    };
 
     void readAhead(const Markup& scene);
-    void read(const Strings& files);
-    Strings includedBy(const Markup& file) const;
-    Strings filesOf(const Markup& include) const; // none if it depends on a parameter
+    void read(const Include& include);
+    void collect(const Markup& element, const Values& values, std::vector<Include>& found) const;
+    void collectFromTemplate(const Markup& use, const Markup& definition, std::vector<Include>& found) const;
+    Strings filesOf(const std::string& pattern) const;
 
     const Assets& m_assets;
+    Templates m_templates; // those that include files
     std::mutex m_lock;
     std::condition_variable m_read;
     std::map<std::string, Entry, std::less<>> m_entries;

@@ -58,7 +58,7 @@ void SceneBuilder::buildScene(const Markup& scene)
     SceneBuilder builder;
     Node& root = Engine::get().sceneRoot();
     {
-        MarkupPrefetch prefetch(scene, Assets::get());
+        MarkupPrefetch prefetch(scene, Assets::get(), Engine::system<TemplateLibrary>().all());
         builder.m_prefetch = &prefetch;
         builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
         builder.m_prefetch = nullptr;
