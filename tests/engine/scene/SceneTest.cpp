@@ -142,6 +142,16 @@ TEST_F(SceneFiles, IncludedFilesBuildInTheOrderTheyAreMet)
                 testing::ThrowsMessage<ContentError>(HasSubstr("broken.xml:3: ")));
 }
 
+TEST_F(SceneFiles, ATemplateThatIncludesAFileAndItselfIsAMistakeOfTheScene)
+{
+    const ScratchFolder folder;
+    folder.write("scenes/templates/nest.xml",
+                 R"(<template name="nest"><node><include file="egg.xml"/><nest/><nest/></node></template>)");
+    folder.write("egg.xml", R"(<group><Probe name="Egg"/></group>)");
+    Assets::get().overlay(folder.path());
+    EXPECT_THAT([] { load("<nest/>"); }, testing::ThrowsMessage<ContentError>(HasSubstr("contains itself")));
+}
+
 TEST_F(SceneFiles, RectanglesFollowTheirParent)
 {
     load(

@@ -69,7 +69,8 @@ void MarkupPrefetch::readAhead(const Markup& scene)
 {
     try {
         std::vector<Include> includes;
-        collect(scene, {}, includes);
+        Definitions inside;
+        collect(scene, {}, inside, includes);
         for (const Include& include : includes)
             read(include);
     } catch (...) {
@@ -100,8 +101,10 @@ void MarkupPrefetch::read(const Include& include)
             fault = std::current_exception();
         }
         try {
-            if (markup)
-                collect(*markup, include.values, next); // before the builder may take it away
+            if (markup) {
+                Definitions inside;
+                collect(*markup, include.values, inside, next); // before the builder may take it away
+            }
         } catch (...) {
             next.clear();
         }
@@ -117,7 +120,8 @@ void MarkupPrefetch::read(const Include& include)
     }
 }
 
-void MarkupPrefetch::collect(const Markup& element, const Values& values, std::vector<Include>& found) const
+void MarkupPrefetch::collect(const Markup& element, const Values& values, Definitions& inside,
+                             std::vector<Include>& found) const
 {
     for (const Markup& child : element.children) {
         if (child.name == "include") {
@@ -130,19 +134,22 @@ void MarkupPrefetch::collect(const Markup& element, const Values& values, std::v
                 Values inner = values;
                 inner.emplace_back("index", std::to_string(i));
                 inner.emplace_back(*var, std::string(text::trim(each[i])));
-                collect(child, inner, found);
+                collect(child, inner, inside, found);
             }
         } else {
             if (const auto definition = m_templates.find(child.name); definition != m_templates.end())
-                collectFromTemplate(child, definition->second, found);
-            collect(child, values, found);
+                collectFromTemplate(child, definition->second, inside, found);
+            collect(child, values, inside, found);
         }
     }
 }
 
 // A template's includes come before what its use puts into its slot, as the builder meets them.
-void MarkupPrefetch::collectFromTemplate(const Markup& use, const Markup& definition, std::vector<Include>& found) const
+void MarkupPrefetch::collectFromTemplate(const Markup& use, const Markup& definition, Definitions& inside,
+                                         std::vector<Include>& found) const
 {
+    if (contains(inside, &definition))
+        return;
     Values given;
     for (const auto& [name, value] : definition.attributes) {
         if (isPlain(value) && value != "?")
@@ -153,7 +160,9 @@ void MarkupPrefetch::collectFromTemplate(const Markup& use, const Markup& defini
         if (isPlain(value))
             given.emplace_back(name, value);
     }
-    collect(definition, given, found);
+    inside.push_back(&definition);
+    collect(definition, given, inside, found);
+    inside.pop_back();
 }
 
 Strings MarkupPrefetch::filesOf(const std::string& pattern) const

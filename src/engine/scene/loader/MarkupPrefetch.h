@@ -46,8 +46,11 @@ private:
 
     void readAhead(const Markup& scene);
     void read(const Include& include);
-    void collect(const Markup& element, const Values& values, std::vector<Include>& found) const;
-    void collectFromTemplate(const Markup& use, const Markup& definition, std::vector<Include>& found) const;
+    // `inside` holds the templates being gone through, so that one that contains itself is gone through once.
+    using Definitions = std::vector<const Markup*>;
+    void collect(const Markup& element, const Values& values, Definitions& inside, std::vector<Include>& found) const;
+    void collectFromTemplate(const Markup& use, const Markup& definition, Definitions& inside,
+                             std::vector<Include>& found) const;
     Strings filesOf(const std::string& pattern) const;
 
     const Assets& m_assets;
