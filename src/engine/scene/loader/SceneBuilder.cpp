@@ -23,6 +23,12 @@ bool isCondition(std::string_view attribute)
     return attribute == "if" || attribute == "unless";
 }
 
+bool includesFiles(const Markup& element)
+{
+    return std::ranges::any_of(element.children,
+                               [](const Markup& child) { return child.name == "include" || includesFiles(child); });
+}
+
 bool isTrue(std::string_view condition)
 {
     if (const size_t equals = condition.find("=="); equals != condition.npos)
@@ -58,8 +64,10 @@ void SceneBuilder::buildScene(const Markup& scene)
     SceneBuilder builder;
     Node& root = Engine::get().sceneRoot();
     {
-        MarkupPrefetch prefetch(scene, Assets::get(), Engine::system<TemplateLibrary>().all());
-        builder.m_prefetch = &prefetch;
+        // A scene of one file, as the title is, has nothing to read ahead.
+        std::optional<MarkupPrefetch> prefetch;
+        if (includesFiles(scene))
+            builder.m_prefetch = &prefetch.emplace(scene, Assets::get(), Engine::system<TemplateLibrary>().all());
         builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
         builder.m_prefetch = nullptr;
     }
