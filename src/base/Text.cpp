@@ -71,9 +71,17 @@ bool matches(std::string_view text, std::string_view pattern)
 
 std::optional<std::string> readFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
+    // Read at once into a string of the file's size; a file that is not seekable is read as it comes.
+    if (const std::streamoff size = file.tellg(); size >= 0 && file.seekg(0)) {
+        std::string content(size_t(size), '\0');
+        if (file.read(content.data(), size) && file.peek() == std::char_traits<char>::eof())
+            return content;
+        file.clear();
+        file.seekg(0);
+    }
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();

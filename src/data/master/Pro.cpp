@@ -8,10 +8,10 @@ void Pro::onCreated()
         node().destroy();
         return;
     }
-#define LOAD(key, Key) key = TextTable::load(#key);
-    MASTER_TABLES(LOAD)
-    DIALOGUE_TABLES(LOAD)
+#define LOAD(key, Key) {#key, &key},
+    const std::pair<std::string_view, TextTable*> tables[] = {MASTER_TABLES(LOAD) DIALOGUE_TABLES(LOAD)};
 #undef LOAD
+    TextTable::loadAll(tables);
     logInfo("Pro　コンストラクタ終了");
 }
 

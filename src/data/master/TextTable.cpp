@@ -3,6 +3,7 @@
 #include "base/Fault.h"
 #include "base/Log.h"
 #include "base/Number.h"
+#include "base/Parallel.h"
 #include "engine/assets/Assets.h"
 
 const std::string& TextTable::Row::text(size_t column) const
@@ -38,9 +39,14 @@ void TextTable::Row::reject(const std::string& why) const
     throw ContentError(file, line, why);
 }
 
-TextTable TextTable::load(const std::string& name)
+namespace {
+
+constexpr size_t readingThreads = 4; // this one among them
+
+} // namespace
+
+TextTable TextTable::read(const Assets& assets, const std::string& name)
 {
-    const Assets& assets = Assets::get();
     const std::string single = "tables/" + name + ".tsv";
     Strings files = assets.list("tables/" + name, ".tsv");
     if (assets.exists(single))
@@ -51,8 +57,33 @@ TextTable TextTable::load(const std::string& name)
         table.append(assets.read(file), file);
     if (table.m_rows.empty())
         throw ContentError(single, 1, "the table is missing or empty");
+    return table;
+}
+
+TextTable TextTable::load(const std::string& name)
+{
+    TextTable table = read(Assets::get(), name);
     logInfo("/TEXT/{}をロード", name);
     return table;
+}
+
+// The assets are only read, and each thread fills tables of its own.
+void TextTable::loadAll(std::span<const std::pair<std::string_view, TextTable*>> tables)
+{
+    const Assets& assets = Assets::get();
+    std::vector<std::exception_ptr> faults(tables.size());
+    inParallel(tables.size(), readingThreads, [&](size_t i) {
+        try {
+            *tables[i].second = read(assets, std::string(tables[i].first));
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    });
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (faults[i])
+            std::rethrow_exception(faults[i]);
+        logInfo("/TEXT/{}をロード", tables[i].first);
+    }
 }
 
 void TextTable::append(std::string_view source, const std::string& file)

@@ -6,6 +6,8 @@
 
 #include <span>
 
+class Assets;
+
 class TextTable {
 public:
     struct Row {
@@ -23,6 +25,9 @@ public:
     // Reads tables/<name>.tsv, then each file of the folder tables/<name> in name order.
     // Every file has a header row of its own, of which the table keeps the first.
     static TextTable load(const std::string& name);
+    // The same for several, read on a few threads. The first table, in the order given, that cannot be read is the
+    // fault.
+    static void loadAll(std::span<const std::pair<std::string_view, TextTable*>> tables);
     void append(std::string_view source, const std::string& file);
 
     const std::vector<Row>& rows() const { return m_rows; }
@@ -33,5 +38,7 @@ public:
     const std::string& cell(int row, int column) const; // a fault if there is none
 
 private:
+    static TextTable read(const Assets& assets, const std::string& name);
+
     std::vector<Row> m_rows;
 };

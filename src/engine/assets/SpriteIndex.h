@@ -5,9 +5,10 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A straight-alpha PNG.
@@ -42,7 +43,12 @@ struct SpriteInfo {
 
 class SpriteIndex {
 public:
-    using Sprites = std::map<std::string, SpriteInfo, std::less<>>;
+    // Looked up by a string_view without making a string: a scene asks for thousands of them.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using Sprites = std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>>;
 
     SpriteIndex() = default;
     // Throws ContentError if the folder has no index or a damaged one.

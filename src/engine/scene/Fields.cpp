@@ -22,15 +22,31 @@ void parseField(std::string_view text, float& value)
 }
 void parseField(std::string_view text, std::string& value)
 {
-    value = text::replace(text, "\\n", "\n");
+    if (text.find("\\n") == text.npos)
+        value.assign(text);
+    else
+        value = text::replace(text, "\\n", "\n");
 }
+
+namespace {
+
+// The first word of `text` at or after `from`, which moves past it; empty at the end.
+std::string_view nextWord(std::string_view text, size_t& from)
+{
+    const size_t start = std::min(text.find_first_not_of(" \t\r\n", from), text.size());
+    from = std::min(text.find_first_of(" \t\r\n", start), text.size());
+    return text.substr(start, from - start);
+}
+
+} // namespace
 
 void parseField(std::string_view text, Vec2& value)
 {
-    const Strings parts = text::words(text);
-    if (parts.empty() || parts.size() > 2)
+    size_t at = 0;
+    const std::string_view first = nextWord(text, at), second = nextWord(text, at);
+    if (first.empty() || !nextWord(text, at).empty())
         fail("\"{}\" is not one or two numbers", text);
-    value = {number::toFloat(parts.front()), number::toFloat(parts.back())};
+    value = {number::toFloat(first), number::toFloat(second.empty() ? first : second)};
 }
 
 void parseField(std::string_view text, Color& value)
@@ -46,7 +62,8 @@ void parseField(std::string_view text, Color& value)
 int parseEnum(std::string_view text, std::string_view names)
 {
     int value = 0;
-    for (const std::string& entry : text::words(names)) {
+    size_t at = 0;
+    for (std::string_view entry; !(entry = nextWord(names, at)).empty();) {
         const size_t equals = entry.find('=');
         if (equals != entry.npos)
             value = number::toInt(entry.substr(equals + 1));

@@ -37,5 +37,6 @@ std::vector<std::string> Registry::names() const
     result.reserve(m_factories.size());
     for (const auto& [name, factory] : m_factories)
         result.push_back(name);
+    std::ranges::sort(result);
     return result;
 }

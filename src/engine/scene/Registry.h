@@ -3,8 +3,8 @@
 
 #include "engine/scene/Engine.h"
 
-#include <map>
 #include <typeindex>
+#include <unordered_map>
 
 class Registry : public System {
 public:
@@ -26,7 +26,11 @@ public:
 private:
     void add(const std::type_info& type, Factory factory);
 
-    std::map<std::string, Factory, std::less<>> m_factories;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> m_factories;
     std::unordered_map<std::type_index, Factory> m_factoriesByType;
 };
 

@@ -53,6 +53,12 @@ TEST_F(TableFiles, AFolderContinuesATableInNameOrder)
         column.push_back(row.text(0));
     EXPECT_THAT(column, ElementsAre("header", "1", "2", "3"));
     EXPECT_THROW(TextTable::load("absent"), ContentError);
+
+    // Read together, each table is whole, and the first one missing in the order given is the fault.
+    TextTable story, gone, lost;
+    const std::pair<std::string_view, TextTable*> tables[] = {{"story", &story}, {"gone", &gone}, {"lost", &lost}};
+    EXPECT_THAT([&] { TextTable::loadAll(tables); }, ThrowsMessage<ContentError>(HasSubstr("tables/gone.tsv")));
+    EXPECT_EQ(story.length(), 4);
 }
 
 TEST(Dialogue, AGroupEndsAtAnotherIdOrAClosingRow)

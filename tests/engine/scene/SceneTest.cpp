@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Singleton.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "support/ScratchFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -100,6 +102,8 @@ TEST_F(SceneFiles, MistakesNameTheirFileAndLine)
         {R"(<Needy name="A"/>)", "needs m_Probe"},
         {R"(<Needy name="A" m_Probe="@"/><Probe name="B"/><Probe name="C"/>)", "more than one"},
         {R"(<node name="A" pos="1 x"/>)", "not a number"},
+        {R"(<node name="A" pos="1 2 3"/>)", "not one or two numbers"},
+        {R"(<node name="A" pos=" "/>)", "not one or two numbers"},
         {R"(<template name="dot"><node/></template>)"
          "\n"
          R"(<dot pos="1 x"/>)",
@@ -116,6 +120,38 @@ TEST_F(SceneFiles, MistakesNameTheirFileAndLine)
     }
 }
 
+// Files are read ahead of the builder, but whatever reads them, the scene is the same, and so is a mistake's place.
+TEST_F(SceneFiles, IncludedFilesBuildInTheOrderTheyAreMet)
+{
+    const ScratchFolder folder;
+    folder.write("parts/a.xml", R"(<group><Probe name="A"/><include file="parts/inner/c.xml"/></group>)");
+    folder.write("parts/b.xml", R"(<group><include file="parts/inner/c.xml"/><Probe name="B"/></group>)");
+    folder.write("parts/inner/c.xml", R"(<group><Probe name="C"/></group>)");
+    folder.write("more/x.xml", R"(<group><Probe name="X"/><include file="parts/inner/c.xml"/></group>)");
+    folder.write("more/y.xml", R"(<group><Probe name="Y"/></group>)");
+    folder.write("broken.xml", "<group>\n<Probe name=\"Z\"/>\n</grope>");
+    Assets::get().overlay(folder.path());
+
+    load(R"(<include file="parts/*.xml"/>
+            <repeat var="n" values="x, y"><include file="more/${n}.xml"/></repeat>
+            <include file="parts/b.xml"/>)");
+    EXPECT_THAT(Strings(diary.begin(), diary.begin() + 9),
+                ElementsAre("created A", "created C", "created C", "created B", "created X", "created C", "created Y",
+                            "created C", "created B"));
+    EXPECT_THAT([] { load(R"(<include file="parts/a.xml"/><include file="broken.xml"/>)"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("broken.xml:3: ")));
+}
+
+TEST_F(SceneFiles, ATemplateThatIncludesAFileAndItselfIsAMistakeOfTheScene)
+{
+    const ScratchFolder folder;
+    folder.write("scenes/templates/nest.xml",
+                 R"(<template name="nest"><node><include file="egg.xml"/><nest/><nest/></node></template>)");
+    folder.write("egg.xml", R"(<group><Probe name="Egg"/></group>)");
+    Assets::get().overlay(folder.path());
+    EXPECT_THAT([] { load("<nest/>"); }, testing::ThrowsMessage<ContentError>(HasSubstr("contains itself")));
+}
+
 TEST_F(SceneFiles, RectanglesFollowTheirParent)
 {
     load(
@@ -128,7 +164,8 @@ TEST_F(SceneFiles, RectanglesFollowTheirParent)
 
 TEST_F(SceneFiles, ReparentingUnderAMirrorKeepsTheWorldPose)
 {
-    load(R"(<node name="Mirror" pos="3 1" scale="-2 2" rot="30"/> <node name="Fish" pos="1 2" rot="10"/>)");
+    load(R"(<node name="Mirror" pos=" 3  1 " scale="-2 2" rot="30"/> <node name="Fish" pos="1 2" rot="10"/>)");
+    EXPECT_EQ(at("Mirror").position(), Vec2(3, 1));
     Node& fish = at("Fish");
     const Vec2 nose = fish.world().point({1, 0.5f});
     fish.setParent(&at("Mirror"));

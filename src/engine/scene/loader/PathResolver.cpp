@@ -14,9 +14,10 @@ void addWithDescendants(Node& node, std::vector<Node*>& found)
         addWithDescendants(*child, found);
 }
 
-std::vector<Node*> follow(const std::vector<Node*>& nodes, const std::string& segment)
+void follow(const std::vector<Node*>& nodes, std::string_view segment, std::vector<Node*>& next)
 {
-    std::vector<Node*> next;
+    next.clear();
+    const bool wild = segment.find('*') != segment.npos;
     for (Node* node : nodes) {
         if (segment == "." || segment.empty()) {
             next.push_back(node);
@@ -25,12 +26,25 @@ std::vector<Node*> follow(const std::vector<Node*>& nodes, const std::string& se
                 next.push_back(node->parent());
         } else if (segment == "**") {
             addWithDescendants(*node, next);
+        } else if (!wild) {
+            for (Node* child : node->children()) {
+                if (child->name() == segment)
+                    next.push_back(child);
+            }
         } else {
             std::ranges::copy_if(node->children(), std::back_inserter(next),
                                  [&](Node* child) { return text::matches(child->name(), segment); });
         }
     }
-    return next;
+}
+
+// Calls `each` with every piece of `text` between separators, as text::split gives them, without copying them.
+template <class Each>
+void forEachPiece(std::string_view text, char separator, Each&& each)
+{
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+        each(text.substr(0, end));
+    each(text);
 }
 
 Component* componentOn(const Node& node, const std::string& className)
@@ -57,23 +71,31 @@ Object* PathResolver::resolveOne(std::string_view path, Pick pick)
 std::vector<Object*> PathResolver::resolveAll(std::string_view paths, Pick pick)
 {
     std::vector<Object*> all;
-    for (const std::string& piece : text::split(paths, ',')) {
+    forEachPiece(paths, ',', [&](std::string_view piece) {
         const std::string_view path = text::trim(piece);
         if (path == "-")
             all.push_back(nullptr);
         else if (!path.empty())
             std::ranges::copy(resolve(path, pick), std::back_inserter(all));
-    }
+    });
     return all;
 }
 
 std::vector<Object*> PathResolver::resolve(std::string_view path, Pick pick) const
 {
-    const Strings segments = text::split(path, '/');
     const bool rooted = path.find_first_of("/#@") == 0;
-    std::vector<Node*> nodes{rooted ? &startOf(segments.front(), pick) : &m_origin};
-    for (size_t i = rooted; i < segments.size(); ++i)
-        nodes = follow(nodes, segments[i]);
+    std::vector<Node*> nodes, next;
+    bool atHead = rooted;
+    if (!rooted)
+        nodes.push_back(&m_origin);
+    forEachPiece(path, '/', [&](std::string_view segment) {
+        if (std::exchange(atHead, false)) {
+            nodes.push_back(&startOf(segment, pick));
+            return;
+        }
+        follow(nodes, segment, next);
+        nodes.swap(next);
+    });
 
     std::vector<Object*> found;
     for (Node* node : nodes) {

@@ -3,6 +3,7 @@
 #include "base/Number.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/loader/MarkupPrefetch.h"
 #include "engine/scene/loader/TemplateLibrary.h"
 
 namespace {
@@ -20,6 +21,12 @@ bool isBareComponent(const Markup& element)
 bool isCondition(std::string_view attribute)
 {
     return attribute == "if" || attribute == "unless";
+}
+
+bool includesFiles(const Markup& element)
+{
+    return std::ranges::any_of(element.children,
+                               [](const Markup& child) { return child.name == "include" || includesFiles(child); });
 }
 
 bool isTrue(std::string_view condition)
@@ -56,7 +63,14 @@ void SceneBuilder::buildScene(const Markup& scene)
 
     SceneBuilder builder;
     Node& root = Engine::get().sceneRoot();
-    builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
+    {
+        // A scene of one file, as the title is, has nothing to read ahead.
+        std::optional<MarkupPrefetch> prefetch;
+        if (includesFiles(scene))
+            builder.m_prefetch = &prefetch.emplace(scene, Assets::get(), Engine::system<TemplateLibrary>().all());
+        builder.buildChildren(scene, {Parameters(), index.ids, nullptr}, root);
+        builder.m_prefetch = nullptr;
+    }
     builder.bindAll();
     index.components = std::move(builder.m_components);
     root.wake();
@@ -132,8 +146,10 @@ void SceneBuilder::include(const Markup& element, const Scope& scope, Node& pare
         std::erase_if(
             files, [&](const std::string& file) { return file.rfind('/') != slash || !text::matches(file, pattern); });
     }
-    for (const std::string& file : files)
-        buildChildren(m_files.emplace_back(Markup::load(file)), scope, parent);
+    for (const std::string& file : files) {
+        std::optional<Markup> readAhead = m_prefetch ? m_prefetch->take(file) : std::nullopt;
+        buildChildren(m_files.emplace_back(readAhead ? std::move(*readAhead) : Markup::load(file)), scope, parent);
+    }
 }
 
 void SceneBuilder::repeat(const Markup& element, const Scope& scope, Node& parent)

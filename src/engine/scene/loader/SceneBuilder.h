@@ -10,6 +10,8 @@
 
 #include <deque>
 
+class MarkupPrefetch;
+
 class SceneBuilder {
 public:
     static void buildScene(const Markup& scene);
@@ -62,4 +64,5 @@ private:
     ComponentsByClass m_components;
     PathResolver::HandlerCache m_handlers;
     int m_depth = 0;
+    MarkupPrefetch* m_prefetch = nullptr; // while a whole scene is built
 };

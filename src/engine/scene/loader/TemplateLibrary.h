@@ -10,6 +10,7 @@ public:
 
     void define(const Markup& definition);
     const Markup* find(const std::string& name) const;
+    const std::unordered_map<std::string, Markup>& all() const { return m_templates; }
 
 private:
     std::unordered_map<std::string, Markup> m_templates;
