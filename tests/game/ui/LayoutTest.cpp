@@ -14,10 +14,12 @@
 #include "game/events/Verbs.h"
 #include "game/fishing/UIFishing.h"
 #include "game/scenes/GameManager.h"
+#include "game/ui/UIFooter.h"
 #include "game/ui/UIHeader.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIMap.h"
 #include "game/ui/UIPop.h"
+#include "game/ui/UITutorial.h"
 #include "support/verbs/Fishing.h"
 #include "support/verbs/Read.h"
 #include "support/verbs/Tanks.h"
@@ -233,4 +235,28 @@ TEST(Layout, TheMapsMarkOfThePlayerHidesNoName)
         keepsake(game, fmt::format("map-{}x{}", shape.width, shape.height));
     }
     EXPECT_GT(covered, 0) << "the mark should touch a name for this to prove anything";
+}
+
+// The first steps' hints show a likeness of a button where the button itself will be: on a wide screen the side
+// buttons keep to the edges, and so must their hints.
+TEST(Layout, EveryHintOfTheFirstStepsLiesOnItsButton)
+{
+    BegunGame game({}, screenPictures);
+    UIHeader& header = *ui().m_Header;
+    UIFooter& footer = *ui().m_Footer;
+    header.ShowTutorial("ヌシに挑戦しよう", false); // the goal banner moves the quest button where its hint points
+    const Node* buttons[] = {&footer.m_FishingButton->node(), &*footer.m_FishButton, &*header.m_BookButton,
+                             &*header.m_Quest, &*footer.m_ItemButton};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        reshape(game, shape);
+        for (int hint = 0; hint < std::ssize(buttons); ++hint) {
+            ui().m_Tutorial->ShowSubTutorial(hint);
+            game.wait(0.5f);
+            const Node& likeness = ui().m_Tutorial->m_SubTutorials.at(hint)->child("Tap");
+            EXPECT_LT(glm::distance(drawn(likeness).centre(), drawn(*buttons[hint]).centre()), 12)
+                << buttons[hint]->name();
+            ui().m_Tutorial->CloseSubTutorial(hint);
+        }
+    }
 }
