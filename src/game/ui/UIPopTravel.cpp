@@ -26,6 +26,7 @@ namespace {
 struct Destination {
     std::string sign, name; // the sign is left as it was for a pin that is none of these
     UIPop::WarpPlaceType type;
+    std::string_view shop = {}; // the one that travellers land beside, drawn in the picture
 };
 
 std::optional<Destination> destinationOf(const std::string& icon)
@@ -35,16 +36,20 @@ std::optional<Destination> destinationOf(const std::string& icon)
         return Destination{"自分の家", "自分の家", HOUSE};
     if (icon == "MapAqua")
         return Destination{"水族館", "水族館", AQUA};
-    constexpr std::array shops{"Area03", "Area04", "Area10", "Area15", "Area26", "Area29", "Area21", "AreaEX5"};
-    if (std::ranges::find(shops, icon) == shops.end())
+    constexpr std::pair<std::string_view, std::string_view> shops[] = {
+        {"Area03", "ZovraShop_01"}, {"Area04", "ZovraShop_02"}, {"Area10", "ZovraShop_03"},
+        {"Area15", "ZovraShop_04"}, {"Area26", "ZovraShop_07"}, {"Area29", "FoodShop_05"},
+        {"Area21", "ZovraShop_06"}, {"AreaEX5", "ZovraShop_05"}};
+    const auto shop = std::ranges::find(shops, icon, &std::pair<std::string_view, std::string_view>::first);
+    if (shop == std::end(shops))
         return {};
     const std::string name = gameMain().GetArea(icon)->m_EventName;
     // The two longest names are set smaller.
     if (icon == "Area21")
-        return Destination{"<size=21>" + name + "</size>", name, SHOP};
+        return Destination{"<size=21>" + name + "</size>", name, SHOP, shop->second};
     if (icon == "AreaEX5")
-        return Destination{"<size=25>" + name + "</size>", name, SHOP};
-    return Destination{name, name, SHOP};
+        return Destination{"<size=25>" + name + "</size>", name, SHOP, shop->second};
+    return Destination{name, name, SHOP, shop->second};
 }
 
 // A conversation goes on while its window has made way for a shop or for something to be handed over.
@@ -77,6 +82,8 @@ void UIPop::WarpPopOpen(Node& _Self)
                                     int(GameConstant::BUILDING_RANK_NAME.size()));
         m_PlaceIcons.at(int(type))->get<Image>().setSprite(SpriteRef(fmt::format("building/aquarium-{}", rank)));
     }
+    if (type == WarpPlaceType::SHOP)
+        m_PlaceIcons.at(int(type))->get<Image>().setSprite(SpriteRef(fmt::format("building/{}", place->shop)));
     m_WarpText->setText("<color=#1899D6>" + (place ? place->name : "") + "</color>まで\n移動しますか？");
 }
 

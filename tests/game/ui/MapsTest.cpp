@@ -388,6 +388,24 @@ TEST(Travel, LandsBeforeThePlaceItsPinShows)
     }
 }
 
+// The picture of a shop's pin shows the shop that travellers land beside, in every town that has one.
+TEST(Travel, AShopsPinShowsTheShopWhereTheTravellerLands)
+{
+    BegunGame game;
+    UIPop& pop = popups();
+    for (const char* area : {"Area03", "Area04", "Area10", "Area15", "Area21", "Area26", "Area29", "AreaEX5"}) {
+        SCOPED_TRACE(area);
+        pop.WarpPopOpen(Node::create(area));
+        const std::string& drawn = pop.m_PlaceIcons.at(int(UIPop::WarpPlaceType::SHOP))->get<Image>().sprite().name();
+        const Vec2 landing = gameMain().GetPlayerRespawnPoint(area);
+        ASSERT_TRUE(drawn.starts_with("building/")) << drawn;
+        const Ref<Node> keeper = gameMain().GetCharaObject(drawn.substr(std::string_view("building/").size()));
+        ASSERT_TRUE(keeper) << drawn;
+        EXPECT_LT(glm::distance(keeper->position(), landing), 12) << drawn << " is not where the traveller lands";
+        pop.WarpPopClose();
+    }
+}
+
 TEST(Travel, FromAQuestsMapClosesTheBoard)
 {
     BegunGame game;
