@@ -12,6 +12,7 @@
 #include "engine/render/WorldIndex.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "game/Hubs.h"
 #include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
@@ -768,6 +769,22 @@ TEST(Journeys, TheTapThatSkipsTheAdvertOpensNothingUnderIt)
             if (after == 0)
                 game.shot(fmt::format("skip-{}x{}", width, height));
         }
+}
+
+// The skip button of a video lies over nothing of the town's bars, at every shape of screen: a touch that comes after
+// the video has gone finds only the world, which a tap does not open.
+TEST(Journeys, AVideosSkipButtonLiesOverNoButtonOfTheTown)
+{
+    for (const auto& [width, height] : {std::pair{640, 1120}, {450, 1000}, {1280, 720}}) {
+        BegunGame game;
+        game.resize(width, height);
+        AdManager::Instance().PlayRewardedAd("GetDia");
+        const Vec2 skip = Robot::centreOf(game.waitFor("Video/Skip", 10));
+        game.wait(8);
+        ASSERT_FALSE(game.sees("Video/Skip"));
+        const Node* under = Input::pressTarget(Screen::get().fromStage(skip));
+        EXPECT_EQ(under, nullptr) << width << "x" << height << ": " << under->path();
+    }
 }
 
 // A video over the bare town: nothing covers the mini map when it ends. A player who aims at its skip button as it ends
