@@ -24,6 +24,14 @@
 namespace {
 
 constexpr float startDelay = 0.1f; // the save has been loaded by then
+// What speaks or marks over a head lies over the player standing behind at this strength, and changes in this time.
+constexpr float overThePlayer = 0.35f, fadeSeconds = 0.2f;
+
+void fadeTowards(OpacityGroup& fade, float wanted)
+{
+    const float step = Time::delta / fadeSeconds;
+    fade.setAlpha(wanted == 0 ? 0 : std::clamp(wanted, fade.alpha() - step, fade.alpha() + step));
+}
 
 bool isUp(const Ref<Node>& icon)
 {
@@ -75,6 +83,19 @@ void EventObject::onUpdate()
 {
     if (m_Comment && m_Comment->isVisible() && !m_keepingClear.isRunning())
         m_keepingClear = start(keepingCommentClear());
+    keepMarksSeeThrough();
+}
+
+// The marks over a head are drawn above every figure, so one of them may stand over the player behind the one who
+// wears it: then it lets her show through.
+void EventObject::keepMarksSeeThrough()
+{
+    for (const Ref<Node>& mark : {m_CommonIcon, m_EventIcon, m_QuestIcon}) {
+        OpacityGroup* fade = mark ? mark->tryGet<OpacityGroup>() : nullptr;
+        const Sprite* picture = mark ? mark->tryGet<Sprite>() : nullptr;
+        if (fade && picture && mark->isVisible())
+            fadeTowards(*fade, coversThePlayer(picture->worldBounds(), Affine{}) ? overThePlayer : 1);
+    }
 }
 
 Routine EventObject::keepingCommentClear()
@@ -109,17 +130,16 @@ void EventObject::keepCommentClear()
 
     // Out of sight at once, back into it gently; see-through while it would hide the player standing behind.
     if (OpacityGroup* fade = m_Comment->tryGet<OpacityGroup>()) {
-        constexpr float fadeSeconds = 0.2f, overThePlayer = 0.35f;
         const Rect drawn{resting.min + Vec2{slide.by, 0}, resting.max + Vec2{slide.by, 0}};
-        const float wanted = !slide.clear                                 ? 0
-            : coversThePlayer(drawn, *toStage * holder.world().inverse()) ? overThePlayer
-                                                                          : 1;
-        const float step = Time::delta / fadeSeconds;
-        fade->setAlpha(wanted == 0 ? 0 : std::clamp(wanted, fade->alpha() - step, fade->alpha() + step));
+        fadeTowards(*fade,
+                    !slide.clear                                                      ? 0
+                        : coversThePlayer(drawn, *toStage * holder.world().inverse()) ? overThePlayer
+                                                                                      : 1);
     }
 }
 
-// Whether a bubble, drawn there on the stage, lies over the player's figure. The player's own bubbles never do.
+// Whether a bubble or a mark, drawn there in the units that `worldToStage` maps from the world, lies over the player's
+// figure. The player's own never do.
 bool EventObject::coversThePlayer(const Rect& drawn, const Affine& worldToStage) const
 {
     if (!GameManager::m_Instance || !gameManager().m_Player || node().findInParents<PlayerControl>())

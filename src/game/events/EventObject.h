@@ -57,6 +57,7 @@ private:
     void onUpdate() override;
     Routine keepingCommentClear(); // at the end of every frame, once the camera and the bubble's size are settled
     void keepCommentClear();       // of the buttons at the sides of the screen, which draw above the world
+    void keepMarksSeeThrough();
     bool coversThePlayer(const Rect& drawn, const Affine& worldToStage) const;
     void checkAtStart();
     bool hasComment() const;

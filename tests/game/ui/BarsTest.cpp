@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/Hubs.h"
 #include "game/aquarium/UIAquaFishList.h"
+#include "game/events/EventControl.h"
 #include "game/events/EventObject.h"
 #include "game/events/GuideMarker.h"
 #include "game/scenes/GameManager.h"
@@ -186,6 +187,37 @@ TEST(Header, ASpeechBubbleLetsThePlayerStandingBehindItShowThrough)
         } else {
             EXPECT_EQ(alpha, 1) << test.fromTheFeet.x << "," << test.fromTheFeet.y;
         }
+    }
+}
+
+// The pig of a scene wears its "!" above every figure: over the player standing behind it, straight or on a slant, it
+// lets her show through, and anywhere else it is whole.
+TEST(Header, AMarkOverAHeadLetsThePlayerStandingBehindItShowThrough)
+{
+    BegunGame game;
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node();
+    EventObject& pig = eventControl().GetCharaEvent("Pig001-21");
+    const Vec2 spot = grandma.position();
+    grandma.parent()->parent()->hide();
+    Node& stand = *pig.node().parent()->parent();
+    stand.setPosition(spot);
+    stand.show();
+    pig.ChangeIcon(EventObject::IconModeType::Event);
+    const OpacityGroup& mark = pig.m_EventIcon->get<OpacityGroup>();
+    const struct {
+        Vec2 fromTheFeet;
+        bool behind;
+    } cases[] = {
+        {{0, 0.8f}, true}, {{-0.41f, 0.77f}, true}, {{0.45f, 0.9f}, true}, {{2.2f, 0}, false}, {{0, -1.2f}, false}};
+    for (const auto& test : cases) {
+        putPlayerAt(game, spot + test.fromTheFeet);
+        game.wait(1);
+        ASSERT_TRUE(pig.m_EventIcon->isVisible());
+        if (test.behind)
+            EXPECT_LT(mark.alpha(), 0.5f)
+                << "the mark hides the player " << test.fromTheFeet.x << "," << test.fromTheFeet.y;
+        else
+            EXPECT_EQ(mark.alpha(), 1) << test.fromTheFeet.x << "," << test.fromTheFeet.y;
     }
 }
 
