@@ -15,7 +15,7 @@ class PlayerControl : public Component {
 public:
     static constexpr Vec2 figureOffset{0, 1.5f};
     // From the feet to the middle of m_Talk's circle, across and up or down: a figure stands taller than it is wide.
-    static constexpr Vec2 talkAhead{0.6f, 0.85f};
+    static constexpr Vec2 talkAhead{0.6f, 0.92f};
     static constexpr Color m_RainColor = Color::black(0.25f);
     static constexpr Color m_SnowColor = Color::white(0.25f), m_SmokeColor = Color::white(0.45f);
 

@@ -573,6 +573,38 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
     }
 }
 
+// A drag further than the stick's ring on both axes walks on a slant: down and to the right faces right, down and to
+// the left faces down, up and to the left faces up. Walked that way into someone until touching at a corner of what
+// stops the player, the one she bumped into lies ahead of her, a little aside, and the round button offers them.
+TEST(Talking, ReachesWhoeverThePlayerWalksIntoOnASlant)
+{
+    BegunGame game;
+    Node& grandma = eventControl().GetCharaEvent("Mob118").node();
+    Node& pig = eventControl().GetCharaEvent("Pig001-21").node();
+    const Vec2 spot = grandma.position();
+    pig.parent()->parent()->setPosition(spot);
+    const struct {
+        Vec2 corner;                    // of what stops the player, as -1 or 1 on each axis
+        CharaControl::MoveState facing; // as the slant from there towards the other gives it
+    } slants[] = {{{-1, 1}, Right}, {{1, 1}, Down}, {{1, -1}, Up}};
+    for (Node* other : {&grandma, &pig}) {
+        grandma.parent()->parent()->setShown(other == &grandma);
+        pig.parent()->parent()->setShown(other == &pig);
+        game.step(2);
+        const Rect solid = other->parent()->get<BoxCollider>("Walk").bounds();
+        const float circle = player().node().get<CircleCollider>("Collision").radius();
+        for (const auto& slant : slants) {
+            const Vec2 edge{slant.corner.x > 0 ? solid.max.x : solid.min.x,
+                            slant.corner.y > 0 ? solid.max.y : solid.min.y};
+            putPlayerAt(game, edge + slant.corner * circle * 0.75f);
+            face(game, slant.facing);
+            game.step(3);
+            EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == other)
+                << other->parent()->parent()->name() << " from the corner " << slant.corner.x << "," << slant.corner.y;
+        }
+    }
+}
+
 // Two stand before the player; when one goes, the button goes to the other rather than back to fishing.
 TEST(Talking, WhenOneOfTwoGoesTheButtonTurnsToTheOther)
 {
