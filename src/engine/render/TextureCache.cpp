@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -76,6 +80,90 @@ Pixels halved(const Pixels& from, bool premultiplyFirst)
 
 } // namespace
 
+// Reads pages on threads of its own, no more than a few at a time, while this thread goes on drawing.
+class TextureCache::Reader {
+public:
+    struct Job {
+        Unread unread;
+        Pixels pixels;
+        std::exception_ptr fault;
+        bool done = false;
+    };
+
+    explicit Reader(const TextureCache& cache) : m_cache(cache) {}
+    ~Reader()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    bool hasRoom() const { return m_jobs.size() < pagesReadTogether; }
+
+    void add(Unread unread)
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_jobs.push_back(std::make_shared<Job>(Job{.unread = std::move(unread)}));
+            m_waiting.push_back(m_jobs.back());
+        }
+        if (m_threads.size() < readingThreads)
+            m_threads.emplace_back([this] { work(); });
+        else
+            m_changed.notify_one();
+    }
+
+    // In the order they were added.
+    std::vector<std::shared_ptr<Job>> takeDone(bool waitForAll)
+    {
+        std::unique_lock lock(m_lock);
+        if (waitForAll)
+            m_finished.wait(lock, [&] { return std::ranges::all_of(m_jobs, &Job::done); });
+        std::vector<std::shared_ptr<Job>> done;
+        std::erase_if(m_jobs, [&](const std::shared_ptr<Job>& job) {
+            if (job->done)
+                done.push_back(job);
+            return job->done;
+        });
+        return done;
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_lock);
+        while (true) {
+            m_changed.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping)
+                return;
+            const std::shared_ptr<Job> job = m_waiting.front();
+            m_waiting.pop_front();
+            lock.unlock();
+            try {
+                const Unread& unread = job->unread;
+                job->pixels = m_cache.prepared(Pixels::load(unread.page->file), unread.tone, unread.halvings);
+            } catch (...) {
+                job->fault = std::current_exception();
+            }
+            lock.lock();
+            job->done = true;
+            m_finished.notify_all();
+        }
+    }
+
+    const TextureCache& m_cache;
+    std::mutex m_lock;
+    std::condition_variable m_changed, m_finished;
+    std::vector<std::shared_ptr<Job>> m_jobs; // not yet taken back
+    std::deque<std::shared_ptr<Job>> m_waiting;
+    std::vector<std::thread> m_threads;
+    bool m_stopping = false;
+};
+
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : m_renderer(renderer)
     , m_premultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0)
@@ -84,6 +172,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     m_sheet = create(glm::ivec2(SheetSpace::side));
 }
+
+TextureCache::~TextureCache() = default;
 
 const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings)
 {
@@ -97,7 +187,7 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         for (int i = 0; i < halvings; ++i)
             size = (size + 1) / 2;
         texture = make(size, halvings, true);
-        m_unread.push_back({page, tone, halvings, &texture});
+        read({page, tone, halvings, &texture});
     } else if (!texture.handle) {
         // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
         const bool padded = !page->file.empty() || !page->patches.empty();
@@ -182,34 +272,65 @@ void TextureCache::fill(const Texture& texture, const Pixels& pixels)
     SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), texture.size.x * 4);
 }
 
+// The first pages that a frame draws are read while it is drawn, and those that have been read are uploaded as each
+// new one is asked for. The rest wait for the end of the frame.
+void TextureCache::read(Unread unread)
+{
+    if (!m_reader)
+        m_reader = std::make_unique<Reader>(*this);
+    fillRead(false);
+    if (m_reader->hasRoom())
+        m_reader->add(std::move(unread));
+    else
+        m_unread.push_back(std::move(unread));
+}
+
+// A page that could not be read leaves its texture unmade, and the fault is passed on by finishFrame.
+void TextureCache::fillRead(bool waitForAll)
+{
+    if (!m_reader)
+        return;
+    for (const auto& job : m_reader->takeDone(waitForAll)) {
+        if (job->fault) {
+            *job->unread.texture = {};
+            if (!m_readFault)
+                m_readFault = job->fault;
+        } else {
+            fill(*job->unread.texture, job->pixels);
+        }
+    }
+}
+
 // The pages that a frame first draws, as a new scene draws dozens, are read and prepared on several threads: each
 // page once, however many sizes and tones of it are drawn. Only the uploads stay on this thread.
 void TextureCache::finishFrame()
 {
-    if (m_unread.empty())
-        return;
-    const std::vector<Unread> unread = std::exchange(m_unread, {});
-    std::vector<const TexturePage*> pages;
-    for (const Unread& it : unread) {
-        if (std::ranges::find(pages, it.page.get()) == pages.end())
-            pages.push_back(it.page.get());
-    }
-    // A few pages at a time, so that no more than those are held in memory at once.
-    std::vector<Pixels> ready(unread.size());
-    std::vector<bool> filled(unread.size());
-    // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have been.
-    const auto unmakeUnfilled = [&] {
-        for (size_t i = 0; i < unread.size(); ++i) {
-            if (!filled[i])
-                *unread[i].texture = {};
+    fillRead(true);
+    std::exception_ptr fault = std::exchange(m_readFault, nullptr);
+    if (!m_unread.empty()) {
+        const std::vector<Unread> unread = std::exchange(m_unread, {});
+        std::vector<const TexturePage*> pages;
+        for (const Unread& it : unread) {
+            if (std::ranges::find(pages, it.page.get()) == pages.end())
+                pages.push_back(it.page.get());
         }
-    };
-    try {
-        readAndFill(unread, pages, ready, filled);
-    } catch (...) {
-        unmakeUnfilled();
-        throw;
+        // A few pages at a time, so that no more than those are held in memory at once.
+        std::vector<Pixels> ready(unread.size());
+        std::vector<bool> filled(unread.size());
+        // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have
+        // been.
+        try {
+            readAndFill(unread, pages, ready, filled);
+        } catch (...) {
+            for (size_t i = 0; i < unread.size(); ++i) {
+                if (!filled[i])
+                    *unread[i].texture = {};
+            }
+            fault = fault ? fault : std::current_exception();
+        }
     }
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void TextureCache::readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
