@@ -291,9 +291,12 @@ void SceneBuilder::bindAll()
 void SceneBuilder::bind(const Unbound& unbound)
 {
     Component& component = *unbound.component;
-    std::vector<Fields::Field> fields = Fields::of(component);
+    const std::vector<Fields::Place>& fields = Fields::placesOf(component);
+    std::vector<bool> needed(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        needed[i] = fields[i].required;
     for (const Setting& setting : unbound.settings) {
-        const auto field = std::ranges::find(fields, setting.field, &Fields::Field::name);
+        const auto field = std::ranges::find(fields, setting.field, &Fields::Place::name);
         try {
             if (setting.field == "enabled") {
                 component.setEnabled(isTrue(setting.value));
@@ -302,17 +305,18 @@ void SceneBuilder::bind(const Unbound& unbound)
             if (field == fields.end())
                 fail("there is no such field");
             PathResolver resolver(component.node(), *setting.ids, m_components, m_handlers);
-            field->kind->parse(field->address, setting.value, resolver);
-            field->required = field->required && (setting.value.empty() || setting.value == "-");
+            field->kind->parse(field->in(component), setting.value, resolver);
+            const size_t index = size_t(field - fields.begin());
+            needed[index] = needed[index] && (setting.value.empty() || setting.value == "-");
         } catch (const Fault& fault) {
             setting.element->reject(fmt::format("{} {} at {}: {}", setting.element->name, setting.field,
                                                 component.node().path(), fault.what()));
         }
     }
     Strings missing;
-    for (const Fields::Field& field : fields) {
-        if (field.required)
-            missing.emplace_back(field.name);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (needed[i])
+            missing.emplace_back(fields[i].name);
     }
     if (!missing.empty())
         unbound.element->reject(fmt::format("{} at {} needs {}", unbound.element->name, component.node().path(),
