@@ -196,16 +196,21 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         fill(texture, pixels);
         texture.patchesApplied = page->patches.size();
     }
-    // Only glyph pages change, and they are never halved.
-    while (texture.patchesApplied < page->patches.size()) {
-        const auto [x, y, width, height] = page->patches[texture.patchesApplied++];
+    applyPatches(*page, tone, texture);
+    texture.lastUsed = m_frame;
+    return texture;
+}
+
+// Only glyph pages change, and they are never halved.
+void TextureCache::applyPatches(const TexturePage& page, Tone tone, Texture& texture)
+{
+    while (texture.patchesApplied < page.patches.size()) {
+        const auto [x, y, width, height] = page.patches[texture.patchesApplied++];
         const Pixels patch =
-            prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
+            prepared(page.pixels.cropped(x, page.pixels.height() - y - height, width, height), tone, 0);
         const SDL_Rect area{texture.corner().x + x, texture.corner().y + y, width, height};
         SDL_UpdateTexture(texture.handle.get(), &area, patch.bytes(), width * 4);
     }
-    texture.lastUsed = m_frame;
-    return texture;
 }
 
 Pixels TextureCache::prepared(const Pixels& source, Tone tone, int halvings) const
@@ -305,6 +310,14 @@ void TextureCache::fillRead(bool waitForAll)
 // page once, however many sizes and tones of it are drawn. Only the uploads stay on this thread.
 void TextureCache::finishFrame()
 {
+    // What was added to a page after it was last asked for in this frame, as glyphs are.
+    for (auto& [key, entry] : m_entries) {
+        const std::shared_ptr<TexturePage> page = entry.page.lock();
+        for (auto& [variant, texture] : entry.textures) {
+            if (page && texture.handle && texture.patchesApplied < page->patches.size())
+                applyPatches(*page, variant.first, texture);
+        }
+    }
     fillRead(true);
     std::exception_ptr fault = std::exchange(m_readFault, nullptr);
     if (!m_unread.empty()) {

@@ -60,6 +60,7 @@ private:
     std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
     Texture make(glm::ivec2 size, int halvings, bool mayShare);
     void fill(const Texture& texture, const Pixels& pixels);
+    void applyPatches(const TexturePage& page, Tone tone, Texture& texture);
     void readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
                      std::vector<Pixels>& ready, std::vector<bool>& filled);
     Pixels prepared(const Pixels& source, Tone tone, int halvings) const;
