@@ -274,6 +274,7 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
+    unbound.settings.reserve(unbound.settings.size() + element.attributes.size());
     for (const auto& [name, value] : element.attributes) {
         if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
             continue;
