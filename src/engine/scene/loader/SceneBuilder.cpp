@@ -73,7 +73,7 @@ void SceneBuilder::buildScene(const Markup& scene)
     }
     builder.bindAll();
     index.components = std::move(builder.m_components);
-    root.wake();
+    root.wake(builder.m_unbound.size());
 }
 
 Node& SceneBuilder::instantiate(const std::string& name, const Template::Parameters& values, Node* parent)
