@@ -208,6 +208,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
         fail("there is no template <{}>", use.name);
 
     Parameters parameters;
+    parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
         if (name != "name" && definition->find(name))
             parameters.set(name, scope.parameters.expand(value));
@@ -279,7 +280,10 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
         if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
             continue;
         std::erase_if(unbound.settings, [&name = name](const Setting& earlier) { return earlier.field == name; });
-        unbound.settings.push_back({name, scope.parameters.expand(value), &element, &scope.ids});
+        if (text::contains(value, "${"))
+            unbound.settings.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
+        else
+            unbound.settings.push_back({name, value, {}, &element, &scope.ids});
     }
 }
 
@@ -300,15 +304,15 @@ void SceneBuilder::bind(const Unbound& unbound)
         const auto field = std::ranges::find(fields, setting.field, &Fields::Place::name);
         try {
             if (setting.field == "enabled") {
-                component.setEnabled(isTrue(setting.value));
+                component.setEnabled(isTrue(setting.value()));
                 continue;
             }
             if (field == fields.end())
                 fail("there is no such field");
             PathResolver resolver(component.node(), *setting.ids, m_components, m_handlers);
-            field->kind->parse(field->in(component), setting.value, resolver);
+            field->kind->parse(field->in(component), setting.value(), resolver);
             const size_t index = size_t(field - fields.begin());
-            needed[index] = needed[index] && (setting.value.empty() || setting.value == "-");
+            needed[index] = needed[index] && (setting.value().empty() || setting.value() == "-");
         } catch (const Fault& fault) {
             setting.element->reject(fmt::format("{} {} at {}: {}", setting.element->name, setting.field,
                                                 component.node().path(), fault.what()));
