@@ -5,11 +5,8 @@
 
 #include <SDL.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -87,81 +84,47 @@ public:
         Unread unread;
         Pixels pixels;
         std::exception_ptr fault;
-        bool done = false;
+        std::atomic<bool> done = false;
     };
 
     explicit Reader(const TextureCache& cache) : m_cache(cache) {}
-    ~Reader()
-    {
-        {
-            const std::lock_guard lock(m_lock);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
 
     bool hasRoom() const { return m_jobs.size() < pagesReadTogether; }
 
     void add(Unread unread)
     {
-        {
-            const std::lock_guard lock(m_lock);
-            m_jobs.push_back(std::make_shared<Job>(Job{.unread = std::move(unread)}));
-            m_waiting.push_back(m_jobs.back());
-        }
-        if (m_threads.size() < readingThreads)
-            m_threads.emplace_back([this] { work(); });
-        else
-            m_changed.notify_one();
+        const auto job = m_jobs.emplace_back(std::make_shared<Job>());
+        job->unread = std::move(unread);
+        m_threads.add([&cache = m_cache, job] {
+            try {
+                const Unread& it = job->unread;
+                job->pixels = cache.prepared(Pixels::load(it.page->file), it.tone, it.halvings);
+            } catch (...) {
+                job->fault = std::current_exception();
+            }
+            job->done = true;
+        });
     }
 
     // In the order they were added.
     std::vector<std::shared_ptr<Job>> takeDone(bool waitForAll)
     {
-        std::unique_lock lock(m_lock);
         if (waitForAll)
-            m_finished.wait(lock, [&] { return std::ranges::all_of(m_jobs, &Job::done); });
+            m_threads.waitUntilIdle();
         std::vector<std::shared_ptr<Job>> done;
         std::erase_if(m_jobs, [&](const std::shared_ptr<Job>& job) {
-            if (job->done)
+            const bool isDone = job->done;
+            if (isDone)
                 done.push_back(job);
-            return job->done;
+            return isDone;
         });
         return done;
     }
 
 private:
-    void work()
-    {
-        std::unique_lock lock(m_lock);
-        while (true) {
-            m_changed.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
-            if (m_stopping)
-                return;
-            const std::shared_ptr<Job> job = m_waiting.front();
-            m_waiting.pop_front();
-            lock.unlock();
-            try {
-                const Unread& unread = job->unread;
-                job->pixels = m_cache.prepared(Pixels::load(unread.page->file), unread.tone, unread.halvings);
-            } catch (...) {
-                job->fault = std::current_exception();
-            }
-            lock.lock();
-            job->done = true;
-            m_finished.notify_all();
-        }
-    }
-
     const TextureCache& m_cache;
-    std::mutex m_lock;
-    std::condition_variable m_changed, m_finished;
     std::vector<std::shared_ptr<Job>> m_jobs; // not yet taken back
-    std::deque<std::shared_ptr<Job>> m_waiting;
-    std::vector<std::thread> m_threads;
-    bool m_stopping = false;
+    WorkQueue m_threads{readingThreads};      // last, so that its threads end first
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
