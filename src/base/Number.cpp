@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 
 namespace number {
 namespace {
@@ -68,6 +69,9 @@ void appendText(std::string& text, int value)
 
 void appendText(std::string& text, float value)
 {
+    // A whole number of up to seven digits reads the same either way, and is far quicker to write as one.
+    if (value == std::trunc(value) && std::abs(value) < 1e7f && !(value == 0 && std::signbit(value)))
+        return appendText(text, int(value));
     fmt::format_to(std::back_inserter(text), "{:.7G}", double(value));
 }
 

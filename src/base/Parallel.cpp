@@ -31,3 +31,51 @@ void inParallel(size_t count, size_t threads, const std::function<void(size_t)>&
     if (fault)
         std::rethrow_exception(fault);
 }
+
+WorkQueue::~WorkQueue()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_added.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+void WorkQueue::add(std::function<void()> work)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_waiting.push_back(std::move(work));
+    }
+    if (m_threads.size() < m_most)
+        m_threads.emplace_back([this] { serve(); });
+    else
+        m_added.notify_one();
+}
+
+void WorkQueue::waitUntilIdle()
+{
+    std::unique_lock lock(m_lock);
+    m_idle.wait(lock, [&] { return m_waiting.empty() && m_running == 0; });
+}
+
+void WorkQueue::serve()
+{
+    std::unique_lock lock(m_lock);
+    while (true) {
+        m_added.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping)
+            return;
+        const std::function<void()> work = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        ++m_running;
+        lock.unlock();
+        work();
+        lock.lock();
+        --m_running;
+        if (m_waiting.empty() && m_running == 0)
+            m_idle.notify_all();
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldIndex.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIRoot.h"
 
 #include <SDL.h>
@@ -121,6 +122,7 @@ void Renderer::draw()
     m_batch->beginFrame(Screen::get().size(), camera ? camera->background() : Color::hex(0x0F204A));
     const int inWorld = camera ? drawWorld(*m_batch, *camera) : 0;
     const int widgets = drawWidgets(*m_batch);
+    GlyphAtlas::get().finishFrame();
     m_batch->endFrame();
     m_stats = {inWorld + widgets, m_batch->drawCalls(), m_batch->triangles(), m_batch->textureBytes()};
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -76,6 +77,56 @@ Pixels halved(const Pixels& from, bool premultiplyFirst)
 
 } // namespace
 
+// Reads pages on threads of its own, no more than a few at a time, while this thread goes on drawing.
+class TextureCache::Reader {
+public:
+    struct Job {
+        Unread unread;
+        Pixels pixels;
+        std::exception_ptr fault;
+        std::atomic<bool> done = false;
+    };
+
+    explicit Reader(const TextureCache& cache) : m_cache(cache) {}
+
+    bool hasRoom() const { return m_jobs.size() < pagesReadTogether; }
+
+    void add(Unread unread)
+    {
+        const auto job = m_jobs.emplace_back(std::make_shared<Job>());
+        job->unread = std::move(unread);
+        m_threads.add([&cache = m_cache, job] {
+            try {
+                const Unread& it = job->unread;
+                job->pixels = cache.prepared(Pixels::load(it.page->file), it.tone, it.halvings);
+            } catch (...) {
+                job->fault = std::current_exception();
+            }
+            job->done = true;
+        });
+    }
+
+    // In the order they were added.
+    std::vector<std::shared_ptr<Job>> takeDone(bool waitForAll)
+    {
+        if (waitForAll)
+            m_threads.waitUntilIdle();
+        std::vector<std::shared_ptr<Job>> done;
+        std::erase_if(m_jobs, [&](const std::shared_ptr<Job>& job) {
+            const bool isDone = job->done;
+            if (isDone)
+                done.push_back(job);
+            return isDone;
+        });
+        return done;
+    }
+
+private:
+    const TextureCache& m_cache;
+    std::vector<std::shared_ptr<Job>> m_jobs; // not yet taken back
+    WorkQueue m_threads{readingThreads};      // last, so that its threads end first
+};
+
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : m_renderer(renderer)
     , m_premultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0)
@@ -84,6 +135,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     m_sheet = create(glm::ivec2(SheetSpace::side));
 }
+
+TextureCache::~TextureCache() = default;
 
 const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings)
 {
@@ -97,7 +150,7 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         for (int i = 0; i < halvings; ++i)
             size = (size + 1) / 2;
         texture = make(size, halvings, true);
-        m_unread.push_back({page, tone, halvings, &texture});
+        read({page, tone, halvings, &texture});
     } else if (!texture.handle) {
         // A picture made at run time has no padding to keep its neighbours out of the filter's reach.
         const bool padded = !page->file.empty() || !page->patches.empty();
@@ -106,16 +159,21 @@ const TextureCache::Texture& TextureCache::get(const std::shared_ptr<TexturePage
         fill(texture, pixels);
         texture.patchesApplied = page->patches.size();
     }
-    // Only glyph pages change, and they are never halved.
-    while (texture.patchesApplied < page->patches.size()) {
-        const auto [x, y, width, height] = page->patches[texture.patchesApplied++];
+    applyPatches(*page, tone, texture);
+    texture.lastUsed = m_frame;
+    return texture;
+}
+
+// Only glyph pages change, and they are never halved.
+void TextureCache::applyPatches(const TexturePage& page, Tone tone, Texture& texture)
+{
+    while (texture.patchesApplied < page.patches.size()) {
+        const auto [x, y, width, height] = page.patches[texture.patchesApplied++];
         const Pixels patch =
-            prepared(page->pixels.cropped(x, page->pixels.height() - y - height, width, height), tone, 0);
+            prepared(page.pixels.cropped(x, page.pixels.height() - y - height, width, height), tone, 0);
         const SDL_Rect area{texture.corner().x + x, texture.corner().y + y, width, height};
         SDL_UpdateTexture(texture.handle.get(), &area, patch.bytes(), width * 4);
     }
-    texture.lastUsed = m_frame;
-    return texture;
 }
 
 Pixels TextureCache::prepared(const Pixels& source, Tone tone, int halvings) const
@@ -182,34 +240,73 @@ void TextureCache::fill(const Texture& texture, const Pixels& pixels)
     SDL_UpdateTexture(texture.handle.get(), &area, pixels.bytes(), texture.size.x * 4);
 }
 
+// The first pages that a frame draws are read while it is drawn, and those that have been read are uploaded as each
+// new one is asked for. The rest wait for the end of the frame.
+void TextureCache::read(Unread unread)
+{
+    if (!m_reader)
+        m_reader = std::make_unique<Reader>(*this);
+    fillRead(false);
+    if (m_reader->hasRoom())
+        m_reader->add(std::move(unread));
+    else
+        m_unread.push_back(std::move(unread));
+}
+
+// A page that could not be read leaves its texture unmade, and the fault is passed on by finishFrame.
+void TextureCache::fillRead(bool waitForAll)
+{
+    if (!m_reader)
+        return;
+    for (const auto& job : m_reader->takeDone(waitForAll)) {
+        if (job->fault) {
+            *job->unread.texture = {};
+            if (!m_readFault)
+                m_readFault = job->fault;
+        } else {
+            fill(*job->unread.texture, job->pixels);
+        }
+    }
+}
+
 // The pages that a frame first draws, as a new scene draws dozens, are read and prepared on several threads: each
 // page once, however many sizes and tones of it are drawn. Only the uploads stay on this thread.
 void TextureCache::finishFrame()
 {
-    if (m_unread.empty())
-        return;
-    const std::vector<Unread> unread = std::exchange(m_unread, {});
-    std::vector<const TexturePage*> pages;
-    for (const Unread& it : unread) {
-        if (std::ranges::find(pages, it.page.get()) == pages.end())
-            pages.push_back(it.page.get());
-    }
-    // A few pages at a time, so that no more than those are held in memory at once.
-    std::vector<Pixels> ready(unread.size());
-    std::vector<bool> filled(unread.size());
-    // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have been.
-    const auto unmakeUnfilled = [&] {
-        for (size_t i = 0; i < unread.size(); ++i) {
-            if (!filled[i])
-                *unread[i].texture = {};
+    // What was added to a page after it was last asked for in this frame, as glyphs are.
+    for (auto& [key, entry] : m_entries) {
+        const std::shared_ptr<TexturePage> page = entry.page.lock();
+        for (auto& [variant, texture] : entry.textures) {
+            if (page && texture.handle && texture.patchesApplied < page->patches.size())
+                applyPatches(*page, variant.first, texture);
         }
-    };
-    try {
-        readAndFill(unread, pages, ready, filled);
-    } catch (...) {
-        unmakeUnfilled();
-        throw;
     }
+    fillRead(true);
+    std::exception_ptr fault = std::exchange(m_readFault, nullptr);
+    if (!m_unread.empty()) {
+        const std::vector<Unread> unread = std::exchange(m_unread, {});
+        std::vector<const TexturePage*> pages;
+        for (const Unread& it : unread) {
+            if (std::ranges::find(pages, it.page.get()) == pages.end())
+                pages.push_back(it.page.get());
+        }
+        // A few pages at a time, so that no more than those are held in memory at once.
+        std::vector<Pixels> ready(unread.size());
+        std::vector<bool> filled(unread.size());
+        // A page that cannot be read leaves its textures unmade, to be tried again when next drawn, as it would have
+        // been.
+        try {
+            readAndFill(unread, pages, ready, filled);
+        } catch (...) {
+            for (size_t i = 0; i < unread.size(); ++i) {
+                if (!filled[i])
+                    *unread[i].texture = {};
+            }
+            fault = fault ? fault : std::current_exception();
+        }
+    }
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void TextureCache::readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,

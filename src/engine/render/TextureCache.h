@@ -6,6 +6,7 @@
 #include "engine/render/SheetSpace.h"
 #include "engine/render/SpriteData.h"
 
+#include <exception>
 #include <map>
 
 struct SDL_Renderer;
@@ -26,10 +27,12 @@ public:
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
 
     // Colours are premultiplied wherever the device can blend that way: filtering then leaves no dark fringes.
     bool isPremultiplied() const { return m_premultiplied; }
-    // A page read from a file is given its place at once, and its pixels in finishFrame.
+    // A page read from a file is given its place at once, and its pixels by finishFrame: the first few are read on
+    // other threads while the frame is still being drawn.
     const Texture& get(const std::shared_ptr<TexturePage>& page, Tone tone, int halvings);
     void finishFrame(); // before the frame's shapes are drawn
     void endFrame();
@@ -49,10 +52,15 @@ private:
         Texture* texture = nullptr;
     };
 
+    class Reader;
+
+    void read(Unread unread);
+    void fillRead(bool waitForAll);
     std::shared_ptr<SDL_Texture> create(glm::ivec2 size) const;
     std::shared_ptr<const glm::ivec2> placeOnSheet(glm::ivec2 size);
     Texture make(glm::ivec2 size, int halvings, bool mayShare);
     void fill(const Texture& texture, const Pixels& pixels);
+    void applyPatches(const TexturePage& page, Tone tone, Texture& texture);
     void readAndFill(const std::vector<Unread>& unread, const std::vector<const TexturePage*>& pages,
                      std::vector<Pixels>& ready, std::vector<bool>& filled);
     Pixels prepared(const Pixels& source, Tone tone, int halvings) const;
@@ -64,6 +72,8 @@ private:
     std::shared_ptr<SDL_Texture> m_sheet; // null on a device that cannot make one so large
     SheetSpace m_space;
     std::map<const TexturePage*, Entry> m_entries;
-    std::vector<Unread> m_unread;
+    std::vector<Unread> m_unread; // left for finishFrame
+    std::exception_ptr m_readFault;
     int64_t m_frame = 0;
+    std::unique_ptr<Reader> m_reader; // last, so that its threads end first
 };

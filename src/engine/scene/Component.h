@@ -40,6 +40,8 @@ protected:
     virtual void onQuit() {}
     virtual void onDestroyed() {}
 
+    Node* attachedNode() const { return m_node.get(); } // null before it is attached, or once its node is gone
+
     // The node's world transform or rectangle changed. After the first call there is no other until somebody has read
     // node().world() again. Only note the fact here: the tree is in the middle of a change.
     virtual void onMoved() {}

@@ -3,6 +3,8 @@
 #include "base/Number.h"
 
 #include <charconv>
+#include <typeinfo>
+#include <unordered_map>
 
 void parseField(std::string_view text, bool& value)
 {
@@ -76,10 +78,28 @@ int parseEnum(std::string_view text, std::string_view names)
 
 std::vector<Fields::Field> Fields::of(Component& component)
 {
-    Fields fields;
-    fields.m_fields.reserve(16);
-    component.declare(fields);
-    return std::move(fields.m_fields);
+    std::vector<Field> fields;
+    const std::vector<Place>& places = placesOf(component);
+    fields.reserve(places.size());
+    for (const Place& place : places)
+        fields.push_back({place.name, place.in(component), place.kind, place.required});
+    return fields;
+}
+
+// Scenes are built and copied on the main thread only.
+const std::vector<Fields::Place>& Fields::placesOf(Component& component)
+{
+    static std::unordered_map<const std::type_info*, std::vector<Place>> known;
+    const auto [entry, isNew] = known.try_emplace(&typeid(component));
+    if (isNew) {
+        Fields fields;
+        component.declare(fields);
+        const char* start = reinterpret_cast<const char*>(&component);
+        for (const Field& field : fields.m_fields)
+            entry->second.push_back(
+                {field.name, static_cast<const char*>(field.address) - start, field.kind, field.required});
+    }
+    return entry->second;
 }
 
 std::vector<Fields::Handler> Fields::handlersOf(Component& component)

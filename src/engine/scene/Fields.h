@@ -10,7 +10,8 @@
 //
 // Fields: bool, int, int64_t, float, std::string, Vec2, Color, Ref<Node>, Ref<AComponent>, Action, Template, an enum
 // with a `fieldNames`, any type with a `parseField(std::string_view, T&)`, and a std::vector of any of these.
-// Cloning a node copies exactly the declared fields.
+// Cloning a node copies exactly the declared fields. Every field is a member of the component itself, and a class
+// declares the same ones whatever the values: their places are learnt once for each class.
 #pragma once
 
 #include "base/Text.h"
@@ -101,7 +102,18 @@ public:
         }
     }
 
+    // Where each field lies from the start of its component, the same in every component of one class.
+    struct Place {
+        std::string_view name;
+        ptrdiff_t offset;
+        const Kind* kind;
+        bool required;
+
+        void* in(Component& component) const { return reinterpret_cast<char*>(&component) + offset; }
+    };
+
     static std::vector<Field> of(Component& component);
+    static const std::vector<Place>& placesOf(Component& component);
     static std::vector<Handler> handlersOf(Component& component);
 
 private:

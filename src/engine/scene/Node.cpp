@@ -77,9 +77,11 @@ Component& Node::add(std::shared_ptr<Component> component)
 }
 
 // Runs the first hooks of a subtree whose components have been attached and bound.
-void Node::wake()
+void Node::wake(size_t componentCount)
 {
-    const std::vector<Component*> components = componentsBelow(Search::All);
+    std::vector<Component*> components;
+    components.reserve(componentCount);
+    collectComponents(Search::All, components);
     for (Component* component : components)
         component->runCreatedHook();
     for (Component* component : components)

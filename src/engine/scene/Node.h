@@ -155,7 +155,7 @@ private:
     friend class SceneBuilder;
 
     Component& attach(std::shared_ptr<Component> component);
-    void wake();
+    void wake(size_t componentCount = 0); // about as many as are below it, if known
     void link(Node* parent);
     void unlink();
     void refreshVisibility();

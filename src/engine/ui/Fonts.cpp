@@ -10,9 +10,12 @@ constexpr int measuringSize = 500;
 
 } // namespace
 
+// Opening a face costs far more than setting its size, so glyphs of every size are drawn from one.
 class Fonts::Font {
 public:
-    Font(const std::filesystem::path& file, int pixelSize) : handle(TTF_OpenFont(file.c_str(), pixelSize))
+    Font(const std::filesystem::path& file, int pixelSize)
+        : handle(TTF_OpenFont(file.c_str(), pixelSize))
+        , m_pixelSize(pixelSize)
     {
         if (!handle)
             fail("cannot open {}: {}", file.native(), TTF_GetError());
@@ -20,7 +23,18 @@ public:
     }
     ~Font() { TTF_CloseFont(handle); }
 
+    TTF_Font* at(int pixelSize)
+    {
+        if (pixelSize != m_pixelSize && TTF_SetFontSize(handle, pixelSize) != 0)
+            fail("cannot set a font's size to {}: {}", pixelSize, TTF_GetError());
+        m_pixelSize = pixelSize;
+        return handle;
+    }
+
     TTF_Font* const handle;
+
+private:
+    int m_pixelSize;
 };
 
 Fonts::Fonts()
@@ -35,12 +49,14 @@ Fonts::~Fonts()
     TTF_Quit();
 }
 
+// Measures come from a face of their own, so that they do not change its size between glyphs.
 Fonts::Font& Fonts::font(Face face, int pixelSize)
 {
-    std::unique_ptr<Font>& font = m_fonts[{face, pixelSize}];
+    std::unique_ptr<Font>& font = m_fonts[{face, pixelSize == measuringSize}];
     if (!font)
         font = std::make_unique<Font>(Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"),
                                       pixelSize);
+    font->at(pixelSize);
     return *font;
 }
 

@@ -36,6 +36,6 @@ private:
     const Metrics& metrics(char32_t character);
     Font& font(Face face, int pixelSize);
 
-    std::map<std::pair<Face, int>, std::unique_ptr<Font>> m_fonts;
+    std::map<std::pair<Face, bool>, std::unique_ptr<Font>> m_fonts; // for measuring, or for drawing
     std::unordered_map<char32_t, Metrics> m_metrics;
 };

@@ -102,21 +102,38 @@ GlyphAtlas::Glyph GlyphAtlas::make(char32_t character, int pixelSize, float grow
     const Rect area{ink.min - margin, ink.max + margin};
     Pixels pixels = bitmap.pixels.cropped(int(area.min.x), bitmap.pixels.height() - int(area.max.y), int(area.size().x),
                                           int(area.size().y));
-    grow(pixels, growth * em);
 
-    const TexturePage::Patch patch = pack(pixels);
+    const TexturePage::Patch patch = place(pixels.width(), pixels.height());
+    if (m_page->patches.empty()) {
+        // The first glyph of a page is there before the page is first drawn, which shows that it is padded.
+        grow(pixels, growth * em);
+        paste(*m_page, patch, pixels);
+    } else {
+        Growing& growing = m_growing.emplace_back(Growing{m_page, patch, std::move(pixels)});
+        m_growers.add([&pixels = growing.pixels, distance = growth * em] { grow(pixels, distance); });
+    }
     const Vec2 corner(patch.x, patch.y);
     const Vec2 bottomLeft(area.min.x - bitmap.origin.x, bitmap.origin.y - area.max.y);
     return {m_page, {corner, corner + area.size()}, {bottomLeft / em, (bottomLeft + area.size()) / em}};
 }
 
-TexturePage::Patch GlyphAtlas::pack(const Pixels& pixels)
+void GlyphAtlas::finishFrame()
 {
-    if (m_x + pixels.width() > pageSize - pageBorder) {
+    if (m_growing.empty())
+        return;
+    m_growers.waitUntilIdle();
+    for (const Growing& growing : m_growing)
+        paste(*growing.page, growing.patch, growing.pixels);
+    m_growing.clear();
+}
+
+TexturePage::Patch GlyphAtlas::place(int width, int height)
+{
+    if (m_x + width > pageSize - pageBorder) {
         m_x = pageBorder;
         m_y += std::exchange(m_shelfHeight, 0);
     }
-    if (!m_page || m_y + pixels.height() > pageSize - pageBorder) {
+    if (!m_page || m_y + height > pageSize - pageBorder) {
         // When the pages are full, start again: what is still on screen comes back at once.
         if (m_pageCount++ % mostPages == 0)
             m_glyphs.clear();
@@ -124,12 +141,17 @@ TexturePage::Patch GlyphAtlas::pack(const Pixels& pixels)
         m_x = m_y = pageBorder;
         m_shelfHeight = 0;
     }
+    const TexturePage::Patch patch{m_x, m_y, width, height};
+    m_x += width;
+    m_shelfHeight = std::max(m_shelfHeight, height);
+    return patch;
+}
+
+void GlyphAtlas::paste(TexturePage& page, const TexturePage::Patch& patch, const Pixels& pixels)
+{
     for (int row = 0; row < pixels.height(); ++row) {
-        std::memcpy(m_page->pixels.bytes() + ((m_y + row) * pageSize + m_x) * 4,
+        std::memcpy(page.pixels.bytes() + ((patch.y + row) * pageSize + patch.x) * 4,
                     pixels.bytes() + row * pixels.width() * 4, size_t(pixels.width()) * 4);
     }
-    m_page->patches.push_back({m_x, m_y, pixels.width(), pixels.height()});
-    m_x += pixels.width();
-    m_shelfHeight = std::max(m_shelfHeight, pixels.height());
-    return m_page->patches.back();
+    page.patches.push_back(patch);
 }

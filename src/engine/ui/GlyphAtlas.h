@@ -1,10 +1,13 @@
 // Pictures of glyphs, made when first drawn and packed into shared pages. Weight and outline are one thing here:
-// the glyph grown by some distance.
+// the glyph grown by some distance. A new glyph's place is known at once; it is grown on other threads and reaches
+// its page by the end of the frame.
 #pragma once
 
+#include "base/Parallel.h"
 #include "engine/render/SpriteData.h"
 #include "engine/scene/Engine.h"
 
+#include <deque>
 #include <map>
 
 class GlyphAtlas : public System {
@@ -19,12 +22,23 @@ public:
 
     // `growth` is in ems; `shownSize` is the screen pixels to an em.
     const Glyph& glyph(char32_t character, float shownSize, float growth);
+    // Puts the glyphs made in this frame onto their pages: before the pages are uploaded.
+    void finishFrame();
 
 private:
+    struct Growing {
+        std::shared_ptr<TexturePage> page;
+        TexturePage::Patch patch;
+        Pixels pixels;
+    };
+
     Glyph make(char32_t character, int pixelSize, float growth);
-    TexturePage::Patch pack(const Pixels& pixels);
+    TexturePage::Patch place(int width, int height);
+    static void paste(TexturePage& page, const TexturePage::Patch& patch, const Pixels& pixels);
 
     std::map<std::tuple<char32_t, int, int>, Glyph> m_glyphs;
+    std::deque<Growing> m_growing;
+    WorkQueue m_growers{3};
     std::shared_ptr<TexturePage> m_page;
     int m_pageCount = 0, m_x = 0, m_y = 0, m_shelfHeight = 0;
 };

@@ -63,6 +63,7 @@ TEST_F(GlyphPageTest, AGlyphShowsNothingOfThePagesBesideItOnTheSheet)
             Painter painter(batch, {}, Color());
             const Vec2 size = glyph.texels.size() * 0.69f;
             painter.glyph(glyph.page, {Vec2(left, 10.3f), Vec2(left, 10.3f) + size}, glyph.texels, Color());
+            atlas.finishFrame(); // as the renderer does
             batch.endFrame();
 
             const Pixels seen = picture();

@@ -40,10 +40,15 @@ struct Service : Singleton<Service> {
     void onCreated() override { diary.push_back("created " + name()); }
 };
 
+// Asks for the service before the scene's own copies have been created.
+struct Asker : Component {
+    void onCreated() override { diary.push_back("asked " + Service::Instance().name()); }
+};
+
 struct SceneFiles : EngineTest {
     SceneFiles()
     {
-        registry().add<Probe, Needy, Service>();
+        registry().add<Probe, Needy, Service, Asker>();
         diary.clear();
     }
 };
@@ -183,6 +188,27 @@ TEST_F(SceneFiles, ASecondCopyOfAServiceDestroysItselfAndTheFirstStaysInUse)
     step();
     EXPECT_THAT(diary, ElementsAre("created First"));
     EXPECT_EQ(&Service::Instance(), &at("First").get<Service>());
+}
+
+// The service in use is the first shown copy in the tree, whichever asks first and however many copies there are.
+TEST_F(SceneFiles, AServiceAskedForEarlyIsTheFirstShownCopyInTheScene)
+{
+    const struct {
+        const char* scene;
+        const char* found;
+    } cases[] = {
+        {R"(<Asker name="A"/> <Service name="Late"/>)", "Late"},
+        {R"(<Asker name="A"/> <node name="N" shown="false"><Service name="Hidden"/></node> <Service name="Shown"/>)",
+         "Shown"},
+        {R"(<Asker name="A"/> <node name="N"><Service name="Deep"/></node> <Service name="Next"/>)", "Deep"},
+        {R"(<Asker name="A"/> <node name="N" shown="false"><Service name="Hidden"/></node>)", "__Service"},
+    };
+    for (const auto& [scene, found] : cases) {
+        diary.clear();
+        load(scene);
+        EXPECT_THAT(diary, testing::Contains(fmt::format("asked {}", found))) << scene;
+        EXPECT_EQ(Service::Instance().name(), found) << scene;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/assets/Markup.h"
 #include "engine/scene/Fields.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view attributeNames[] = {"name",  "tag",  "layer", "shown",  "pos",   "rot",
@@ -95,8 +97,18 @@ void applyAttribute(Node& node, std::string_view name, const std::string& value)
 
 } // namespace
 
+// Asked of every attribute of every element: most are not, and differ in their first letter or their length.
 bool NodeAttributes::includes(std::string_view name)
 {
+    static constexpr auto ofSize = [] {
+        std::array<uint32_t, 8> lengths{}; // of the names, by first letter
+        for (std::string_view known : attributeNames)
+            lengths[size_t(known.front() - 'a') / 4] |= 1u << known.size();
+        return lengths;
+    }();
+    if (name.empty() || name.front() < 'a' || name.front() > 'z' || name.size() > 31
+        || !(ofSize[size_t(name.front() - 'a') / 4] & (1u << name.size())))
+        return false;
     return contains(attributeNames, name);
 }
 

@@ -9,6 +9,7 @@ class Parameters {
 public:
     explicit Parameters(const Parameters* outer = nullptr) : m_outer(outer) {}
 
+    void reserve(size_t count) { m_values.reserve(count); }
     void set(std::string name, std::string value);
     const std::string* find(std::string_view name) const;
     // Replaces each ${name}, ${arithmetic} and ${either:width}. A mistake is a Fault.

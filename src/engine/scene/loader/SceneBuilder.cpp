@@ -73,7 +73,7 @@ void SceneBuilder::buildScene(const Markup& scene)
     }
     builder.bindAll();
     index.components = std::move(builder.m_components);
-    root.wake();
+    root.wake(builder.m_unbound.size());
 }
 
 Node& SceneBuilder::instantiate(const std::string& name, const Template::Parameters& values, Node* parent)
@@ -208,6 +208,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
         fail("there is no template <{}>", use.name);
 
     Parameters parameters;
+    parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
         if (name != "name" && definition->find(name))
             parameters.set(name, scope.parameters.expand(value));
@@ -274,11 +275,15 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
+    unbound.settings.reserve(unbound.settings.size() + element.attributes.size());
     for (const auto& [name, value] : element.attributes) {
         if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
             continue;
         std::erase_if(unbound.settings, [&name = name](const Setting& earlier) { return earlier.field == name; });
-        unbound.settings.push_back({name, scope.parameters.expand(value), &element, &scope.ids});
+        if (text::contains(value, "${"))
+            unbound.settings.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
+        else
+            unbound.settings.push_back({name, value, {}, &element, &scope.ids});
     }
 }
 
@@ -291,28 +296,32 @@ void SceneBuilder::bindAll()
 void SceneBuilder::bind(const Unbound& unbound)
 {
     Component& component = *unbound.component;
-    std::vector<Fields::Field> fields = Fields::of(component);
+    const std::vector<Fields::Place>& fields = Fields::placesOf(component);
+    std::vector<bool> needed(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        needed[i] = fields[i].required;
     for (const Setting& setting : unbound.settings) {
-        const auto field = std::ranges::find(fields, setting.field, &Fields::Field::name);
+        const auto field = std::ranges::find(fields, setting.field, &Fields::Place::name);
         try {
             if (setting.field == "enabled") {
-                component.setEnabled(isTrue(setting.value));
+                component.setEnabled(isTrue(setting.value()));
                 continue;
             }
             if (field == fields.end())
                 fail("there is no such field");
             PathResolver resolver(component.node(), *setting.ids, m_components, m_handlers);
-            field->kind->parse(field->address, setting.value, resolver);
-            field->required = field->required && (setting.value.empty() || setting.value == "-");
+            field->kind->parse(field->in(component), setting.value(), resolver);
+            const size_t index = size_t(field - fields.begin());
+            needed[index] = needed[index] && (setting.value().empty() || setting.value() == "-");
         } catch (const Fault& fault) {
             setting.element->reject(fmt::format("{} {} at {}: {}", setting.element->name, setting.field,
                                                 component.node().path(), fault.what()));
         }
     }
     Strings missing;
-    for (const Fields::Field& field : fields) {
-        if (field.required)
-            missing.emplace_back(field.name);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (needed[i])
+            missing.emplace_back(fields[i].name);
     }
     if (!missing.empty())
         unbound.element->reject(fmt::format("{} at {} needs {}", unbound.element->name, component.node().path(),

@@ -32,9 +32,12 @@ private:
     };
     struct Setting {
         std::string_view field;
-        std::string value;
+        std::string_view written; // as the element gives it, when it names no parameter; the element outlives binding
+        std::string expanded;     // else
         const Markup* element;
         const IdScope* ids;
+
+        std::string_view value() const { return written.data() ? written : std::string_view(expanded); }
     };
     struct Unbound {
         Component* component;
