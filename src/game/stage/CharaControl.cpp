@@ -219,13 +219,18 @@ void CharaControl::NPCRandomMoveStart()
     m_MovePosition = m_FirstPosition + Vec2{Random::range(-reach, reach), Random::range(-reach, reach)};
 }
 
-// A wanderer walks through anything but the player and the pig: it ends its leg rather than step into them.
+// A wanderer walks through anything but the player and the pig: it ends its leg rather than step into them, or
+// further into them when they have come to stand close, as the player does to talk.
 bool CharaControl::wouldWalkInto(Vec2 from) const
 {
     const Vec2 stride = Vec2(m_MoveSpeed) * Time::delta;
     const Vec2 to = glm::clamp(m_MovePosition, from - stride, from + stride);
     const PlayerControl& you = player();
-    const auto blocks = [&](Vec2 other) { return isInTheWayOf(to, other) && !isInTheWayOf(from, other); };
+    const auto blocks = [&](Vec2 other) {
+        const Vec2 was = glm::abs(from - other);
+        const Vec2 will = glm::abs(to - other);
+        return isInTheWayOf(to, other) && (will.x < was.x || will.y < was.y);
+    };
     return blocks(you.feet()) || (!you.m_Chara->m_IsBoat && blocks(you.m_Pig->node().position()));
 }
 

@@ -638,22 +638,32 @@ TEST(Talking, NobodyComesToStandBehindThePig)
     EXPECT_GT(player().feet().y - spot.y, pig.get<CharaControl>("Chara").m_Event->m_Canvas->localPosition().y);
 }
 
-// The postman strolls straight at the player from behind, and stops short of the player's picture.
+// The postman strolls straight at the player from behind, and stops short of the player's picture; nor, when the player
+// has walked up against him to talk, does he stroll on into her afterwards.
 TEST(Talking, AWandererStopsShortOfThePlayer)
 {
-    BegunGame game;
-    Node& postman = *gameMain().GetAllCharaObject("Mob003").at(0);
-    CharaControl& walker = postman.get<CharaControl>("Chara");
-    putPlayerAt(game, postman.position() + Vec2(1.2f, 0.1f));
-    face(game, Right);
-    for (int left = Time::stepsIn(4); left > 0; --left) {
-        walker.m_MovePosition = player().feet();
-        game.step(1);
+    struct Start {
+        Vec2 offset; // of the player's feet from his
+        const char* what;
+    };
+    for (const Start start : {Start{{1.2f, 0.1f}, "from behind"}, Start{{0.5f, 0.05f}, "from right beside"}}) {
+        BegunGame game;
+        Node& postman = *gameMain().GetAllCharaObject("Mob003").at(0);
+        CharaControl& walker = postman.get<CharaControl>("Chara");
+        putPlayerAt(game, postman.position() + start.offset);
+        face(game, Right);
+        postman.setPosition(player().feet() - start.offset);
+        const Vec2 before = glm::abs(postman.position() - player().feet());
+        for (int left = Time::stepsIn(4); left > 0; --left) {
+            walker.m_MovePosition = player().feet();
+            game.step(1);
+        }
+        const Vec2 gap = glm::abs(postman.position() - player().feet());
+        EXPECT_TRUE(gap.x >= std::min(before.x, 0.55f) || gap.y >= std::min(before.y, 0.45f))
+            << start.what << ": " << gap.x << " " << gap.y;
+        EXPECT_FALSE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &walker.m_Event->node())
+            << start.what << ": he is behind the player";
     }
-    const Vec2 gap = glm::abs(postman.position() - player().feet());
-    EXPECT_TRUE(gap.x >= 0.55f || gap.y >= 0.45f) << gap.x << " " << gap.y;
-    EXPECT_FALSE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &walker.m_Event->node())
-        << "he is behind the player";
 }
 
 namespace {
