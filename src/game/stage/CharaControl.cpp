@@ -20,7 +20,7 @@ constexpr CharaControl::MoveState facings[] = {Up, Down, Left, Right}; // the or
 constexpr float arrivalDistance = 0.01f;
 // A wanderer's feet stay this far from the player's and the pig's, on each axis: a little more than its solid and the
 // player's circle keep between them.
-constexpr Vec2 personalSpace{0.62f, 0.74f};
+constexpr Vec2 personalSpace{0.67f, 0.84f};
 
 bool isInTheWayOf(Vec2 feet, Vec2 other)
 {

@@ -134,7 +134,7 @@ TEST(Exhibit, RisesThroughEveryRank)
     leaveExhibit(game);
     game.wait(0.5f);
     keepsake(game, "outside");
-    walkTo(game, {2, 2}); // the player has not been walled in
+    walkTo(game, {1, 1.2f}); // the player has not been walled in
     game.comeBack();
     EXPECT_EQ(aquarium().m_LimitLevel, 7);
     EXPECT_EQ(aquarium().m_Limit, 20000);

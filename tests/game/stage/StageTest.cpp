@@ -680,8 +680,9 @@ std::vector<Vec2> eightWays()
 } // namespace
 
 // Walking straight at a townsperson or the pig of a scene from any of eight ways, the player stops with its feet far
-// enough from theirs, across or along, that it stands in neither's picture: beside, the pictures at most touch; in
-// front or behind, the face of the one behind shows over the one in front.
+// enough from theirs, across or along, that it stands in neither's picture: beside, the pictures at most touch (the
+// player's straw hat is wider than anyone's body); in front or behind, the one in front covers no more than the legs
+// of the one behind.
 TEST(Talking, NobodyWalksIntoAnotherFromAnyWay)
 {
     BegunGame game;
@@ -693,7 +694,7 @@ TEST(Talking, NobodyWalksIntoAnotherFromAnyWay)
         Node* root;
         Vec2 apart; // the least gap between the feet, across or along
     };
-    for (const Other& other : {Other{&grandma, {0.55f, 0.65f}}, Other{&pig, {0.5f, 0.4f}}}) {
+    for (const Other& other : {Other{&grandma, {0.63f, 0.8f}}, Other{&pig, {0.5f, 0.4f}}}) {
         grandma.setShown(other.root == &grandma);
         pig.setShown(other.root == &pig);
         for (const Vec2 way : eightWays()) {
