@@ -148,9 +148,11 @@ Terrain::Outlines Terrain::plantCrowns() const
     if (m_crowns.empty())
         return crowns;
     for (const TerrainScatter& rule : m_scatters) {
-        const bool crowned = !rule.sortLayer && std::ranges::any_of(rule.choices, [&](const TerrainScatter::Choice& choice) {
-            return std::ranges::any_of(choice.sprites, [&](const SpriteRef& it) { return m_crowns.contains(it.name()); });
-        });
+        const bool crowned =
+            !rule.sortLayer && std::ranges::any_of(rule.choices, [&](const TerrainScatter::Choice& choice) {
+                return std::ranges::any_of(choice.sprites,
+                                           [&](const SpriteRef& it) { return m_crowns.contains(it.name()); });
+            });
         if (!crowned)
             continue;
         std::vector<Plant> plants;
