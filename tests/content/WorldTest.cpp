@@ -6,16 +6,20 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteData.h"
 #include "engine/render/SpriteRef.h"
 #include "engine/render/TileMap.h"
+#include "engine/render/WorldIndex.h"
 #include "game/Hubs.h"
 #include "game/economy/QuestData.h"
 #include "game/events/EventObject.h"
 #include "game/fishing/FishSpawner.h"
 #include "game/stage/BridgeObject.h"
 #include "game/stage/CharaControl.h"
+#include "game/stage/FollowerControl.h"
 #include "game/stage/GameMain.h"
 #include "game/stage/MapControl.h"
+#include "game/stage/PlayerControl.h"
 #include "game/ui/Widgets.h"
 #include "support/BegunGame.h"
 #include "support/EngineTest.h"
@@ -400,6 +404,25 @@ TEST(WorldCastTest, NoPropStopsThePlayerOutsideItsPicture)
                 << corner.x << " " << corner.y;
         }
     }
+
+    // And what stands under a crown lies within the picture of its tree, in the woods too.
+    std::vector<Rect> standing;
+    for (const Plant& plant : ground.plants({0, 0}, glm::ivec2(ground.toCells(ground.bounds().max)))) {
+        const Rect art = plant.sprite->bounds();
+        if (!plant.rule->sortLayer)
+            standing.push_back({plant.position + art.min * plant.scale / 100.0f - 1e-4f,
+                                plant.position + art.max * plant.scale / 100.0f + 1e-4f});
+    }
+    const Terrain::Outlines crowns = ground.plantCrowns();
+    EXPECT_GT(crowns.size(), 1000u);
+    for (const Coverage::Outline& crown : crowns) {
+        EXPECT_TRUE(std::ranges::any_of(standing,
+                                        [&](const Rect& drawn) {
+                                            return std::ranges::all_of(
+                                                crown, [&](Vec2 corner) { return drawn.contains(corner); });
+                                        }))
+            << crown.front().x << " " << crown.front().y;
+    }
 }
 
 namespace {
@@ -493,7 +516,7 @@ TEST(WorldCastTest, WhatStandsOnTheGroundStopsThePlayerAcrossItsWidth)
         "prop/signpost",      "prop/mailbox",      "prop/gull-post",  "prop/scarecrow",   "prop/telescope",
         "prop/cannon",        "prop/big-tree",     "prop/lit-fir",    "prop/sunflower",   "prop/parasol",
         "prop/parasol-blue",  "prop/fishing-boat", "prop/ghost-ship", "prop/pirate-ship", "prop/iceberg",
-        "prop/bridge-broken", "prop/money-tree"};
+        "prop/bridge-broken", "prop/money-tree", "prop/umbrella"};
     std::map<std::string, std::string> narrow;
     for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
         Collider* foot = prop->node().tryGet<Collider>();
@@ -556,6 +579,181 @@ TEST(WorldCastTest, NoGapOpensBetweenLowThingsThatTouch)
         }
     }
     EXPECT_THAT(gaps, IsEmpty());
+}
+
+namespace {
+
+// How opaque pictures are at a point, read from their pages.
+class Opacity {
+public:
+    // Over the picture's bounds, 0 to 1 from the bottom left; nothing outside its texels.
+    float at(const SpriteData& data, Vec2 uv)
+    {
+        if (uv.x < data.trim.min.x || uv.y < data.trim.min.y || uv.x >= data.trim.max.x || uv.y >= data.trim.max.y)
+            return 0;
+        const Pixels& page = pixelsOf(*data.page);
+        const Vec2 scale = data.texels.size() * Vec2(1, -1) / data.trim.size();
+        const Vec2 texel = Vec2(data.texels.min.x, data.texels.max.y) + (uv - data.trim.min) * scale;
+        const glm::ivec2 at =
+            glm::clamp(glm::ivec2(glm::floor(texel)), glm::ivec2(0), glm::ivec2(page.width() - 1, page.height() - 1));
+        return page.at(at.x, page.height() - 1 - at.y).a;
+    }
+
+private:
+    const Pixels& pixelsOf(const TexturePage& page)
+    {
+        if (!page.pixels.empty())
+            return page.pixels;
+        auto [found, added] = m_pages.try_emplace(&page);
+        if (added)
+            found->second = Pixels::load(page.file);
+        return found->second;
+    }
+
+    std::map<const TexturePage*, Pixels> m_pages;
+};
+
+// Something standing in the world that may be drawn over the player.
+struct Cover {
+    std::string name, picture;
+    Rect drawn;
+    int rank = 0, order = 0;
+    float y = 0;
+    std::function<float(Vec2)> opacity; // at a point of the world
+};
+
+} // namespace
+
+// Wherever the player can stand on foot, what is drawn over her (a crown, a roof, a machine) leaves some of her face
+// to be seen: a solid under it keeps her from standing where it would cover all of it.
+TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
+{
+    // What stands over a way that she walks through, so that it is over her face only as she passes.
+    const std::set<std::string> overWays = {
+        "prop/torii", // the shrine's gates, over the path up to it
+    };
+    BegunGame game({});
+    const GameMain& stage = gameMain();
+    for (const GameMain::Nodes* list : {&stage.m_CharaList, &stage.m_UnLockList}) {
+        for (const Ref<Node>& node : *list)
+            node->hide();
+    }
+    for (BridgeObject* bridge : stage.m_UnLockList.front()->parent()->findAll<BridgeObject>())
+        bridge->RepairBridge();
+    const Flood open([](Vec2 point) { return !physics::isBlocked(point, PlayerRadius); });
+
+    Opacity opacity;
+    const Node& you = player().node();
+    const Node& pig = player().m_Pig->node();
+    std::optional<std::tuple<int, int>> yours;
+    std::vector<Cover> covers;
+    for (const WorldIndex::Item& item : WorldIndex::get().backToFront(Plane)) {
+        const Node& node = item.drawable->node();
+        if (node.isInside(you) && dynamic_cast<const Sprite*>(item.drawable) && node.name().starts_with("Frame"))
+            yours = std::tuple(item.rank, item.order);
+        const auto* sprite = dynamic_cast<const Sprite*>(item.drawable);
+        if (item.piece || !sprite || !sprite->sprite() || node.isInside(you) || node.isInside(pig)
+            || sprite->isAdditive() || sprite->alpha() * item.state.tint.a < 0.5f || sprite->sprite().data().isSliced())
+            continue;
+        const Rect bounds = sprite->sprite().bounds();
+        const Vec2 mirror(sprite->flipX() ? -1 : 1, sprite->flipY() ? -1 : 1);
+        const Rect area = Rect::around(bounds.centre() * mirror / 100.0f, bounds.size() / 100.0f);
+        const Affine world = node.world();
+        if (glm::distance(world.bounds(area).min, sprite->worldBounds().min) > 1e-3f
+            || glm::distance(world.bounds(area).max, sprite->worldBounds().max) > 1e-3f)
+            continue; // not drawn whole
+        const Affine back = world.inverse();
+        const SpriteData* data = &sprite->sprite().data();
+        covers.push_back(
+            {node.path(), data->name, sprite->worldBounds(), item.rank, item.order, item.y, [=, &opacity](Vec2 point) {
+                 Vec2 uv = (back.point(point) - area.min) / area.size();
+                 if (mirror.x < 0)
+                     uv.x = 1 - uv.x;
+                 if (mirror.y < 0)
+                     uv.y = 1 - uv.y;
+                 return opacity.at(*data, uv);
+             }});
+    }
+    ASSERT_TRUE(yours);
+    const Terrain& ground = Engine::get().sceneRoot().findAll<TileMap>(Node::Search::All).front()->terrain();
+    for (const Plant& plant : ground.plants({0, 0}, glm::ivec2(ground.toCells(ground.bounds().max)))) {
+        if (plant.rule->sortLayer)
+            continue;
+        const Rect art = plant.sprite->bounds();
+        const Rect drawn{plant.position + art.min * plant.scale / 100.0f,
+                         plant.position + art.max * plant.scale / 100.0f};
+        const SpriteData* data = &plant.sprite->data();
+        covers.push_back({fmt::format("at {:.2f} {:.2f}", plant.position.x, plant.position.y), data->name, drawn,
+                          SortLayer("Stage/Objects").rank(), 0, plant.position.y,
+                          [=, &opacity](Vec2 point) { return opacity.at(*data, (point - drawn.min) / drawn.size()); }});
+    }
+
+    // By cells of a unit, what may be drawn there.
+    std::map<std::pair<int, int>, std::vector<int>> near;
+    for (int i = 0; i < int(covers.size()); ++i) {
+        const Rect& drawn = covers[i].drawn;
+        for (int x = int(std::floor(drawn.min.x)); x <= int(std::floor(drawn.max.x)); ++x)
+            for (int y = int(std::floor(drawn.min.y)); y <= int(std::floor(drawn.max.y)); ++y)
+                near[{x, y}].push_back(i);
+    }
+    // Her face, from the chin to the fringe under her hat, as her picture has it. It is hidden when nine tenths of it
+    // are.
+    std::vector<Vec2> face;
+    for (float x = -0.18f; x < 0.19f; x += 0.06f)
+        for (float y = 0.46f; y < 0.72f; y += 0.05f)
+            face.push_back(Vec2(x, y));
+    // What hides the face of one who stands there, if anything does.
+    const auto hiderAt = [&](Vec2 feet) -> std::optional<int> {
+        const auto [rank, order] = *yours;
+        std::set<int> over;
+        for (int x = int(std::floor(feet.x - 0.3f)); x <= int(std::floor(feet.x + 0.3f)); ++x)
+            for (int y = int(std::floor(feet.y + 0.4f)); y <= int(std::floor(feet.y + 1)); ++y)
+                if (const auto cell = near.find({x, y}); cell != near.end())
+                    for (const int i : cell->second)
+                        if (std::tie(covers[i].rank, covers[i].order) > std::tie(rank, order)
+                            || (std::tie(covers[i].rank, covers[i].order) == std::tie(rank, order)
+                                && covers[i].y < feet.y))
+                            over.insert(i);
+        if (over.empty())
+            return std::nullopt;
+        int covered = 0;
+        std::map<int, int> by;
+        for (const Vec2 at : face) {
+            const Vec2 point = feet + at;
+            for (const int i : over) {
+                if (covers[i].drawn.contains(point) && covers[i].opacity(point) >= 0.5f) {
+                    ++covered;
+                    ++by[i];
+                    break;
+                }
+            }
+        }
+        if (covered < int(face.size()) * 9 / 10)
+            return std::nullopt;
+        return std::ranges::max_element(by, {}, &std::pair<const int, int>::second)->first;
+    };
+    // The flood's points lie a fifth of a unit apart; between them lie the places where she stops against a solid.
+    std::map<std::string, std::pair<int, Vec2>> hiding; // how often, and where first
+    open.any(Plane, [&](Vec2 step) {
+        for (float dx = -0.08f; dx < 0.1f; dx += 0.04f) {
+            for (float dy = -0.08f; dy < 0.1f; dy += 0.04f) {
+                const Vec2 feet = step + Vec2(dx, dy);
+                const std::optional<int> hider = hiderAt(feet);
+                if (!hider || overWays.contains(covers[*hider].picture) || physics::isBlocked(feet, PlayerRadius)
+                    || (!physics::touchesTag(feet, 0.001f, "BASE") && !physics::touchesTag(feet, 0.001f, "STEP")))
+                    continue;
+                auto& [count, where] = hiding[covers[*hider].picture + " " + covers[*hider].name];
+                if (count++ == 0)
+                    where = feet;
+            }
+        }
+        return false;
+    });
+    Strings found;
+    for (const auto& [name, seen] : hiding)
+        found.push_back(
+            fmt::format("{}: {} spots, as at {:.2f} {:.2f}", name, seen.first, seen.second.x, seen.second.y));
+    EXPECT_THAT(found, IsEmpty());
 }
 
 // The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.

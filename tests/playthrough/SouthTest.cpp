@@ -153,7 +153,7 @@ void advanceManbou(Robot& robot)
     } else if (hasFlag("MainStoryManbou004b")) {
         huntBoss(robot, "Area18", "Fish802");
     } else if (!hasFlag("MainStoryManbouComplete")) {
-        arriveAt(robot, "AreaEX5", {16, -97});
+        arriveAt(robot, "AreaEX5", {15.2f, -97.2f});
     } else if (!hasFlag("NonStoryGomi04")) {
         stepOn(robot, "AreaEX5", "NonStoryGomi04");
     } else {

@@ -21,8 +21,9 @@ void TileShape::onCreated()
     const auto trace = [terrain, add = m_add, cut = m_cut, plants = m_plants] {
         if (!plants)
             return terrain->outlines(add, cut);
-        Terrain::Outlines solid = terrain->plantFeet(), joins = terrain->plantJoins();
+        Terrain::Outlines solid = terrain->plantFeet(), joins = terrain->plantJoins(), crowns = terrain->plantCrowns();
         solid.insert(solid.end(), joins.begin(), joins.end());
+        solid.insert(solid.end(), crowns.begin(), crowns.end());
         return solid;
     };
     node().get<AreaCollider>().setOutlinesLater(std::async(std::launch::async, trace).share());

@@ -142,6 +142,32 @@ Terrain::Outlines Terrain::plantJoins() const
     return joins;
 }
 
+Terrain::Outlines Terrain::plantCrowns() const
+{
+    Outlines crowns;
+    if (m_crowns.empty())
+        return crowns;
+    for (const TerrainScatter& rule : m_scatters) {
+        const bool crowned =
+            !rule.sortLayer && std::ranges::any_of(rule.choices, [&](const TerrainScatter::Choice& choice) {
+                return std::ranges::any_of(choice.sprites,
+                                           [&](const SpriteRef& it) { return m_crowns.contains(it.name()); });
+            });
+        if (!crowned)
+            continue;
+        std::vector<Plant> plants;
+        strew(rule, {0, 0}, m_size, plants);
+        for (const Plant& plant : plants) {
+            if (const auto crown = m_crowns.find(plant.sprite->name()); crown != m_crowns.end()) {
+                const Rect box{plant.position + crown->second.min * plant.scale,
+                               plant.position + crown->second.max * plant.scale};
+                crowns.push_back({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}});
+            }
+        }
+    }
+    return crowns;
+}
+
 const TerrainLayer& Terrain::shapedLayer(const std::string& name) const
 {
     const auto layer = std::ranges::find(m_layers, name, &TerrainLayer::name);

@@ -93,11 +93,15 @@ public:
     void requireShaped(const Strings& add, const Strings& cut) const; // the faults that outlines would raise
     Outlines plantFeet() const;  // one for each solid plant, in the order of plants()
     Outlines plantJoins() const; // what closes the way between hedge plants whose cells meet only at a corner
+    // Under the crowns of standing plants: where the player would stand hidden behind the leaves, one for each plant
+    // whose picture has a crown.
+    Outlines plantCrowns() const;
 
 private:
     void readGrid(const Markup& element);
     void readLayer(const Markup& element);
     void readScatter(const Markup& element);
+    void readCrown(const Markup& element);
     CellFilter readFilter(const Markup& element, std::initializer_list<std::string_view> otherAttributes) const;
     const TerrainLayer& shapedLayer(const std::string& name) const;
     std::vector<Plant> solidPlants() const;
@@ -109,4 +113,5 @@ private:
     std::map<std::string, LetterGrid, std::less<>> m_grids;
     std::vector<TerrainLayer> m_layers;
     std::vector<TerrainScatter> m_scatters;
+    std::map<std::string, Rect, std::less<>> m_crowns; // by picture, round the base at the plant's own size
 };

@@ -91,8 +91,10 @@ Terrain::Terrain(const std::string& asset)
             readLayer(element);
         else if (element.name == "scatter")
             readScatter(element);
+        else if (element.name == "crown")
+            readCrown(element);
         else
-            element.reject("a terrain is made of grid, layer and scatter");
+            element.reject("a terrain is made of grid, layer, scatter and crown");
     }
     for (const Markup& element : root.children) {
         if (element.name == "grid")
@@ -173,4 +175,16 @@ void Terrain::readScatter(const Markup& element)
         if (pick.name != "pick" || choice.sprites.empty())
             pick.reject("a scatter is made of picks, each with a sprite or more");
     }
+}
+
+void Terrain::readCrown(const Markup& element)
+{
+    element.allowOnly({"sprites", "box", "offset"});
+    Vec2 box{0}, offset{0};
+    parse(element, element.require("box"), box);
+    read(element, "offset", offset);
+    if (box.x <= 0 || box.y <= 0)
+        element.reject("a crown's box has a width and a height");
+    for (const std::string& name : text::words(element.require("sprites")))
+        m_crowns["scenery/" + name] = Rect::around(offset, box);
 }
