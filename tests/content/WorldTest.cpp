@@ -1,7 +1,6 @@
 // Floods the world's real colliders as the player would walk and sail them, with the gates open and shut.
 #include "app/Components.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/SpriteIndex.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Pixels.h"
@@ -466,71 +465,6 @@ std::pair<Vec2, Vec2> nearestPoints(const Coverage::Outline& one, const Coverage
 
 } // namespace
 
-namespace {
-
-// How wide a sprite stands on the ground, in world units at `scale`: the widest run of what is drawn in its lowest
-// third, read from its atlas page.
-float groundWidthOf(const SpriteIndex& index, const std::string& name, float scale)
-{
-    static std::map<int, Pixels> pages;
-    const SpriteInfo& info = *index.find(name);
-    Pixels& page = pages[info.page];
-    if (page.empty())
-        page = Pixels::load(index.pages().at(info.page).file);
-    // Texels lie 2 in from the edge of their rectangle and cover `trimSize` art pixels.
-    const int width = info.width - 4, height = info.height - 4;
-    const Pixels texels = page.cropped(info.x + 2, page.height() - info.y - info.height + 2, width, height);
-    const auto opaque = [&](int x, int y) { return texels.at(x, y).a > 0.5f; };
-    int lowest = -1, highest = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (opaque(x, y)) {
-                lowest = lowest < 0 ? y : lowest;
-                highest = y;
-                break;
-            }
-    int widest = 0;
-    for (int y = lowest; y >= 0 && y <= lowest + (highest - lowest) / 3; ++y) {
-        int left = width, right = -1;
-        for (int x = 0; x < width; ++x)
-            if (opaque(x, y)) {
-                left = std::min(left, x);
-                right = x;
-            }
-        widest = std::max(widest, right - left + 1);
-    }
-    return float(widest) / float(width) * info.trimSize.x / SpriteRef::pixelsPerUnit * scale;
-}
-
-} // namespace
-
-// What stops the player at a thing that stands on the ground spans what it stands on, no wider, so that walking past
-// its end she neither passes through the end of its picture nor catches on air. Left out: things on a post or a stem,
-// whose lowest third is wider than their foot; what floats, whose picture holds its wake; the broken bridge, which is
-// walked onto; and the money tree, which has a solid of its own under its crown.
-TEST(WorldCastTest, WhatStandsOnTheGroundStopsThePlayerAcrossItsWidth)
-{
-    BegunGame game({});
-    const SpriteIndex index(Assets::get().path("sprites.tsv").parent_path());
-    const std::set<std::string> leftOut = {
-        "prop/signpost",      "prop/mailbox",      "prop/gull-post",  "prop/scarecrow",   "prop/telescope",
-        "prop/cannon",        "prop/big-tree",     "prop/lit-fir",    "prop/sunflower",   "prop/parasol",
-        "prop/parasol-blue",  "prop/fishing-boat", "prop/ghost-ship", "prop/pirate-ship", "prop/iceberg",
-        "prop/bridge-broken", "prop/money-tree", "prop/umbrella"};
-    std::map<std::string, std::string> narrow;
-    for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
-        Collider* foot = prop->node().tryGet<Collider>();
-        const std::string& name = prop->sprite().name();
-        if (!foot || foot->isTrigger() || !name.starts_with("prop/") || leftOut.contains(name))
-            continue;
-        const float scale = prop->worldBounds().size().x / (prop->sprite().size().x / SpriteRef::pixelsPerUnit);
-        const float ground = groundWidthOf(index, name, scale), solid = foot->bounds().size().x;
-        if (solid < ground - 0.08f || solid > ground + 0.02f)
-            narrow[name] = fmt::format("{:.2f} wide on {:.2f} of ground", solid, ground);
-    }
-    EXPECT_THAT(narrow, IsEmpty());
-}
-
 // A bush, a rock, a fence or a crate, lower than the player and no taller than wide, is drawn down to the ground, so
 // two whose pictures touch look joined, as a hedge or a wall: the player never fits between their solids. (A tree's
 // crown and a house's roof stand over the ground, and the way beside a trunk or a wall is seen.)
@@ -754,6 +688,68 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
         found.push_back(
             fmt::format("{}: {} spots, as at {:.2f} {:.2f}", name, seen.first, seen.second.x, seen.second.y));
     EXPECT_THAT(found, IsEmpty());
+}
+
+namespace {
+
+// How wide a picture stands on the ground, in world units: the widest run of what is drawn in its lowest third.
+float groundWidthOf(const Sprite& sprite, Opacity& opacity)
+{
+    constexpr int steps = 256;
+    const SpriteData& data = sprite.sprite().data();
+    const auto opaque = [&](int column, int row) {
+        return opacity.at(data, (Vec2(column, row) + 0.5f) / float(steps)) >= 0.5f;
+    };
+    const auto drawnIn = [&](int row) {
+        for (int column = 0; column < steps; ++column)
+            if (opaque(column, row))
+                return true;
+        return false;
+    };
+    int lowest = 0, highest = steps - 1;
+    while (lowest < steps && !drawnIn(lowest))
+        ++lowest;
+    while (highest > lowest && !drawnIn(highest))
+        --highest;
+    int widest = 0;
+    for (int row = lowest; row <= lowest + (highest - lowest) / 3; ++row) {
+        int left = steps, right = -1;
+        for (int column = 0; column < steps; ++column)
+            if (opaque(column, row)) {
+                left = std::min(left, column);
+                right = column;
+            }
+        widest = std::max(widest, right - left + 1);
+    }
+    return float(widest) / steps * sprite.worldBounds().size().x;
+}
+
+} // namespace
+
+// What stops the player at a thing that stands on the ground spans what it stands on, no wider, so that walking past
+// its end she neither passes through the end of its picture nor catches on air. Left out: things on a post or a stem,
+// whose lowest third is wider than their foot; what floats, whose picture holds its wake; the broken bridge, which is
+// walked onto; and the money tree, which has a solid of its own under its crown.
+TEST(WorldCastTest, WhatStandsOnTheGroundStopsThePlayerAcrossItsWidth)
+{
+    BegunGame game({});
+    Opacity opacity;
+    const std::set<std::string> leftOut = {
+        "prop/signpost",      "prop/mailbox",      "prop/gull-post",  "prop/scarecrow",   "prop/telescope",
+        "prop/cannon",        "prop/big-tree",     "prop/lit-fir",    "prop/sunflower",   "prop/parasol",
+        "prop/parasol-blue",  "prop/fishing-boat", "prop/ghost-ship", "prop/pirate-ship", "prop/iceberg",
+        "prop/bridge-broken", "prop/money-tree",   "prop/umbrella"};
+    std::map<std::string, std::string> narrow;
+    for (const Sprite* prop : Engine::get().sceneRoot().findAll<Sprite>(Node::Search::All)) {
+        Collider* foot = prop->node().tryGet<Collider>();
+        const std::string& name = prop->sprite().name();
+        if (!foot || foot->isTrigger() || !name.starts_with("prop/") || leftOut.contains(name))
+            continue;
+        const float ground = groundWidthOf(*prop, opacity), solid = foot->bounds().size().x;
+        if (solid < ground - 0.08f || solid > ground + 0.02f)
+            narrow[name] = fmt::format("{:.2f} wide on {:.2f} of ground", solid, ground);
+    }
+    EXPECT_THAT(narrow, IsEmpty());
 }
 
 // The quests are drawn from the people of the areas visited; one who stands beyond a gate inside an area names it.
