@@ -40,16 +40,17 @@ void Crowding::gather()
         if (!holder || !holder->tryGet<UnderpassControl>())
             m_figures.push_back({chara, chara->root().name()});
     }
-    m_sinceGathered = 0;
 }
 
 void Crowding::look(const Robot& robot)
 {
     if (!EventControl::m_Instance || !eventControl().m_IsEvent || !Camera::main()) {
         m_running.clear();
+        m_scene = nullptr;
         return;
     }
-    if (m_scene != &Engine::get().sceneRoot() || ++m_sinceGathered > Time::stepsPerSecond) {
+    // Scenes show and hide their cast, and bring nobody new.
+    if (m_scene != &Engine::get().sceneRoot()) {
         m_scene = &Engine::get().sceneRoot();
         gather();
     }

@@ -35,8 +35,7 @@ private:
     void gather();
 
     std::vector<Figure> m_figures;
-    const void* m_scene = nullptr;
-    int m_sinceGathered = 0;
+    const void* m_scene = nullptr;        // whose figures were gathered as this scene began
     std::map<std::string, int> m_running; // frames together till now, by pair and step
     std::map<std::string, Case> m_cases;
 };
