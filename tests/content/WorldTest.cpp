@@ -802,6 +802,19 @@ TEST(WorldCastTest, EachTownspersonsLookIsOnePerson)
     EXPECT_GT(titlesOf.size(), 100);
 }
 
+// A scene puts the player at a side of the one it is about; a second spot of the same name, added to shift the first,
+// would never be found, and the player would stand where the spot was meant to keep her from.
+TEST(WorldCastTest, EachSideOfACharacterIsOneSpot)
+{
+    const BegunGame game;
+    for (const Ref<Node>& character : gameMain().m_CharaList) {
+        for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+            const auto& children = character->children();
+            EXPECT_LE(std::ranges::count(children, side, &Node::name), 1) << character->name() << " " << side;
+        }
+    }
+}
+
 std::map<std::string, Strings> rowsOf(const std::string& table)
 {
     std::map<std::string, Strings> rows;

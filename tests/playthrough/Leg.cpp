@@ -1,5 +1,6 @@
 #include "Leg.h"
 
+#include "Crowding.h"
 #include "Pace.h"
 #include "data/player/PlayerData.h"
 #include "engine/assets/Assets.h"
@@ -84,9 +85,10 @@ private:
         Robot robot(options());
         Interrupter interrupter;
         Pace pace(robot.dataFolder());
+        Crowding crowding;
         robot.launch();
         enterGame(robot);
-        while (!play(robot, interrupter, pace))
+        while (!play(robot, interrupter, pace, crowding))
             comeBack(robot);
 
         // What counts is what the save holds.
@@ -94,6 +96,8 @@ private:
         ASSERT_TRUE(m_leg.isDone()) << "the leg's end did not survive a restart";
         if (m_interrupted)
             return RecordProperty("restarts", interrupter.count());
+        for (const std::string& found : crowding.cases())
+            ADD_FAILURE() << "a scene has two standing inside each other: " << found;
         pace.endLeg(m_name);
         robot.saveCheckpoint(m_name);
     }
@@ -110,13 +114,15 @@ private:
     }
 
     // False if it was interrupted.
-    bool play(Robot& robot, Interrupter& interrupter, Pace& pace) const
+    bool play(Robot& robot, Interrupter& interrupter, Pace& pace, Crowding& crowding) const
     {
         robot.afterStep = [&] {
-            if (!m_interrupted)
+            if (!m_interrupted) {
                 pace.countStep();
-            else if (PlayerData::m_Instance)
+                crowding.look(robot);
+            } else if (PlayerData::m_Instance) {
                 interrupter.look();
+            }
         };
         try {
             for (int move = 0; !m_leg.isDone(); ++move) {

@@ -5,7 +5,8 @@
 // `advance` looks at the flags, does the next thing that a player would, and returns; it is called until the leg is
 // done. It keeps no state, because each leg is played twice: as Playthrough.NAME, which leaves the checkpoint, and as
 // Restarts.NAME, where the game is closed and started again after every change of flags, inside every conversation, and
-// over every book, menu and pause of a scene at which closing it saves.
+// over every book, menu and pause of a scene at which closing it saves. Played as Playthrough.NAME, the leg also fails
+// where a scene has two figures standing inside each other (Crowding.h).
 #pragma once
 
 #include "support/BegunGame.h"

@@ -107,6 +107,8 @@ bool buyBetterRod(Robot& robot)
     // A scene on the way is read, and the shopping waits for the next turn.
     Node& keeper = eventControl().GetCharaEvent(offer->shop.keeper).node();
     if (headFor(robot, offer->shop.town) && walkInto(robot, keeper) && hasControl()) {
+        // Come down beside the counter, the player turns to the keeper.
+        faceTowards(robot, keeper.position());
         robot.tap("UIManager.OnShowText");
         readOn(robot);
         robot.waitFor("UIManager.OnShopClose");

@@ -259,8 +259,6 @@ bool walkInto(Robot& robot, Node& trigger)
     return arrived(robot, travel(robot, plan, isThere), trigger.path());
 }
 
-namespace {
-
 void faceTowards(Robot& robot, Vec2 point)
 {
     const Vec2 to = point - player().feet();
@@ -269,8 +267,6 @@ void faceTowards(Robot& robot, Vec2 point)
                                          : (to.y > 0 ? CharaControl::MoveState::Up : CharaControl::MoveState::Down));
     robot.step(2);
 }
-
-} // namespace
 
 // People are met ahead of the player: one who came to stand beside them turns to them. Where the button then offers
 // someone who stands close by instead, it goes round to a side of theirs from which they alone are ahead.

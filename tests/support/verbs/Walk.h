@@ -22,6 +22,7 @@ bool walkInto(Robot& robot, Node& trigger); // until it is touched; true even if
 void walkTo(Robot& robot, Vec2 feet); // fails unless it arrives
 void walkUpTo(Robot& robot, std::string_view character);
 void face(Robot& robot, CharaControl::MoveState direction);
+void faceTowards(Robot& robot, Vec2 point);         // the one of the four ways nearest to it
 void steer(Robot& robot, Vec2 tilt, float seconds); // holds the stick, at most 1 long
 
 // A house whose door starts a scene leaves the robot in that scene.
