@@ -11,7 +11,7 @@ void use(Robot& robot, const std::string& itemId)
     const bool inBattle = fishingCore().m_IsFishing;
     robot.tap(inBattle ? "UIManager.OnShowQuick" : "UIManager.OnShowItem");
     if (!inBattle)
-        robot.tap(itemId.starts_with("Eat") ? "=たべもの" : "=つり道具");
+        robot.tap(itemId.starts_with("Eat") ? "=たべもの" : "=えさなど");
     robot.tap(itemId + "/Use");
     robot.tap("UIManager.OnEnterItem");
     robot.wait(3.5f);
