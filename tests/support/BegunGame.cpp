@@ -62,7 +62,7 @@ void writeCopy(SaveCopy copy, const PlayerData& model, const std::string& nowEve
 
 Strings PreparedSave::afterLessons()
 {
-    return text::words("IntroEventComplete FirstTutorialComplete ShopTutorialComplete ItemTutorial001Complete "
+    return text::words("IntroEventComplete CheckPig FirstTutorialComplete ShopTutorialComplete ItemTutorial001Complete "
                        "QuestTutorialComplete CheckFugu NormalSpawn Building01a UnlockBridge002-1 UnlockArea003 "
                        "LimitFishing LimitFishButton LimitBook LimitProfile LimitSellButton LimitRetry LimitGrow "
                        "LimitViewButton LimitItem LimitQuick LimitShop LimitFood LimitQuest LimitCustomize");
