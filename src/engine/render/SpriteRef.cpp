@@ -87,6 +87,14 @@ Rect SpriteRef::bounds() const
     return m_data ? m_data->bounds : Rect{};
 }
 
+Rect SpriteRef::drawn() const
+{
+    if (!m_data)
+        return {};
+    const Rect& bounds = m_data->bounds;
+    return {bounds.min + m_data->trim.min * bounds.size(), bounds.min + m_data->trim.max * bounds.size()};
+}
+
 const SpriteData& SpriteRef::data() const
 {
     if (!m_data)

@@ -23,6 +23,7 @@ public:
     explicit operator bool() const { return bool(m_data); }
     const std::string& name() const;
     Rect bounds() const; // in art pixels, round the pivot; empty for none
+    Rect drawn() const;  // the part of the bounds that its texels cover, without the clear margin round them
     Vec2 size() const { return bounds().size(); }
     const SpriteData& data() const; // a fault for none
     bool operator==(const SpriteRef&) const = default;

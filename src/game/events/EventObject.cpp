@@ -25,7 +25,7 @@ namespace {
 
 constexpr float startDelay = 0.1f; // the save has been loaded by then
 // What speaks or marks over a head lies over the player standing behind at this strength, and changes in this time.
-constexpr float overThePlayer = 0.35f, fadeSeconds = 0.2f;
+constexpr float overThePlayer = 0.15f, fadeSeconds = 0.2f;
 
 void fadeTowards(OpacityGroup& fade, float wanted)
 {

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "data/GameConstant.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -21,12 +22,10 @@ constexpr float arrivalDistance = 0.01f;
 // A wanderer's feet stay this far from the player's and the pig's, on each axis: a little more than its solid and the
 // player's circle keep between them.
 constexpr Vec2 personalSpace{0.67f, 0.84f};
-
-bool isInTheWayOf(Vec2 feet, Vec2 other)
-{
-    const Vec2 gap = glm::abs(feet - other);
-    return gap.x < personalSpace.x && gap.y < personalSpace.y;
-}
+// Whoever stands right behind a figure, against what stops them, shows over it from the hips up, however tall it is
+// drawn: what stops them reaches behind its feet at least as far as its top less this, the player's hips (0.25 above
+// her feet) and the room her circle keeps below them.
+constexpr float shownBehind = 0.25f + 0.22f;
 
 void setAllShown(const CharaControl::Nodes& nodes, bool shown)
 {
@@ -102,6 +101,36 @@ void CharaControl::onStarted()
     m_FirstPosition = node().position();
     if (m_IsMove && m_MoveState == None)
         m_MoveState = Wait;
+    keepClearBehind();
+}
+
+// Someone one can talk to and who stops the player grows what stops her behind the feet as far as the figure's top
+// asks, and takes back with it the circle that her talk circle meets and the spot above it where she stands in scenes.
+void CharaControl::keepClearBehind()
+{
+    BoxCollider* solid = m_WalkAnime ? m_WalkAnime->node().tryGet<BoxCollider>() : nullptr;
+    if (!m_Event || !solid || solid->isTrigger())
+        return;
+    const Vec2 feet = node().world().origin;
+    float top = feet.y;
+    for (const Ref<Sprite>& frame : m_BodySkin) {
+        if (const Rect drawn = frame->sprite().drawn(); drawn.size().y > 0)
+            top = std::max(top, frame->node().world().point(drawn.max / SpriteRef::pixelsPerUnit).y);
+    }
+    const float back = solid->offset().y + solid->size().y / 2;
+    m_ExtraBehind = std::max(top - feet.y - shownBehind - back, 0.0f);
+    if (m_ExtraBehind == 0)
+        return;
+    solid->setSize(solid->size() + Vec2(0, m_ExtraBehind));
+    solid->setOffset(solid->offset() + Vec2(0, m_ExtraBehind / 2));
+    // The circle grows back by as much, and reaches no further before the feet: one who stands behind a counter is
+    // still met across it.
+    if (auto* reach = m_Event->node().tryGet<CircleCollider>()) {
+        reach->setRadius(reach->radius() + m_ExtraBehind / 2);
+        reach->setOffset(reach->offset() + Vec2(0, m_ExtraBehind / 2));
+    }
+    if (Node* spot = root().find("Top"))
+        spot->setLocalPosition(spot->localPosition() + Vec2(0, m_ExtraBehind));
 }
 
 const CharaControl::Nodes& CharaControl::framesOf(MoveState facing) const
@@ -229,7 +258,9 @@ bool CharaControl::wouldWalkInto(Vec2 from) const
     const auto blocks = [&](Vec2 other) {
         const Vec2 was = glm::abs(from - other);
         const Vec2 will = glm::abs(to - other);
-        return isInTheWayOf(to, other) && (will.x < was.x || will.y < was.y);
+        // In front of the other, a tall figure keeps back as far as what stops the player does.
+        const Vec2 room = personalSpace + Vec2(0, to.y < other.y ? m_ExtraBehind : 0);
+        return will.x < room.x && will.y < room.y && (will.x < was.x || will.y < was.y);
     };
     return blocks(you.feet()) || (!you.m_Chara->m_IsBoat && blocks(you.m_Pig->node().position()));
 }

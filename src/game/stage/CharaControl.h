@@ -106,6 +106,7 @@ private:
     Vec2 stepFrom(Vec2 position, Vec2 speed);
     bool hasArrived(Vec2 position) const;
     bool wouldWalkInto(Vec2 from) const;
+    void keepClearBehind();
     MoveState CharaRollDirection();
 
     void stillWaves();
@@ -118,6 +119,7 @@ private:
     MoveState m_PrevMoveState = MoveState::None; // the boat that BoatDirection last showed
     Vec2 m_FirstPosition{0};
     float m_NPCWait = 0, m_Counter = 0; // the length of this leg of the wandering, and how much of it has passed
+    float m_ExtraBehind = 0; // how much further behind its feet than its solid was made this figure keeps others
     RoutineHandle m_CheckMoveAnimationEnd;
 };
 

@@ -581,15 +581,16 @@ TEST(Talking, ReachesWhoeverThePlayerWalksIntoOnASlant)
     BegunGame game;
     Node& grandma = eventControl().GetCharaEvent("Mob118").node();
     Node& pig = eventControl().GetCharaEvent("Pig001-21").node();
+    Node& tall = eventControl().GetCharaEvent("Mob039").node(); // in a hat, whose solid reaches further behind
     const Vec2 spot = grandma.position();
     pig.parent()->parent()->setPosition(spot);
     const struct {
         Vec2 corner;                    // of what stops the player, as -1 or 1 on each axis
         CharaControl::MoveState facing; // as the slant from there towards the other gives it
     } slants[] = {{{-1, 1}, Right}, {{1, 1}, Down}, {{1, -1}, Up}};
-    for (Node* other : {&grandma, &pig}) {
-        grandma.parent()->parent()->setShown(other == &grandma);
-        pig.parent()->parent()->setShown(other == &pig);
+    for (Node* other : {&grandma, &pig, &tall}) {
+        for (Node* each : {&grandma, &pig, &tall})
+            each->parent()->parent()->setShown(each == other);
         game.step(2);
         const Rect solid = other->parent()->get<BoxCollider>("Walk").bounds();
         const float circle = player().node().get<CircleCollider>("Collision").radius();
@@ -704,6 +705,41 @@ TEST(Talking, NobodyWalksIntoAnotherFromAnyWay)
             EXPECT_TRUE(gap.x >= other.apart.x || gap.y >= other.apart.y)
                 << other.root->name() << ", walking " << way.x << " " << way.y << ": the feet " << gap.x << " across, "
                 << gap.y << " along";
+        }
+    }
+}
+
+// Right behind someone taller than the player (a beret, a big hat), she stops where their picture covers her no higher
+// than her hips, so that she reads as standing behind them rather than as a head on their shoulders; and from there,
+// straight behind or a little aside, the round button offers them.
+TEST(Talking, BehindATallFigureThePlayerShowsFromTheHipsUp)
+{
+    BegunGame game;
+    constexpr float hips = 0.25f; // above the player's feet
+    const auto drawnTop = [](const Node& person) {
+        float top = person.position().y;
+        for (const Ref<Sprite>& frame : person.get<CharaControl>("Chara").m_BodySkin) {
+            if (frame->node().isVisible())
+                top = std::max(top,
+                               frame->node().world().point(frame->sprite().drawn().max / SpriteRef::pixelsPerUnit).y);
+        }
+        return top;
+    };
+    for (const char* name : {"Mob118", "Mob012", "Mob039", "Mob085"}) { // 0.94, 1.14, 1.25 and 1.26 tall
+        Node& marker = eventControl().GetCharaEvent(name).node();
+        const Node& person = *marker.parent()->parent();
+        const Vec2 feet = person.position();
+        const float top = drawnTop(person) - feet.y;
+        for (const float aside : {0.0f, 0.3f}) {
+            putPlayerAt(game, feet + Vec2(aside, 2));
+            steer(game, {0, -1}, 1.5f);
+            const float behind = player().feet().y - feet.y;
+            EXPECT_GE(behind, top - hips) << name << " " << top << " tall, " << aside << " aside";
+            EXPECT_LT(behind, 1.6f) << name << ": the player stopped short of them";
+            face(game, Down);
+            game.step(3);
+            EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &marker)
+                << name << ", " << aside << " aside";
         }
     }
 }
