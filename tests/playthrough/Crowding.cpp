@@ -54,12 +54,14 @@ void Crowding::look(const Robot& robot)
         m_scene = &Engine::get().sceneRoot();
         gather();
     }
+    timePairs(robot, shownFigures());
+}
+
+// Those on foot whose feet are in the view, with their bodies drawn.
+std::vector<Crowding::Shown> Crowding::shownFigures() const
+{
     const Rect view = Camera::main()->visibleRect();
     const Rect nearView{view.min - Vec2(2), view.max + Vec2(2)};
-    struct Shown {
-        const Figure* figure;
-        Vec2 feet;
-    };
     std::vector<Shown> shown;
     for (const Figure& figure : m_figures) {
         if (!figure.chara || figure.chara->m_IsBoat || figure.chara->m_IsRiding
@@ -71,6 +73,12 @@ void Crowding::look(const Robot& robot)
                 shown.push_back({&figure, feet});
         }
     }
+    return shown;
+}
+
+// Counts on, for each pair standing inside each other, the frames in a row that they have; a pair apart starts again.
+void Crowding::timePairs(const Robot& robot, const std::vector<Shown>& shown)
+{
     std::map<std::string, int> running;
     for (size_t one = 0; one < shown.size(); ++one) {
         for (size_t other = one + 1; other < shown.size(); ++other) {

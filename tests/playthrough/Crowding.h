@@ -4,6 +4,7 @@
 // Those aboard a boat stand together by design, and the passers-by of the underpass set off at random from one spot.
 #pragma once
 
+#include "base/Math.h"
 #include "base/Text.h"
 #include "engine/scene/Ref.h"
 
@@ -32,7 +33,13 @@ private:
         float nearest = 1; // the larger of the gaps across and along, as a share of the limit, at its least
         std::string where, picture;
     };
+    struct Shown {
+        const Figure* figure;
+        Vec2 feet;
+    };
     void gather();
+    std::vector<Shown> shownFigures() const;
+    void timePairs(const Robot& robot, const std::vector<Shown>& shown);
 
     std::vector<Figure> m_figures;
     const void* m_scene = nullptr;        // whose figures were gathered as this scene began

@@ -24,8 +24,9 @@
 namespace {
 
 constexpr float startDelay = 0.1f; // the save has been loaded by then
-// What speaks or marks over a head lies over the player standing behind at this strength, and changes in this time.
-constexpr float overThePlayer = 0.15f, fadeSeconds = 0.2f;
+// What speaks or marks over a head lies over the player standing behind at these strengths, and changes in this time:
+// a bubble's words stay readable, a mark says nothing that the player right behind its wearer needs.
+constexpr float bubbleOverThePlayer = 0.35f, markOverThePlayer = 0.15f, fadeSeconds = 0.2f;
 
 void fadeTowards(OpacityGroup& fade, float wanted)
 {
@@ -94,7 +95,7 @@ void EventObject::keepMarksSeeThrough()
         OpacityGroup* fade = mark ? mark->tryGet<OpacityGroup>() : nullptr;
         const Sprite* picture = mark ? mark->tryGet<Sprite>() : nullptr;
         if (fade && picture && mark->isVisible())
-            fadeTowards(*fade, coversThePlayer(picture->worldBounds(), Affine{}) ? overThePlayer : 1);
+            fadeTowards(*fade, coversThePlayer(picture->worldBounds(), Affine{}) ? markOverThePlayer : 1);
     }
 }
 
@@ -133,7 +134,7 @@ void EventObject::keepCommentClear()
         const Rect drawn{resting.min + Vec2{slide.by, 0}, resting.max + Vec2{slide.by, 0}};
         fadeTowards(*fade,
                     !slide.clear                                                      ? 0
-                        : coversThePlayer(drawn, *toStage * holder.world().inverse()) ? overThePlayer
+                        : coversThePlayer(drawn, *toStage * holder.world().inverse()) ? bubbleOverThePlayer
                                                                                       : 1);
     }
 }

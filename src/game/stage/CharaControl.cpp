@@ -4,6 +4,7 @@
 #include "data/GameConstant.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
@@ -123,11 +124,13 @@ void CharaControl::keepClearBehind()
         return;
     solid->setSize(solid->size() + Vec2(0, m_ExtraBehind));
     solid->setOffset(solid->offset() + Vec2(0, m_ExtraBehind / 2));
-    // The circle grows back by as much, and reaches no further before the feet: one who stands behind a counter is
-    // still met across it.
-    if (auto* reach = m_Event->node().tryGet<CircleCollider>()) {
-        reach->setRadius(reach->radius() + m_ExtraBehind / 2);
-        reach->setOffset(reach->offset() + Vec2(0, m_ExtraBehind / 2));
+    // The circle is drawn out behind by as much, into a capsule, and stays as it was before the feet and at the sides.
+    if (auto* reach = m_Event->node().tryGet<CircleCollider>(); reach && reach->isEnabled()) {
+        auto& drawnOut = m_Event->node().add<CapsuleCollider>();
+        drawnOut.setTrigger(true);
+        drawnOut.setSize(Vec2(2 * reach->radius()) + Vec2(0, m_ExtraBehind));
+        drawnOut.setOffset(reach->offset() + Vec2(0, m_ExtraBehind / 2));
+        reach->setEnabled(false);
     }
     if (Node* spot = root().find("Top"))
         spot->setLocalPosition(spot->localPosition() + Vec2(0, m_ExtraBehind));

@@ -533,8 +533,10 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
     };
     Node& grandma = eventControl().GetCharaEvent("Mob118").node();
     Node& pig = eventControl().GetCharaEvent("Pig001-21").node();
+    Node& tall = eventControl().GetCharaEvent("Mob039").node(); // in a hat, whose solid reaches further behind
     const Vec2 spot = grandma.position();
     pig.parent()->parent()->setPosition(spot);
+    tall.parent()->parent()->setPosition(spot);
     constexpr Vec2 figure{0.8f, 1.35f}; // the widest and tallest that a figure stands, with its hat (docs/people.md)
     struct Side {
         CharaControl::MoveState facing, away; // towards the other, and turned about
@@ -545,9 +547,9 @@ TEST(Talking, ReachesWhoeverThePlayerFacesOnEverySideAndNobodyBehind)
                           {Down, Up, {0, figure.y}, "from above"},
                           {Right, Left, {-figure.x, 0}, "from the left"},
                           {Left, Right, {figure.x, 0}, "from the right"}};
-    for (Node* other : {&grandma, &pig}) {
-        grandma.parent()->parent()->setShown(other == &grandma);
-        pig.parent()->parent()->setShown(other == &pig);
+    for (Node* other : {&grandma, &pig, &tall}) {
+        for (Node* each : {&grandma, &pig, &tall})
+            each->parent()->parent()->setShown(each == other);
         for (const Side& side : sides) {
             for (const float gap : {-1.0f, 0.0f, 0.15f}) { // walked up until stopped, pictures touching, a step off
                 putPlayerAt(game, spot + side.apart + glm::normalize(side.apart) * std::max(gap, 0.0f));
@@ -623,6 +625,38 @@ TEST(Talking, WhenOneOfTwoGoesTheButtonTurnsToTheOther)
     game.step(3);
     EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown());
     EXPECT_EQ(gameMain().m_TextTarget, &grandma);
+}
+
+// The top of the body's picture that is drawn, in the world.
+float drawnTop(const CharaControl& figure)
+{
+    float top = figure.node().world().origin.y;
+    for (const Ref<Sprite>& frame : figure.m_BodySkin) {
+        if (frame->node().isVisible())
+            top = std::max(top, frame->node().world().point(frame->sprite().drawn().max / SpriteRef::pixelsPerUnit).y);
+    }
+    return top;
+}
+
+// Walking up onto the pig of a scene from below, straight or a little aside, the player in front of it covers no more
+// than its feet, rather than standing with the whole pig hidden inside her picture; and the round button offers it.
+TEST(Talking, InFrontOfThePigThePlayerLeavesItsFaceShowing)
+{
+    BegunGame game;
+    Node& marker = eventControl().GetCharaEvent("Pig001-21").node();
+    Node& pig = *marker.parent()->parent();
+    const Vec2 spot = eventControl().GetCharaEvent("Mob118").node().position();
+    eventControl().GetCharaEvent("Mob118").node().parent()->parent()->hide();
+    pig.setPosition(spot);
+    pig.show();
+    constexpr float feet = 0.2f; // of the pig's 0.5
+    for (const float aside : {0.0f, 0.25f}) {
+        putPlayerAt(game, spot + Vec2(aside, -2));
+        steer(game, {0, 1}, 1.5f);
+        const float top = drawnTop(*player().m_Chara);
+        EXPECT_LE(top - spot.y, feet) << aside << " aside: her picture reaches " << top - spot.y << " up the pig";
+        EXPECT_TRUE(ui().m_Footer->m_TalkingButton->isShown() && gameMain().m_TextTarget == &marker) << aside;
+    }
 }
 
 // Walking down onto the pig of a scene, the player stops above its mark, not behind it with the mark over the face.
@@ -715,21 +749,12 @@ TEST(Talking, NobodyWalksIntoAnotherFromAnyWay)
 TEST(Talking, BehindATallFigureThePlayerShowsFromTheHipsUp)
 {
     BegunGame game;
-    constexpr float hips = 0.25f; // above the player's feet
-    const auto drawnTop = [](const Node& person) {
-        float top = person.position().y;
-        for (const Ref<Sprite>& frame : person.get<CharaControl>("Chara").m_BodySkin) {
-            if (frame->node().isVisible())
-                top = std::max(top,
-                               frame->node().world().point(frame->sprite().drawn().max / SpriteRef::pixelsPerUnit).y);
-        }
-        return top;
-    };
+    constexpr float hips = 0.25f;                                       // above the player's feet
     for (const char* name : {"Mob118", "Mob012", "Mob039", "Mob085"}) { // 0.94, 1.14, 1.25 and 1.26 tall
         Node& marker = eventControl().GetCharaEvent(name).node();
         const Node& person = *marker.parent()->parent();
         const Vec2 feet = person.position();
-        const float top = drawnTop(person) - feet.y;
+        const float top = drawnTop(person.get<CharaControl>("Chara")) - feet.y;
         for (const float aside : {0.0f, 0.3f}) {
             putPlayerAt(game, feet + Vec2(aside, 2));
             steer(game, {0, -1}, 1.5f);
