@@ -30,6 +30,7 @@ ItemData::ItemParam readItem(const TextTable::Row& row)
         .m_Buy = row.integer(Buy),
         .m_Sell = row.integer(Sell),
     };
+    item.m_Value.reserve(LastValue - FirstValue + 1);
     for (size_t column = FirstValue; column <= LastValue; ++column)
         item.m_Value.push_back(row.text(column));
     return item;

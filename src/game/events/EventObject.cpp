@@ -34,6 +34,33 @@ void fadeTowards(OpacityGroup& fade, float wanted)
     fade.setAlpha(wanted == 0 ? 0 : std::clamp(wanted, fade.alpha() - step, fade.alpha() + step));
 }
 
+// The player's pieces as drawn, gathered once a step for all the marks and bubbles that ask, with their union.
+struct PlayerPieces {
+    int64_t frame = -1;
+    const Node* figure = nullptr;
+    std::vector<Rect> pieces;
+    Rect all;
+};
+
+const PlayerPieces& playerPieces()
+{
+    static PlayerPieces cache;
+    const Node& figure = player().m_Chara->node();
+    if (cache.frame == Time::frame() && cache.figure == &figure)
+        return cache;
+    cache.frame = Time::frame();
+    cache.figure = &figure;
+    cache.pieces.clear();
+    for (const Sprite* piece : figure.findAll<Sprite>()) {
+        const Rect bounds = piece->worldBounds();
+        cache.all = cache.pieces.empty()
+            ? bounds
+            : Rect{glm::min(cache.all.min, bounds.min), glm::max(cache.all.max, bounds.max)};
+        cache.pieces.push_back(bounds);
+    }
+    return cache;
+}
+
 bool isUp(const Ref<Node>& icon)
 {
     return icon && icon->isShown();
@@ -92,9 +119,11 @@ void EventObject::onUpdate()
 void EventObject::keepMarksSeeThrough()
 {
     for (const Ref<Node>& mark : {m_CommonIcon, m_EventIcon, m_QuestIcon}) {
-        OpacityGroup* fade = mark ? mark->tryGet<OpacityGroup>() : nullptr;
-        const Sprite* picture = mark ? mark->tryGet<Sprite>() : nullptr;
-        if (fade && picture && mark->isVisible())
+        if (!mark || !mark->isVisible())
+            continue;
+        OpacityGroup* fade = mark->tryGet<OpacityGroup>();
+        const Sprite* picture = mark->tryGet<Sprite>();
+        if (fade && picture)
             fadeTowards(*fade, coversThePlayer(picture->worldBounds(), Affine{}) ? markOverThePlayer : 1);
     }
 }
@@ -145,11 +174,11 @@ bool EventObject::coversThePlayer(const Rect& drawn, const Affine& worldToStage)
 {
     if (!GameManager::m_Instance || !gameManager().m_Player || node().findInParents<PlayerControl>())
         return false;
-    for (const Sprite* piece : player().m_Chara->node().findAll<Sprite>()) {
-        if (worldToStage.bounds(piece->worldBounds()).overlaps(drawn))
-            return true;
-    }
-    return false;
+    const PlayerPieces& figure = playerPieces();
+    if (figure.pieces.empty() || !worldToStage.bounds(figure.all).overlaps(drawn))
+        return false;
+    return std::ranges::any_of(figure.pieces,
+                               [&](const Rect& piece) { return worldToStage.bounds(piece).overlaps(drawn); });
 }
 
 void EventObject::onStarted()

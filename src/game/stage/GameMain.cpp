@@ -101,9 +101,14 @@ void GameMain::MainUpdate()
     m_Fishing->CheckCastPointTag();
     m_Fishing->CheckFishList();
     m_Effect->EffectTimer();
-    for (const Ref<Node>& character : m_CharaList) {
-        if (character->isVisible())
-            character->get<CharaControl>("Chara").CharaUpdate();
+    if (m_charaControls.size() != m_CharaList.size()) {
+        m_charaControls.clear();
+        for (const Ref<Node>& character : m_CharaList)
+            m_charaControls.emplace_back(&character->get<CharaControl>("Chara"));
+    }
+    for (size_t i = 0; i < m_CharaList.size(); ++i) {
+        if (m_CharaList[i]->isVisible())
+            m_charaControls[i]->CharaUpdate();
     }
     updateClock();
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class BuildingControl;
+class CharaControl;
 class EffectControl;
 class EventObject;
 class FishSpawner;
@@ -195,4 +196,5 @@ private:
     bool m_CheckTimerHalf = false, m_CheckTimerFull = false; // the noon and the midnight reset have run
     Ref<Node> m_buttonOwner;                                 // what the footer's button was last offered for
     RoutineHandle m_weatherChange, m_weatherStop;
+    std::vector<Ref<CharaControl>> m_charaControls; // of m_CharaList, in its order, found at the first update
 };
