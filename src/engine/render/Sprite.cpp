@@ -24,6 +24,15 @@ Rect Sprite::area() const
     return Rect::around(bounds.centre() * mirror * artPixel, bounds.size() * artPixel);
 }
 
+Rect Sprite::worldDrawnBounds() const
+{
+    if (m_mode != Mode::Simple)
+        return worldBounds();
+    const Rect drawn = sprite().drawn();
+    const Vec2 mirror(flipX() ? -1 : 1, flipY() ? -1 : 1);
+    return node().world().bounds(Rect::around(drawn.centre() * mirror * artPixel, drawn.size() * artPixel));
+}
+
 void Sprite::draw(Painter& painter)
 {
     if (m_mode == Mode::Solid)

@@ -10,6 +10,7 @@ public:
 
     void setMode(Mode mode);
     Rect worldBounds() const { return node().world().bounds(area()); }
+    Rect worldDrawnBounds() const; // the same without the clear margin round the picture's texels
 
     Rect localBounds() const override { return withDeformMargin(area()); }
     void draw(Painter& painter) override;

@@ -34,7 +34,8 @@ void fadeTowards(OpacityGroup& fade, float wanted)
     fade.setAlpha(wanted == 0 ? 0 : std::clamp(wanted, fade.alpha() - step, fade.alpha() + step));
 }
 
-// The player's pieces as drawn, gathered once a step for all the marks and bubbles that ask, with their union.
+// The player's face and hat, the middle of the upper half of her figure as drawn, gathered once a step for all the
+// marks and bubbles that ask: what lies over her legs or beside her hides nothing that she needs to see of herself.
 struct PlayerPieces {
     int64_t frame = -1;
     const Node* figure = nullptr;
@@ -51,13 +52,23 @@ const PlayerPieces& playerPieces()
     cache.frame = Time::frame();
     cache.figure = &figure;
     cache.pieces.clear();
-    for (const Sprite* piece : figure.findAll<Sprite>()) {
-        const Rect bounds = piece->worldBounds();
-        cache.all = cache.pieces.empty()
-            ? bounds
-            : Rect{glm::min(cache.all.min, bounds.min), glm::max(cache.all.max, bounds.max)};
-        cache.pieces.push_back(bounds);
+    std::vector<Rect> drawn;
+    for (const Sprite* piece : figure.findAll<Sprite>())
+        drawn.push_back(piece->worldDrawnBounds());
+    if (drawn.empty())
+        return cache;
+    Rect whole = drawn.front();
+    for (const Rect& piece : drawn)
+        whole = {glm::min(whole.min, piece.min), glm::max(whole.max, piece.max)};
+    // Her face and hat: the upper half, less the brim's ends and her arms at the sides.
+    const Rect face{{whole.centre().x - whole.size().x * 0.3f, whole.centre().y},
+                    whole.max - Vec2(whole.size().x * 0.2f, 0)};
+    for (Rect piece : drawn) {
+        piece = {glm::max(piece.min, face.min), glm::min(piece.max, face.max)};
+        if (piece.max.x > piece.min.x && piece.max.y > piece.min.y)
+            cache.pieces.push_back(piece);
     }
+    cache.all = face;
     return cache;
 }
 
@@ -172,7 +183,11 @@ void EventObject::keepCommentClear()
 // figure. The player's own never do.
 bool EventObject::coversThePlayer(const Rect& drawn, const Affine& worldToStage) const
 {
-    if (!GameManager::m_Instance || !gameManager().m_Player || node().findInParents<PlayerControl>())
+    if (!GameManager::m_Instance || !gameManager().m_Player)
+        return false;
+    if (!m_onThePlayer)
+        m_onThePlayer = node().findInParents<PlayerControl>() != nullptr;
+    if (*m_onThePlayer)
         return false;
     const PlayerPieces& figure = playerPieces();
     if (figure.pieces.empty() || !worldToStage.bounds(figure.all).overlaps(drawn))

@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class Label;
 
 class EventObject : public Component {
@@ -64,6 +66,7 @@ private:
     Routine AutoComment();
 
     RoutineHandle m_AutoComment, m_keepingClear;
+    mutable std::optional<bool> m_onThePlayer; // whether the player herself carries it, found when first asked
 };
 
 constexpr const char* fieldNames(EventObject::EventType)

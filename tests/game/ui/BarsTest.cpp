@@ -190,8 +190,8 @@ TEST(Header, ASpeechBubbleLetsThePlayerStandingBehindItShowThrough)
     }
 }
 
-// The pig of a scene wears its "!" above every figure: over the player standing behind it, straight or on a slant, it
-// lets her show through, and anywhere else it is whole.
+// The pig of a scene wears its "!" above every figure: over the face of the player standing behind it, straight or on a
+// slant, it lets her show through, and anywhere else it is whole, over her legs too.
 TEST(Header, AMarkOverAHeadLetsThePlayerStandingBehindItShowThrough)
 {
     BegunGame game;
@@ -207,8 +207,8 @@ TEST(Header, AMarkOverAHeadLetsThePlayerStandingBehindItShowThrough)
     const struct {
         Vec2 fromTheFeet;
         bool behind;
-    } cases[] = {
-        {{0, 0.8f}, true}, {{-0.41f, 0.77f}, true}, {{0.45f, 0.9f}, true}, {{2.2f, 0}, false}, {{0, -1.2f}, false}};
+    } cases[] = {{{0, 0.8f}, true},  {{-0.41f, 0.77f}, true}, {{0.45f, 0.8f}, true},
+                 {{0, 1.2f}, false}, {{2.2f, 0}, false},      {{0, -1.2f}, false}};
     for (const auto& test : cases) {
         putPlayerAt(game, spot + test.fromTheFeet);
         game.wait(1);
