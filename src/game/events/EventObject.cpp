@@ -7,6 +7,7 @@
 #include "data/master/TextData.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -36,7 +37,7 @@ void fadeTowards(OpacityGroup& fade, float wanted)
 
 // The player's face and hat, the middle of the upper half of her figure as drawn, gathered once a step for all the
 // marks and bubbles that ask: what lies over her legs or beside her hides nothing that she needs to see of herself.
-struct PlayerPieces {
+struct PlayerPieces : System {
     int64_t frame = -1;
     const Node* figure = nullptr;
     std::vector<Rect> pieces;
@@ -45,7 +46,7 @@ struct PlayerPieces {
 
 const PlayerPieces& playerPieces()
 {
-    static PlayerPieces cache;
+    PlayerPieces& cache = Engine::system<PlayerPieces>();
     const Node& figure = player().m_Chara->node();
     if (cache.frame == Time::frame() && cache.figure == &figure)
         return cache;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/OpacityGroup.h"
@@ -35,9 +36,24 @@ std::vector<Rect> coveredByTheBars()
     return covered;
 }
 
+namespace {
+
+// Everything that slides does so at the end of a step, once the bars are laid out: they are measured once for all.
+struct BarsThisStep : System {
+    int64_t frame = -1;
+    std::vector<Rect> covered;
+};
+
+} // namespace
+
 Slide slideClear(const Rect& drawn, float reach)
 {
-    const std::vector<Rect> covered = coveredByTheBars();
+    BarsThisStep& bars = Engine::system<BarsThisStep>();
+    if (bars.frame != Time::frame()) {
+        bars.frame = Time::frame();
+        bars.covered = coveredByTheBars();
+    }
+    const std::vector<Rect>& covered = bars.covered;
     const float edge = Screen::get().stageSize().x / 2 - leastGap;
     const auto moved = [&](float by) { return Rect{drawn.min + Vec2{by, 0}, drawn.max + Vec2{by, 0}}; };
     const auto whole = [&](const Rect& at) { return at.min.x >= -edge - 0.01f && at.max.x <= edge + 0.01f; };
