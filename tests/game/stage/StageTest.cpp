@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldIndex.h"
 #include "engine/scene/Time.h"
@@ -825,6 +826,23 @@ TEST(Walking, WhoeverStandsLowerIsDrawnOver)
             const bool inFront = above < 0 ? drawnAfter(you, *other) : drawnAfter(*other, you);
             EXPECT_TRUE(inFront) << other->path() << (above < 0 ? ": the player below" : ": the player above");
         }
+    }
+    // Nor is a boat on the work bench or the lid of the casket drawn over the player standing in front of them.
+    const auto group = [](std::string_view name) -> Node& {
+        for (SortGroup* group : Engine::get().sceneRoot().findAll<SortGroup>(Node::Search::All)) {
+            if (group->node().name() == name)
+                return group->node();
+        }
+        throw std::runtime_error(fmt::format("no {}", name));
+    };
+    Node& boat = group("WorkBenchi").child("Boat02");
+    boat.show();
+    Node& casket = group("MainStoryRyu001-2");
+    casket.show();
+    for (Node* thing : {&boat, &casket.child("Lid")}) {
+        putPlayerAt(game, thing->parent()->position() - Vec2(0, 0.3f));
+        game.step(2);
+        EXPECT_TRUE(drawnAfter(you, *thing)) << thing->path() << ": the player in front";
     }
 }
 
