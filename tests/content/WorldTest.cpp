@@ -566,6 +566,8 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
     const std::set<std::string> overWays = {
         "prop/torii", // the shrine's gates, over the path up to it
     };
+    // What hides her when it covers half of her face: a lamp's head, the fountain's top diamond.
+    const std::set<std::string> overHalf = {"scenery/lamp", "prop/diamond", "prop/fountain"};
     BegunGame game({});
     const GameMain& stage = gameMain();
     for (const GameMain::Nodes* list : {&stage.m_CharaList, &stage.m_UnLockList}) {
@@ -631,7 +633,7 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
                 near[{x, y}].push_back(i);
     }
     // Her face, from the chin to the fringe under her hat, as her picture has it. It is hidden when nine tenths of it
-    // are.
+    // are, or half of it under the things above.
     std::vector<Vec2> face;
     for (float x = -0.18f; x < 0.19f; x += 0.06f)
         for (float y = 0.46f; y < 0.72f; y += 0.05f)
@@ -662,9 +664,12 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
                 }
             }
         }
-        if (covered < int(face.size()) * 9 / 10)
+        if (by.empty())
             return std::nullopt;
-        return std::ranges::max_element(by, {}, &std::pair<const int, int>::second)->first;
+        const int most = std::ranges::max_element(by, {}, &std::pair<const int, int>::second)->first;
+        if (covered < int(face.size()) * (overHalf.contains(covers[most].picture) ? 5 : 9) / 10)
+            return std::nullopt;
+        return most;
     };
     // The flood's points lie a fifth of a unit apart; between them lie the places where she stops against a solid.
     std::map<std::string, std::pair<int, Vec2>> hiding; // how often, and where first

@@ -15,7 +15,7 @@ constexpr size_t MostChunksKept = 600;
 // Below whatever the scene puts into the same sorting layer.
 constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
 constexpr float ArtPixel = 0.01f;
-constexpr size_t ChunksWorthThreads = 12, TracingThreads = 4; // this one among them
+constexpr size_t ChunksWorthThreads = 12, TracingThreads = 8; // this one among them
 
 void drawPlant(Painter& painter, const Plant& plant)
 {
