@@ -119,7 +119,6 @@ Strings Fields::listPieces(std::string_view list)
 {
     if (list.empty())
         return {};
-    constexpr std::string_view heldComma = "\x01";
     Strings pieces = text::split(text::replace(list, "\\,", heldComma), ',');
     for (std::string& piece : pieces)
         piece = text::replace(text::trim(piece), heldComma, ",");

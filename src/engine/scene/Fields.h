@@ -140,20 +140,40 @@ private:
     static void read(std::vector<Ref<T>>& list, std::string_view paths, FieldContext& context)
     {
         list.clear();
-        for (Object* object : context.resolveAll(paths, pick<T>))
+        const std::vector<Object*> found = context.resolveAll(paths, pick<T>);
+        list.reserve(found.size());
+        for (Object* object : found)
             list.emplace_back(static_cast<T*>(object));
     }
     template <class T>
     static void read(std::vector<T>& list, std::string_view text, FieldContext& context)
     {
         list.clear();
-        for (const std::string& piece : listPieces(text)) {
+        forEachListPiece(text, [&](std::string_view piece) {
             T element{};
             read(element, piece, context);
             list.push_back(std::move(element));
-        }
+        });
     }
     static void read(Action& field, std::string_view calls, FieldContext& context);
+
+    // Calls `each` with every trimmed piece of a list that commas part; "\," is a comma inside a piece. Only a list
+    // with a backslash, or with what stands for "\," while a list is split, needs its pieces copied.
+    template <class Each>
+    static void forEachListPiece(std::string_view list, Each&& each)
+    {
+        if (list.find('\\') != list.npos || list.find(heldComma) != list.npos) {
+            for (const std::string& piece : listPieces(list))
+                each(piece);
+            return;
+        }
+        if (list.empty())
+            return;
+        for (size_t end; (end = list.find(',')) != list.npos; list.remove_prefix(end + 1))
+            each(text::trim(list.substr(0, end)));
+        each(text::trim(list));
+    }
+    static constexpr std::string_view heldComma = "\x01";
     static Strings listPieces(std::string_view text);
 
     template <class T>

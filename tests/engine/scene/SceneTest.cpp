@@ -16,6 +16,7 @@ struct Probe : Component {
     Ref<Node> m_Target;
     std::vector<Ref<Probe>> m_Friends;
     std::string m_Word;
+    Strings m_Words;
     Action m_Use;
 
     void declare(Fields& fields) override
@@ -23,6 +24,7 @@ struct Probe : Component {
         OPTIONAL_FIELD(m_Target);
         FIELD(m_Friends);
         FIELD(m_Word);
+        FIELD(m_Words);
         FIELD(m_Use);
         HANDLER(OnWord);
     }
@@ -85,6 +87,15 @@ TEST_F(SceneFiles, TemplatesRepeatsAndPaths)
     card.m_Use.invoke(card.node());
     EXPECT_EQ(deck.m_Word, "dealt");
     EXPECT_EQ(Template("card").with("word", "${x}").instantiate().get<Probe>().m_Word, "${x}");
+}
+
+TEST_F(SceneFiles, AListPartsAtCommasThatNoBackslashHolds)
+{
+    load(R"(<Probe name="A" m_Words=" one ,, two "/> <Probe name="B" m_Words="one\, two ,three"/>)"
+         R"(<Probe name="C" m_Words=""/>)");
+    EXPECT_THAT(at("A").get<Probe>().m_Words, ElementsAre("one", "", "two"));
+    EXPECT_THAT(at("B").get<Probe>().m_Words, ElementsAre("one, two", "three"));
+    EXPECT_THAT(at("C").get<Probe>().m_Words, ElementsAre());
 }
 
 TEST_F(SceneFiles, ACloneRebindsInnerReferencesAndKeepsOuterOnes)

@@ -1,5 +1,9 @@
 #include "engine/scene/loader/PathResolver.h"
 
+#include "engine/scene/Registry.h"
+
+#include <array>
+
 namespace {
 
 Object* theNode(Node& node)
@@ -47,13 +51,48 @@ void forEachPiece(std::string_view text, char separator, Each&& each)
     each(text);
 }
 
+// The name that scenes know a component's class by, worked out once for each class: scenes are built on the main
+// thread only.
+const std::string& classNameOf(const Component& component)
+{
+    static std::unordered_map<const std::type_info*, std::string> known;
+    const std::type_info& type = typeid(component);
+    const auto [entry, isNew] = known.try_emplace(&type);
+    if (isNew)
+        entry->second = typeName(type);
+    return entry->second;
+}
+
 Component* componentOn(const Node& node, const std::string& className)
 {
     for (Component* component : node.components()) {
-        if (component->typeName() == className)
+        if (classNameOf(*component) == className)
             return component;
     }
     return nullptr;
+}
+
+bool isAlive(const Ref<Component>& component)
+{
+    return bool(component);
+}
+
+// The one living component in `components`, or null if none lives; a fault if more than one does.
+Component* onlyAlive(const std::vector<Ref<Component>>& components, std::string_view wanted)
+{
+    const auto first = std::ranges::find_if(components, isAlive);
+    if (first == components.end())
+        return nullptr;
+    if (std::any_of(std::next(first), components.end(), isAlive))
+        fail("there is more than one {}: give a path", wanted);
+    return first->get();
+}
+
+// Where a component that is not on the path's own node or its parents is looked for: among what is being built, then
+// in the scene.
+std::array<const ComponentsByClass*, 2> searchedBeside(const ComponentsByClass& built)
+{
+    return {&built, &std::as_const(Engine::system<SceneIndex>().components)};
 }
 
 } // namespace
@@ -62,7 +101,9 @@ Object* PathResolver::resolveOne(std::string_view path, Pick pick)
 {
     if (path.empty() || path == "-")
         return nullptr;
-    const std::vector<Object*> found = resolve(path, pick);
+    std::vector<Object*>& found = m_memory.found;
+    found.clear();
+    resolve(path, pick, found);
     if (found.size() != 1)
         fail("\"{}\" matches {} things", path, found.size());
     return found.front();
@@ -70,21 +111,24 @@ Object* PathResolver::resolveOne(std::string_view path, Pick pick)
 
 std::vector<Object*> PathResolver::resolveAll(std::string_view paths, Pick pick)
 {
-    std::vector<Object*> all;
+    std::vector<Object*>& all = m_memory.found;
+    all.clear();
     forEachPiece(paths, ',', [&](std::string_view piece) {
         const std::string_view path = text::trim(piece);
         if (path == "-")
             all.push_back(nullptr);
         else if (!path.empty())
-            std::ranges::copy(resolve(path, pick), std::back_inserter(all));
+            resolve(path, pick, all);
     });
     return all;
 }
 
-std::vector<Object*> PathResolver::resolve(std::string_view path, Pick pick) const
+// Adds to `found` what the path leads to.
+void PathResolver::resolve(std::string_view path, Pick pick, std::vector<Object*>& found) const
 {
     const bool rooted = path.find_first_of("/#@") == 0;
-    std::vector<Node*> nodes, next;
+    std::vector<Node*>&nodes = m_memory.nodes, &next = m_memory.next;
+    nodes.clear();
     bool atHead = rooted;
     if (!rooted)
         nodes.push_back(&m_origin);
@@ -97,15 +141,14 @@ std::vector<Object*> PathResolver::resolve(std::string_view path, Pick pick) con
         nodes.swap(next);
     });
 
-    std::vector<Object*> found;
+    const size_t before = found.size();
     for (Node* node : nodes) {
         if (Object* object = pick(*node))
             found.push_back(object);
     }
-    if (found.empty() && !text::contains(path, "*"))
+    if (found.size() == before && !text::contains(path, "*"))
         fail("\"{}\" from {} {}", path, m_origin.path(),
              nodes.empty() ? "leads to no node" : "lacks the wanted component");
-    return found;
 }
 
 Node& PathResolver::startOf(std::string_view head, Pick pick) const
@@ -121,9 +164,7 @@ Node& PathResolver::startOf(std::string_view head, Pick pick) const
         if (pick(*node))
             return *node;
     }
-    return onlyComponent([&](const std::string&, Component& c) { return pick(c.node()) == &c; },
-                         "component of this type")
-        .node();
+    return onlyComponentOfType(pick).node();
 }
 
 Node& PathResolver::nodeWithId(const std::string& id) const
@@ -141,24 +182,32 @@ Component& PathResolver::componentOfClass(const std::string& className) const
         if (Component* component = componentOn(*node, className))
             return *component;
     }
-    return onlyComponent([&](const std::string& name, Component&) { return name == className; }, className);
+    for (const ComponentsByClass* index : searchedBeside(m_built)) {
+        const auto ofClass = index->find(className);
+        if (Component* only = ofClass == index->end() ? nullptr : onlyAlive(ofClass->second, className))
+            return *only;
+    }
+    fail("the scene has no {}", className);
 }
 
-// Looks among what is being built, then in the scene.
-Component& PathResolver::onlyComponent(const Match& matches, std::string_view wanted) const
+// The one component that `pick` gives on its own node. Many components of a scene ask for the same few.
+Component& PathResolver::onlyComponentOfType(Pick pick) const
 {
-    for (const ComponentsByClass* index : {&m_built, &std::as_const(Engine::system<SceneIndex>().components)}) {
-        std::vector<Ref<Component>> found;
+    if (const auto known = m_memory.onlyOfType.find(pick); known != m_memory.onlyOfType.end())
+        return *known->second;
+    constexpr std::string_view wanted = "component of this type";
+    for (const ComponentsByClass* index : searchedBeside(m_built)) {
+        Component* only = nullptr;
         for (const auto& [className, components] : *index) {
-            const auto first = std::ranges::find_if(components, [](const Ref<Component>& c) { return bool(c); });
-            if (first != components.end() && matches(className, **first))
-                std::copy_if(first, components.end(), std::back_inserter(found),
-                             [](const Ref<Component>& c) { return bool(c); });
+            const auto first = std::ranges::find_if(components, isAlive);
+            if (first == components.end() || pick((*first)->node()) != first->get())
+                continue;
+            if (only || std::any_of(std::next(first), components.end(), isAlive))
+                fail("there is more than one {}: give a path", wanted);
+            only = first->get();
         }
-        if (found.size() > 1)
-            fail("there is more than one {}: give a path", wanted);
-        if (!found.empty())
-            return *found.front();
+        if (only)
+            return *m_memory.onlyOfType.emplace(pick, only).first->second;
     }
     fail("the scene has no {}", wanted);
 }
@@ -166,10 +215,10 @@ Component& PathResolver::onlyComponent(const Match& matches, std::string_view wa
 Action PathResolver::resolveAction(std::string_view calls)
 {
     Action action;
-    for (const std::string& call : text::split(calls, ';')) {
+    forEachPiece(calls, ';', [&](std::string_view call) {
         if (!text::trim(call).empty())
             action.add(resolveCall(text::trim(call)));
-    }
+    });
     return action;
 }
 
@@ -194,7 +243,7 @@ Action::Call PathResolver::resolveCall(std::string_view source)
     if (!call.target)
         fail("\"{}\" has no {}", source.substr(0, colon), names[0]);
 
-    const auto [cached, isNew] = m_handlers.try_emplace(call.target.get());
+    const auto [cached, isNew] = m_memory.handlers.try_emplace(call.target.get());
     if (isNew)
         cached->second = Fields::handlersOf(*call.target);
     const auto handler = std::ranges::find(cached->second, names[1], &Fields::Handler::name);

@@ -4,15 +4,23 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/loader/SceneIndex.h"
 
+#include <map>
+
 class PathResolver final : public FieldContext {
 public:
-    using HandlerCache = std::unordered_map<const Component*, std::vector<Fields::Handler>>;
+    // What one binding of many components learns once and reuses. It holds while no component is added or destroyed.
+    struct Memory {
+        std::unordered_map<const Component*, std::vector<Fields::Handler>> handlers;
+        std::map<Pick, Component*> onlyOfType; // what "@" found outside the path's own node and its parents
+        std::vector<Node*> nodes, next;        // the nodes a path has reached, kept for their room
+        std::vector<Object*> found;
+    };
 
-    PathResolver(Node& origin, const IdScope& ids, const ComponentsByClass& built, HandlerCache& handlers)
+    PathResolver(Node& origin, const IdScope& ids, const ComponentsByClass& built, Memory& memory)
         : m_origin(origin)
         , m_ids(ids)
         , m_built(built)
-        , m_handlers(handlers)
+        , m_memory(memory)
     {
     }
 
@@ -21,17 +29,15 @@ public:
     Action resolveAction(std::string_view calls) override;
 
 private:
-    using Match = std::function<bool(const std::string& className, Component&)>;
-
-    std::vector<Object*> resolve(std::string_view path, Pick pick) const;
+    void resolve(std::string_view path, Pick pick, std::vector<Object*>& found) const;
     Node& startOf(std::string_view head, Pick pick) const;
     Node& nodeWithId(const std::string& id) const;
     Component& componentOfClass(const std::string& className) const;
-    Component& onlyComponent(const Match& matches, std::string_view wanted) const;
+    Component& onlyComponentOfType(Pick pick) const;
     Action::Call resolveCall(std::string_view call);
 
     Node& m_origin;
     const IdScope& m_ids;
     const ComponentsByClass& m_built;
-    HandlerCache& m_handlers;
+    Memory& m_memory;
 };

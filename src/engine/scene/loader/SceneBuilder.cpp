@@ -42,6 +42,15 @@ bool isWanted(const Markup& element, const Parameters& parameters)
     return (!when || isTrue(parameters.expand(*when))) && !(unless && isTrue(parameters.expand(*unless)));
 }
 
+// Whether the settings give the field something: "" and "-" leave a reference empty.
+template <class Setting>
+bool givesValue(const std::vector<Setting>& settings, std::string_view field)
+{
+    return std::ranges::any_of(settings, [field](const Setting& setting) {
+        return setting.field == field && !setting.value().empty() && setting.value() != "-";
+    });
+}
+
 // Gives a fault the file and line of the element that caused it.
 template <class Work>
 decltype(auto) at(const Markup& element, Work&& work)
@@ -297,9 +306,6 @@ void SceneBuilder::bind(const Unbound& unbound)
 {
     Component& component = *unbound.component;
     const std::vector<Fields::Place>& fields = Fields::placesOf(component);
-    std::vector<bool> needed(fields.size());
-    for (size_t i = 0; i < fields.size(); ++i)
-        needed[i] = fields[i].required;
     for (const Setting& setting : unbound.settings) {
         const auto field = std::ranges::find(fields, setting.field, &Fields::Place::name);
         try {
@@ -309,19 +315,17 @@ void SceneBuilder::bind(const Unbound& unbound)
             }
             if (field == fields.end())
                 fail("there is no such field");
-            PathResolver resolver(component.node(), *setting.ids, m_components, m_handlers);
+            PathResolver resolver(component.node(), *setting.ids, m_components, m_pathMemory);
             field->kind->parse(field->in(component), setting.value(), resolver);
-            const size_t index = size_t(field - fields.begin());
-            needed[index] = needed[index] && (setting.value().empty() || setting.value() == "-");
         } catch (const Fault& fault) {
             setting.element->reject(fmt::format("{} {} at {}: {}", setting.element->name, setting.field,
                                                 component.node().path(), fault.what()));
         }
     }
     Strings missing;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (needed[i])
-            missing.emplace_back(fields[i].name);
+    for (const Fields::Place& field : fields) {
+        if (field.required && !givesValue(unbound.settings, field.name))
+            missing.emplace_back(field.name);
     }
     if (!missing.empty())
         unbound.element->reject(fmt::format("{} at {} needs {}", unbound.element->name, component.node().path(),

@@ -65,7 +65,7 @@ private:
     std::deque<IdScope> m_idScopes;
     std::deque<Unbound> m_unbound;
     ComponentsByClass m_components;
-    PathResolver::HandlerCache m_handlers;
+    PathResolver::Memory m_pathMemory;
     int m_depth = 0;
     MarkupPrefetch* m_prefetch = nullptr; // while a whole scene is built
 };
