@@ -8,7 +8,7 @@
 
 void parseField(std::string_view text, bool& value)
 {
-    value = text == "1" || (text != "0" && number::toBool(text));
+    value = text == "1" || text == "true" || (text != "0" && text != "false" && number::toBool(text));
 }
 void parseField(std::string_view text, int& value)
 {
@@ -90,6 +90,11 @@ std::vector<Fields::Field> Fields::of(Component& component)
 const std::vector<Fields::Place>& Fields::placesOf(Component& component)
 {
     static std::unordered_map<const std::type_info*, std::vector<Place>> known;
+    // A scene lists many components of one class in a row.
+    static const std::type_info* lastType = nullptr;
+    static const std::vector<Place>* lastPlaces = nullptr;
+    if (&typeid(component) == lastType)
+        return *lastPlaces;
     const auto [entry, isNew] = known.try_emplace(&typeid(component));
     if (isNew) {
         Fields fields;
@@ -99,6 +104,8 @@ const std::vector<Fields::Place>& Fields::placesOf(Component& component)
             entry->second.push_back(
                 {field.name, static_cast<const char*>(field.address) - start, field.kind, field.required});
     }
+    lastType = entry->first;
+    lastPlaces = &entry->second;
     return entry->second;
 }
 
