@@ -298,8 +298,22 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 
 void SceneBuilder::bindAll()
 {
-    for (const Unbound& unbound : m_unbound)
-        bind(unbound);
+    // Binding mostly waits for memory: the components, their settings and their nodes were made long before, each in
+    // its own place. Reading those of the next ones ahead lets the waits overlap the binding of this one.
+    const auto readAhead = [](const Unbound& later) {
+        __builtin_prefetch(later.component);
+        if (later.settings.empty())
+            return;
+        __builtin_prefetch(later.settings.data());
+        __builtin_prefetch(reinterpret_cast<const char*>(later.settings.data()) + 64); // a setting spans two lines
+    };
+    for (auto unbound = m_unbound.begin(); unbound != m_unbound.end(); ++unbound) {
+        if (m_unbound.end() - unbound > 2)
+            readAhead(*std::next(unbound, 2));
+        if (m_unbound.end() - unbound > 1)
+            __builtin_prefetch(&std::next(unbound)->component->node()); // its component was read ahead last time
+        bind(*unbound);
+    }
 }
 
 void SceneBuilder::bind(const Unbound& unbound)
