@@ -1,5 +1,6 @@
 #include "shell/TitleScene.h"
 
+#include "data/master/Pro.h"
 #include "data/store/MySQL.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
@@ -115,6 +116,7 @@ void TitleScene::OnStartButton()
     if (!sound.isLoaded(musicBundle) || !sound.isLoaded(effectBundle))
         return;
     sound.stopBGM();
+    Pro::readTablesAhead();
     SceneController::Instance().toScene("MainScene");
     playSound("start"); // last, since leaving stops every effect
 }

@@ -15,6 +15,18 @@ void Pro::onCreated()
     logInfo("Pro　コンストラクタ終了");
 }
 
+void Pro::readTablesAhead()
+{
+    // Those that the game scene's other holders load for themselves.
+    Strings names = {"fishLooks", "skinData", "spawnGroups", "areaData", "questData"};
+    if (!ifMade()) {
+#define NAME(key, Key) #key,
+        names.insert(names.end(), {MASTER_TABLES(NAME) DIALOGUE_TABLES(NAME)});
+#undef NAME
+    }
+    TextTable::readAhead(std::move(names));
+}
+
 std::vector<const TextTable*> Pro::dialogueTables() const
 {
 #define ADDRESS(key, Key) &key,

@@ -61,6 +61,8 @@ public:
 #undef TABLE_MEMBERS
 
     std::vector<const TextTable*> dialogueTables() const;
+    // Starts reading, on other threads, the tables that the game scene loads as it is made, so that it finds them read.
+    static void readTablesAhead();
 
     // What outlasts a scene besides the tables (services/ProServices.cpp).
     bool InterStitialMode = false;             // the next interstitial's cover is plain, for fast travel

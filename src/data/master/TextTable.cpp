@@ -6,6 +6,9 @@
 #include "base/Parallel.h"
 #include "engine/assets/Assets.h"
 
+#include <future>
+#include <optional>
+
 const std::string& TextTable::Row::text(size_t column) const
 {
     if (column >= cells.size())
@@ -45,6 +48,61 @@ constexpr size_t readingThreads = 4; // this one among them
 
 } // namespace
 
+// Tables read before anybody asks for them. Each is handed out once; what nobody asks for is dropped with the engine.
+class TextTable::Ahead : public System {
+public:
+    // Made after the assets, so that it is gone, and its reading over, before them.
+    static Ahead& get()
+    {
+        Assets::get();
+        return Engine::system<Ahead>();
+    }
+
+    // Drops what an earlier start read and nobody took.
+    void start(Strings names)
+    {
+        if (m_reading.valid())
+            m_reading.wait();
+        m_names = std::move(names);
+        m_tables.assign(m_names.size(), {});
+        m_faults.assign(m_names.size(), nullptr);
+        m_reading = std::async(std::launch::async, [this, &assets = Assets::get()] {
+            inParallel(m_names.size(), readingThreads, [&](size_t i) {
+                try {
+                    m_tables[i] = read(assets, m_names[i]);
+                } catch (...) {
+                    m_faults[i] = std::current_exception();
+                }
+            });
+        });
+    }
+
+    // The table of that name, if it was read ahead; a fault in reading it is thrown here.
+    std::optional<TextTable> take(std::string_view name)
+    {
+        const auto found = std::ranges::find(m_names, name);
+        if (found == m_names.end())
+            return std::nullopt;
+        m_reading.wait();
+        const size_t i = size_t(found - m_names.begin());
+        found->clear();
+        if (m_faults[i])
+            std::rethrow_exception(m_faults[i]);
+        return std::move(m_tables[i]);
+    }
+
+private:
+    Strings m_names;
+    std::vector<TextTable> m_tables;
+    std::vector<std::exception_ptr> m_faults;
+    std::future<void> m_reading; // last, so that the reading ends before what it fills goes
+};
+
+void TextTable::readAhead(Strings names)
+{
+    Ahead::get().start(std::move(names));
+}
+
 TextTable TextTable::read(const Assets& assets, const std::string& name)
 {
     const std::string single = "tables/" + name + ".tsv";
@@ -62,7 +120,8 @@ TextTable TextTable::read(const Assets& assets, const std::string& name)
 
 TextTable TextTable::load(const std::string& name)
 {
-    TextTable table = read(Assets::get(), name);
+    std::optional<TextTable> ahead = Ahead::get().take(name);
+    TextTable table = ahead ? std::move(*ahead) : read(Assets::get(), name);
     logInfo("/TEXT/{}をロード", name);
     return table;
 }
@@ -72,7 +131,19 @@ void TextTable::loadAll(std::span<const std::pair<std::string_view, TextTable*>>
 {
     const Assets& assets = Assets::get();
     std::vector<std::exception_ptr> faults(tables.size());
-    inParallel(tables.size(), readingThreads, [&](size_t i) {
+    std::vector<size_t> unread;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        try {
+            if (std::optional<TextTable> ahead = Ahead::get().take(tables[i].first))
+                *tables[i].second = std::move(*ahead);
+            else
+                unread.push_back(i);
+        } catch (...) {
+            faults[i] = std::current_exception();
+        }
+    }
+    inParallel(unread.size(), readingThreads, [&](size_t n) {
+        const size_t i = unread[n];
         try {
             *tables[i].second = read(assets, std::string(tables[i].first));
         } catch (...) {

@@ -28,6 +28,8 @@ public:
     // The same for several, read on a few threads. The first table, in the order given, that cannot be read is the
     // fault.
     static void loadAll(std::span<const std::pair<std::string_view, TextTable*>> tables);
+    // Starts reading these on other threads, for the load or loadAll that asks for each next. Its faults wait there.
+    static void readAhead(Strings names);
     void append(std::string_view source, const std::string& file);
 
     const std::vector<Row>& rows() const { return m_rows; }
@@ -38,6 +40,7 @@ public:
     const std::string& cell(int row, int column) const; // a fault if there is none
 
 private:
+    class Ahead;
     static TextTable read(const Assets& assets, const std::string& name);
 
     std::vector<Row> m_rows;

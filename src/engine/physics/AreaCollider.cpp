@@ -64,13 +64,23 @@ void AreaCollider::setCells(int columns, int rows, float cellSize, Vec2 origin,
     reshape();
 }
 
+// A map layer has tens of thousands of edges, so its lists are sized before they are filled.
+void AreaCollider::takeTraced()
+{
+    if (!m_pending.valid())
+        return;
+    const std::shared_future<std::vector<Outline>> traced = std::exchange(m_pending, {});
+    size_t corners = m_edges.size();
+    for (const Outline& outline : traced.get())
+        corners += outline.size();
+    m_edges.reserve(corners);
+    for (const Outline& outline : traced.get())
+        addOutline(m_edges, outline);
+}
+
 Rect AreaCollider::place(const Affine& toWorld)
 {
-    if (m_pending.valid()) {
-        const std::shared_future<std::vector<Outline>> traced = std::exchange(m_pending, {});
-        for (const Outline& outline : traced.get())
-            addOutline(m_edges, outline);
-    }
+    takeTraced();
     std::vector<Edge> edges = m_edges;
     addOutline(edges, m_outline);
     m_bands.clear();
@@ -86,11 +96,23 @@ Rect AreaCollider::place(const Affine& toWorld)
     }
     m_bottom = bounds.min.y;
     m_bands.resize(size_t(bounds.size().y / bandHeight) + 1);
+    fillBands(edges);
+    return bounds;
+}
+
+void AreaCollider::fillBands(const std::vector<Edge>& edges)
+{
+    std::vector<size_t> sizes(m_bands.size());
+    for (const Edge& edge : edges) {
+        for (int band = bandAt(edge.a.y); band <= bandAt(edge.b.y); ++band)
+            ++sizes[size_t(band)];
+    }
+    for (size_t band = 0; band < m_bands.size(); ++band)
+        m_bands[band].reserve(sizes[band]);
     for (const Edge& edge : edges) {
         for (int band = bandAt(edge.a.y); band <= bandAt(edge.b.y); ++band)
             m_bands[size_t(band)].push_back(edge);
     }
-    return bounds;
 }
 
 int AreaCollider::bandAt(float y) const

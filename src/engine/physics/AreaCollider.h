@@ -30,6 +30,8 @@ private:
     Push pushOut(const Convex& shape) const override;
 
     static void addOutline(std::vector<Edge>& edges, const Outline& outline);
+    void takeTraced();
+    void fillBands(const std::vector<Edge>& edges); // the edges in the world, into bands of the right number
     int bandAt(float y) const;
     bool contains(Vec2 point) const;
     template <class Visit>

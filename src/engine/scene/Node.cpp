@@ -285,6 +285,9 @@ void Node::collectComponents(Search search, std::vector<Component*>& found) cons
 {
     if (search == Search::Visible && !m_visible)
         return;
+    // A tree just made is cold in the cache: its children are fetched while this node's components are copied.
+    for (const Node* child : m_children)
+        __builtin_prefetch(child);
     found.insert(found.end(), m_components.begin(), m_components.end());
     for (const Node* child : m_children)
         child->collectComponents(search, found);

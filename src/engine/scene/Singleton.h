@@ -22,6 +22,12 @@ public:
         }
         return *m_only;
     }
+    static T* ifMade() // the one in use, without making one
+    {
+        if (!m_only)
+            m_only = findInTree();
+        return m_only.get();
+    }
 
 protected:
     Singleton() { made().push_back(this); }

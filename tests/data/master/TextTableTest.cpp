@@ -61,6 +61,23 @@ TEST_F(TableFiles, AFolderContinuesATableInNameOrder)
     EXPECT_EQ(story.length(), 4);
 }
 
+TEST_F(TableFiles, ATableReadAheadIsHandedOutOnceAndItsFaultWaitsForItsLoad)
+{
+    const ScratchFolder content;
+    content.write("tables/story.tsv", "header\n1\n");
+    Assets::get().overlay(content.path());
+
+    TextTable::readAhead({"story", "gone"});
+    EXPECT_EQ(TextTable::load("story").rows().at(1).text(0), "1");
+    TextTable gone;
+    const std::pair<std::string_view, TextTable*> tables[] = {{"gone", &gone}};
+    EXPECT_THAT([&] { TextTable::loadAll(tables); }, ThrowsMessage<ContentError>(HasSubstr("tables/gone.tsv")));
+
+    // A later load reads the file as it is then.
+    content.write("tables/story.tsv", "header\n2\n");
+    EXPECT_EQ(TextTable::load("story").rows().at(1).text(0), "2");
+}
+
 TEST(Dialogue, AGroupEndsAtAnotherIdOrAClosingRow)
 {
     const auto groups = TextData::readGroups(tableOf("header\n"
