@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ActiveList.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TileMap.h"
 #include "engine/render/WorldIndex.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIRoot.h"
@@ -112,6 +114,16 @@ Renderer::~Renderer() = default;
 void Renderer::attach(SDL_Renderer* renderer)
 {
     m_batch = renderer ? std::make_unique<Batch>(renderer) : nullptr;
+}
+
+// Only a game that draws looks ahead to its next picture.
+void Renderer::step(Phase phase)
+{
+    const Camera* camera = Camera::main();
+    if (phase != Phase::EndOfFrame || !m_batch || !camera)
+        return;
+    for (TileMap* map : ActiveList<TileMap>::get())
+        map->traceAhead(camera->visibleRect());
 }
 
 void Renderer::draw()
