@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -10,15 +13,41 @@ constexpr int measuringSize = 500;
 
 } // namespace
 
+// A face's file, mapped into memory. The font library reads a glyph's outline whenever the glyph is measured or drawn,
+// and from the file itself each of those reads would cost a seek and a read of the system's.
+class Fonts::FaceFile {
+public:
+    explicit FaceFile(const std::filesystem::path& file)
+    {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const off_t size = descriptor < 0 ? -1 : lseek(descriptor, 0, SEEK_END);
+        void* bytes = size > 0 ? mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+        if (descriptor >= 0)
+            close(descriptor);
+        if (bytes == MAP_FAILED)
+            fail("cannot read {}", file.native());
+        m_bytes = bytes;
+        m_size = size_t(size);
+    }
+    FaceFile(const FaceFile&) = delete;
+    ~FaceFile() { munmap(m_bytes, m_size); }
+
+    SDL_RWops* reader() const { return SDL_RWFromConstMem(m_bytes, int(m_size)); }
+
+private:
+    void* m_bytes = nullptr;
+    size_t m_size = 0;
+};
+
 // Opening a face costs far more than setting its size, so glyphs of every size are drawn from one.
 class Fonts::Font {
 public:
-    Font(const std::filesystem::path& file, int pixelSize)
-        : handle(TTF_OpenFont(file.c_str(), pixelSize))
+    Font(const FaceFile& file, int pixelSize)
+        : handle(TTF_OpenFontRW(file.reader(), 1, pixelSize))
         , m_pixelSize(pixelSize)
     {
         if (!handle)
-            fail("cannot open {}: {}", file.native(), TTF_GetError());
+            fail("cannot open a font: {}", TTF_GetError());
         TTF_SetFontHinting(handle, TTF_HINTING_NONE);
     }
     ~Font() { TTF_CloseFont(handle); }
@@ -53,9 +82,13 @@ Fonts::~Fonts()
 Fonts::Font& Fonts::font(Face face, int pixelSize)
 {
     std::unique_ptr<Font>& font = m_fonts[{face, pixelSize == measuringSize}];
-    if (!font)
-        font = std::make_unique<Font>(Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"),
-                                      pixelSize);
+    if (!font) {
+        std::unique_ptr<FaceFile>& file = m_files[face];
+        if (!file)
+            file = std::make_unique<FaceFile>(
+                Assets::get().path(face == Face::Text ? "fonts/text.ttf" : "fonts/digits.otf"));
+        font = std::make_unique<Font>(*file, pixelSize);
+    }
     font->at(pixelSize);
     return *font;
 }

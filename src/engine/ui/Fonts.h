@@ -31,11 +31,13 @@ private:
         float advance = 0;
         bool exists = false;
     };
+    class FaceFile;
     class Font;
 
     const Metrics& metrics(char32_t character);
     Font& font(Face face, int pixelSize);
 
+    std::map<Face, std::unique_ptr<FaceFile>> m_files;               // shared by the two fonts of a face
     std::map<std::pair<Face, bool>, std::unique_ptr<Font>> m_fonts; // for measuring, or for drawing
     std::unordered_map<char32_t, Metrics> m_metrics;
 };
