@@ -134,19 +134,48 @@ Rect Label::localBounds() const
 void Label::draw(Painter& painter)
 {
     painter.ignoreOwnColor();
+    std::vector<Pass> passes;
     if (m_shadow > 0)
-        drawPass(painter, Pass::Shadow);
+        passes.push_back(Pass::Shadow);
     if (m_outline > 0)
-        drawPass(painter, Pass::Outline);
-    drawPass(painter, Pass::Face);
+        passes.push_back(Pass::Outline);
+    passes.push_back(Pass::Face);
+    prepareGlyphs(painter, passes);
+    for (Pass pass : passes)
+        drawPass(painter, pass);
+}
+
+size_t Label::shownGlyphs() const
+{
+    const size_t all = layout().glyphs.size();
+    return m_visibleCharacters < 0 ? all : std::min(all, size_t(m_visibleCharacters));
+}
+
+float Label::growth(Pass pass, const TextLayout::Glyph& glyph) const
+{
+    const float outline = pass == Pass::Face ? 0 : m_outline * m_layoutScale;
+    return Fonts::get().weight(glyph.character, m_bold || glyph.bold) + outline / glyph.size;
+}
+
+// The glyphs that the passes will ask for, so that those never drawn before are drawn together.
+void Label::prepareGlyphs(const Painter& painter, const std::vector<Pass>& passes) const
+{
+    std::vector<GlyphAtlas::Wanted> wanted;
+    const std::vector<TextLayout::Glyph>& glyphs = layout().glyphs;
+    for (Pass pass : passes) {
+        for (size_t i = 0; i < shownGlyphs(); ++i) {
+            if (glyphs[i].size > 0)
+                wanted.push_back({glyphs[i].character, glyphs[i].size * painter.pixelScale(), growth(pass, glyphs[i])});
+        }
+    }
+    GlyphAtlas::get().prepare(wanted);
 }
 
 void Label::drawPass(Painter& painter, Pass pass) const
 {
     const TextLayout& text = layout();
     const Rect rect = textRect();
-    const size_t shown = m_visibleCharacters < 0 ? text.glyphs.size() : size_t(m_visibleCharacters);
-    const float outline = pass == Pass::Face ? 0 : m_outline * m_layoutScale;
+    const size_t shown = shownGlyphs();
     const float top = rect.max.y - (pass == Pass::Shadow ? m_shadow : 0);
     for (const TextLayout::Line& line : text.lines) {
         const float left = rect.min.x + (text.size.x - line.width) * m_align.fraction.x;
@@ -154,8 +183,8 @@ void Label::drawPass(Painter& painter, Pass pass) const
             const TextLayout::Glyph& glyph = text.glyphs[i];
             if (glyph.size <= 0)
                 continue;
-            const float growth = Fonts::get().weight(glyph.character, m_bold || glyph.bold) + outline / glyph.size;
-            const auto& picture = GlyphAtlas::get().glyph(glyph.character, glyph.size * painter.pixelScale(), growth);
+            const auto& picture =
+                GlyphAtlas::get().glyph(glyph.character, glyph.size * painter.pixelScale(), growth(pass, glyph));
             if (!picture.page)
                 continue;
             Color paint = pass == Pass::Face ? glyph.color.value_or(color().withAlpha(1)) : m_outlineColor;

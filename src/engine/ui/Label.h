@@ -44,6 +44,9 @@ private:
     const TextLayout& layout() const;
     TextLayout::Style style(float wrapWidth, float scale) const;
     Rect textRect() const;
+    size_t shownGlyphs() const;
+    float growth(Pass pass, const TextLayout::Glyph& glyph) const;
+    void prepareGlyphs(const Painter& painter, const std::vector<Pass>& passes) const;
     void drawPass(Painter& painter, Pass pass) const;
     void changed();
 
