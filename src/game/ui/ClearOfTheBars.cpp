@@ -64,7 +64,9 @@ Slide slideClear(const Rect& drawn, float reach)
         return {0, true};
     // Every place where it touches a side of something is a candidate; the nearest clear one wins.
     constexpr float slack = 2; // so that it does not just touch
-    std::vector<float> candidates{-edge + slack - drawn.min.x, edge - slack - drawn.max.x};
+    std::vector<float> candidates;
+    candidates.reserve(2 + 2 * covered.size()); // asked of every tag at every step
+    candidates.insert(candidates.end(), {-edge + slack - drawn.min.x, edge - slack - drawn.max.x});
     for (const Rect& part : covered) {
         candidates.push_back(part.min.x - slack - drawn.max.x);
         candidates.push_back(part.max.x + slack - drawn.min.x);
