@@ -62,6 +62,11 @@ Slide slideClear(const Rect& drawn, float reach)
     };
     if (isClear(drawn))
         return {0, true};
+    // Most tags and bubbles of the town are far off the screen, and no slide within reach would bring them whole onto
+    // it. The slides that would lie between these two; the margin is well beyond any rounding.
+    const float leastWhole = -edge - drawn.min.x, mostWhole = edge - drawn.max.x;
+    if (leastWhole > mostWhole + 1 || leastWhole > reach + 1 || mostWhole < -reach - 1)
+        return {0, false};
     // Every place where it touches a side of something is a candidate; the nearest clear one wins.
     constexpr float slack = 2; // so that it does not just touch
     std::vector<float> candidates;
