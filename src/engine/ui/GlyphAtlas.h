@@ -28,9 +28,10 @@ public:
 
     // `growth` is in ems; `shownSize` is the screen pixels to an em.
     const Glyph& glyph(char32_t character, float shownSize, float growth);
-    // Draws the new ones among glyphs about to be asked for, on several threads at once. Their places are still taken
-    // in the order they are asked for.
-    void prepare(const std::vector<Wanted>& wanted);
+    // Glyphs about to be asked for. The new ones among all those wanted are then drawn at once, on several threads;
+    // their places are still taken in the order they are asked for.
+    void want(const std::vector<Wanted>& wanted) { m_wanted.insert(m_wanted.end(), wanted.begin(), wanted.end()); }
+    void makeWanted() { prepare(std::exchange(m_wanted, {})); }
     // Puts the glyphs made in this frame onto their pages: before the pages are uploaded.
     void finishFrame();
 
@@ -44,11 +45,13 @@ private:
     using Key = std::tuple<char32_t, int, int>; // the character, its pixel size and the steps it grows by
 
     static Key keyOf(char32_t character, float shownSize, float growth);
+    void prepare(const std::vector<Wanted>& wanted);
     Glyph make(char32_t character, int pixelSize, float growth);
     TexturePage::Patch place(int width, int height);
     static void paste(TexturePage& page, const TexturePage::Patch& patch, const Pixels& pixels);
 
     std::map<Key, Glyph> m_glyphs;
+    std::vector<Wanted> m_wanted;
     std::map<std::pair<char32_t, int>, Fonts::Bitmap> m_prepared; // of this frame
     std::deque<Growing> m_growing;
     WorkQueue m_growers{3};

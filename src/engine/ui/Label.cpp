@@ -4,7 +4,6 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Fonts.h"
-#include "engine/ui/GlyphAtlas.h"
 
 namespace {
 
@@ -50,6 +49,7 @@ void Label::setOutline(float width, Color color)
 {
     m_outline = width;
     m_outlineColor = color;
+    m_preparedScale = 0;
     boundsChanged();
 }
 
@@ -62,6 +62,7 @@ void Label::setAlignment(Vec2 fraction)
 void Label::changed()
 {
     m_layout.reset();
+    m_preparedScale = 0;
     boundsChanged();
 }
 
@@ -131,18 +132,34 @@ Rect Label::localBounds() const
     return {rect.min - margin, rect.max + margin};
 }
 
-void Label::draw(Painter& painter)
+// In the order that draw() takes them.
+std::vector<Label::Pass> Label::passes() const
 {
-    painter.ignoreOwnColor();
     std::vector<Pass> passes;
     if (m_shadow > 0)
         passes.push_back(Pass::Shadow);
     if (m_outline > 0)
         passes.push_back(Pass::Outline);
     passes.push_back(Pass::Face);
-    prepareGlyphs(painter, passes);
-    for (Pass pass : passes)
-        drawPass(painter, pass);
+    return passes;
+}
+
+// Once for each text and scale: after that its glyphs are known, unless it is typed out or shrinks.
+void Label::prepare(const Painter& painter)
+{
+    const float scale = painter.pixelScale();
+    if (std::exchange(m_preparedScale, scale) != scale)
+        GlyphAtlas::get().want(wantedGlyphs(painter));
+}
+
+void Label::draw(Painter& painter)
+{
+    painter.ignoreOwnColor();
+    if (m_shadow > 0)
+        drawPass(painter, Pass::Shadow);
+    if (m_outline > 0)
+        drawPass(painter, Pass::Outline);
+    drawPass(painter, Pass::Face);
 }
 
 size_t Label::shownGlyphs() const
@@ -157,18 +174,18 @@ float Label::growth(Pass pass, const TextLayout::Glyph& glyph) const
     return Fonts::get().weight(glyph.character, m_bold || glyph.bold) + outline / glyph.size;
 }
 
-// The glyphs that the passes will ask for, so that those never drawn before are drawn together.
-void Label::prepareGlyphs(const Painter& painter, const std::vector<Pass>& passes) const
+// Those that the passes will ask for.
+std::vector<GlyphAtlas::Wanted> Label::wantedGlyphs(const Painter& painter) const
 {
     std::vector<GlyphAtlas::Wanted> wanted;
     const std::vector<TextLayout::Glyph>& glyphs = layout().glyphs;
-    for (Pass pass : passes) {
+    for (Pass pass : passes()) {
         for (size_t i = 0; i < shownGlyphs(); ++i) {
             if (glyphs[i].size > 0)
                 wanted.push_back({glyphs[i].character, glyphs[i].size * painter.pixelScale(), growth(pass, glyphs[i])});
         }
     }
-    GlyphAtlas::get().prepare(wanted);
+    return wanted;
 }
 
 void Label::drawPass(Painter& painter, Pass pass) const
