@@ -30,6 +30,9 @@ public:
     virtual Rect localBounds() const = 0;
     // The painter is set to the node's own space, and already applies colour, tone, masks and opacity.
     virtual void draw(Painter& painter) = 0;
+    // Before a frame's drawables are drawn, each that will be is told so, with its painter set as it will be: what
+    // they ask for then, such as new glyphs, is made for all of them together.
+    virtual void prepare(const Painter& /*painter*/) {}
 
     // A drawable in the world may also have pieces that sort by themselves, such as a map's trees.
     struct Piece {

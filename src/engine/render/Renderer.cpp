@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ActiveList.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TileMap.h"
 #include "engine/render/WorldIndex.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UIRoot.h"
@@ -13,14 +15,30 @@ namespace {
 
 constexpr float leastVisibleAlpha = 1.0f / 512;
 
+// Each drawable that is to be drawn is prepared first, so that what they ask for is made for all together. One that
+// fails there is left out, as its drawing would fail too.
+std::vector<WorldIndex::Item> preparedItems(Painter& painter, const Rect& area)
+{
+    std::vector<WorldIndex::Item> shown;
+    for (WorldIndex::Item& item : WorldIndex::get().backToFront(area)) {
+        if (item.state.tint.a * item.drawable->alpha() < leastVisibleAlpha)
+            continue;
+        painter.begin(*item.drawable, item.state);
+        Engine::guard("draw", item.drawable, [&] {
+            if (!item.piece)
+                item.drawable->prepare(painter);
+            shown.push_back(std::move(item));
+        });
+    }
+    GlyphAtlas::get().makeWanted();
+    return shown;
+}
+
 int drawWorld(Batch& batch, const Camera& camera)
 {
     Painter painter(batch, camera.view(), camera.tint());
-    int count = 0;
-    for (const WorldIndex::Item& item : WorldIndex::get().backToFront(camera.visibleRect())) {
-        if (item.state.tint.a * item.drawable->alpha() < leastVisibleAlpha)
-            continue;
-        ++count;
+    const std::vector<WorldIndex::Item> items = preparedItems(painter, camera.visibleRect());
+    for (const WorldIndex::Item& item : items) {
         painter.begin(*item.drawable, item.state);
         Engine::guard("draw", item.drawable, [&] {
             if (item.piece)
@@ -29,7 +47,7 @@ int drawWorld(Batch& batch, const Camera& camera)
                 item.drawable->draw(painter);
         });
     }
-    return count;
+    return int(items.size());
 }
 
 // Leaves out what is off screen or scrolled out of its mask, before it can ask for a texture or a glyph.
@@ -46,11 +64,10 @@ bool mayShow(const Drawable& drawable, const DrawState& state)
     return bounds.overlaps(window);
 }
 
-int drawWidgets(Batch& batch)
+// As in the world, each widget to be drawn is prepared first.
+std::vector<std::pair<Drawable*, DrawState>> preparedWidgets(Painter& painter)
 {
-    const Screen& screen = Screen::get();
-    Painter painter(batch, Affine::from(screen.size() / 2.0f, 0, Vec2(screen.stageScale())), Color());
-    int count = 0;
+    std::vector<std::pair<Drawable*, DrawState>> shown;
     UIRoot::visitBackToFront([&](Node& node, const DrawState& state) {
         for (Component* component : node.components()) {
             auto* drawable = dynamic_cast<Drawable*>(component);
@@ -59,13 +76,28 @@ int drawWidgets(Batch& batch)
             Engine::guard("draw", drawable, [&] {
                 if (!mayShow(*drawable, state))
                     return;
-                ++count;
                 painter.begin(*drawable, state);
-                drawable->draw(painter);
+                drawable->prepare(painter);
+                shown.emplace_back(drawable, state);
             });
         }
     });
-    return count;
+    GlyphAtlas::get().makeWanted();
+    return shown;
+}
+
+int drawWidgets(Batch& batch)
+{
+    const Screen& screen = Screen::get();
+    Painter painter(batch, Affine::from(screen.size() / 2.0f, 0, Vec2(screen.stageScale())), Color());
+    const std::vector<std::pair<Drawable*, DrawState>> widgets = preparedWidgets(painter);
+    for (const auto& [drawable, state] : widgets) {
+        Engine::guard("draw", drawable, [&] {
+            painter.begin(*drawable, state);
+            drawable->draw(painter);
+        });
+    }
+    return int(widgets.size());
 }
 
 } // namespace
@@ -112,6 +144,16 @@ Renderer::~Renderer() = default;
 void Renderer::attach(SDL_Renderer* renderer)
 {
     m_batch = renderer ? std::make_unique<Batch>(renderer) : nullptr;
+}
+
+// Only a game that draws looks ahead to its next picture.
+void Renderer::step(Phase phase)
+{
+    const Camera* camera = Camera::main();
+    if (phase != Phase::EndOfFrame || !m_batch || !camera)
+        return;
+    for (TileMap* map : ActiveList<TileMap>::get())
+        map->traceAhead(camera->visibleRect());
 }
 
 void Renderer::draw()

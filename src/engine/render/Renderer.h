@@ -20,6 +20,7 @@ public:
 
     // The window's renderer. Attach null before destroying it; attach it again after the device was reset.
     void attach(SDL_Renderer* renderer);
+    void step(Phase phase) override;
     // Draws a frame of the Screen's size; the window presents it.
     void draw();
     // The same frame as a picture. With nothing attached it uses a hidden device of its own.

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t budget = 60 << 20; // the sheet included
 constexpr int largestShared = 1024;
 constexpr int leastIdleFrames = 60; // so that a scene which is over the budget does not reload what blinks
-constexpr size_t readingThreads = 4, pagesReadTogether = 8; // this thread among them
+constexpr size_t readingThreads = 8, pagesReadTogether = 8; // this thread among them
 
 SDL_BlendMode premultipliedBlend()
 {

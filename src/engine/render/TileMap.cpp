@@ -1,5 +1,6 @@
 #include "engine/render/TileMap.h"
 
+#include "engine/render/ActiveList.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
@@ -16,6 +17,23 @@ constexpr size_t MostChunksKept = 600;
 constexpr int LayerOrder = -1000, FlatPlantOrder = -500;
 constexpr float ArtPixel = 0.01f;
 constexpr size_t ChunksWorthThreads = 12, TracingThreads = 8; // this one among them
+
+Rect withReach(const Rect& visibleWorld)
+{
+    return {visibleWorld.min - ReachBefore, visibleWorld.max + ReachAfter};
+}
+
+std::vector<std::pair<glm::ivec2, TerrainChunk>> traced(const Terrain& terrain, const std::vector<glm::ivec2>& places)
+{
+    // A walk uncovers a row at a time; a new scene or a jump needs a screenful, which is traced on several threads.
+    std::vector<std::optional<TerrainChunk>> chunks(places.size());
+    const auto trace = [&](size_t i) { chunks[i].emplace(terrain, places[i]); };
+    inParallel(places.size(), places.size() < ChunksWorthThreads ? 1 : TracingThreads, trace);
+    std::vector<std::pair<glm::ivec2, TerrainChunk>> placed;
+    for (size_t i = 0; i < places.size(); ++i)
+        placed.emplace_back(places[i], std::move(*chunks[i]));
+    return placed;
+}
 
 void drawPlant(Painter& painter, const Plant& plant)
 {
@@ -58,40 +76,86 @@ std::shared_ptr<const Terrain> TileMap::sharedTerrain()
     return m_terrain;
 }
 
+void TileMap::onEnabled()
+{
+    Drawable::onEnabled();
+    ActiveList<TileMap>::get().push_back(this);
+}
+
+void TileMap::onDisabled()
+{
+    Drawable::onDisabled();
+    std::erase(ActiveList<TileMap>::get(), this);
+}
+
+// The lowest and the highest of the chunks that the area overlaps; none if it misses the terrain.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> TileMap::chunksOver(const Rect& area)
+{
+    if (!area.overlaps(terrain().bounds()))
+        return std::nullopt;
+    const auto chunkAt = [&](Vec2 point) {
+        return glm::ivec2(glm::floor(terrain().toCells(point) / float(TerrainChunk::cells)));
+    };
+    return std::pair(chunkAt(area.min), chunkAt(area.max));
+}
+
+// Those of them not yet traced.
+std::vector<glm::ivec2> TileMap::missingChunks(const Rect& area)
+{
+    std::vector<glm::ivec2> missing;
+    if (const auto over = chunksOver(area)) {
+        const auto [low, high] = *over;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                if (!m_chunks.contains({x, y}))
+                    missing.emplace_back(x, y);
+            }
+        }
+    }
+    return missing;
+}
+
+void TileMap::traceAhead(const Rect& visibleWorld)
+{
+    takeTracedAhead(false);
+    if (m_ahead.valid() || !m_terrain)
+        return; // one screenful at a time, and only once the scene has read the terrain
+    std::vector<glm::ivec2> missing = missingChunks(withReach(visibleWorld));
+    if (missing.size() >= ChunksWorthThreads) {
+        m_ahead = std::async(std::launch::async,
+                             [terrain = m_terrain, missing = std::move(missing)] { return traced(*terrain, missing); });
+    }
+}
+
+void TileMap::takeTracedAhead(bool wait)
+{
+    using namespace std::chrono_literals;
+    if (!m_ahead.valid() || (!wait && m_ahead.wait_for(0s) != std::future_status::ready))
+        return;
+    for (auto& [place, chunk] : m_ahead.get())
+        m_chunks.emplace(std::pair(place.x, place.y), std::move(chunk));
+}
+
 void TileMap::gatherChunks(const Rect& area)
 {
     if (m_chunks.size() > MostChunksKept)
         m_chunks.clear();
+    takeTracedAhead(true);
     m_nearChunks.clear();
-    if (!area.overlaps(terrain().bounds()))
-        return;
-
-    const auto chunkAt = [&](Vec2 point) {
-        return glm::ivec2(glm::floor(terrain().toCells(point) / float(TerrainChunk::cells)));
-    };
-    const glm::ivec2 low = chunkAt(area.min), high = chunkAt(area.max);
-    std::vector<glm::ivec2> missing;
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            if (!m_chunks.contains({x, y}))
-                missing.emplace_back(x, y);
+    for (auto& [place, chunk] : traced(terrain(), missingChunks(area)))
+        m_chunks.emplace(std::pair(place.x, place.y), std::move(chunk));
+    if (const auto over = chunksOver(area)) {
+        const auto [low, high] = *over;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x)
+                m_nearChunks.push_back(&m_chunks.at({x, y}));
         }
-    }
-    // A walk uncovers a row at a time; a new scene or a jump needs a screenful, which is traced on several threads.
-    std::vector<std::optional<TerrainChunk>> traced(missing.size());
-    const auto trace = [&, &terrain = terrain()](size_t i) { traced[i].emplace(terrain, missing[i]); };
-    inParallel(missing.size(), missing.size() < ChunksWorthThreads ? 1 : TracingThreads, trace);
-    for (size_t i = 0; i < missing.size(); ++i)
-        m_chunks.emplace(std::pair(missing[i].x, missing[i].y), std::move(*traced[i]));
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x)
-            m_nearChunks.push_back(&m_chunks.at({x, y}));
     }
 }
 
 void TileMap::listPieces(const Rect& visibleWorld, std::vector<Piece>& pieces)
 {
-    const Rect area{visibleWorld.min - ReachBefore, visibleWorld.max + ReachAfter};
+    const Rect area = withReach(visibleWorld);
     gatherChunks(area);
     m_nearPlants.clear();
     if (m_nearChunks.empty())

@@ -5,6 +5,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/terrain/TerrainChunk.h"
 
+#include <future>
+
 class TileMap : public Drawable {
 public:
     const Terrain& terrain();
@@ -16,7 +18,18 @@ public:
     void drawPiece(Painter& painter, int id) override;
     void declare(Fields& fields) override;
 
+    // A picture of a new place needs a screenful of chunks: they are traced on other threads while the steps before
+    // it run, and the picture waits for them.
+    void traceAhead(const Rect& visibleWorld);
+
+protected:
+    void onEnabled() override;
+    void onDisabled() override;
+
 private:
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> chunksOver(const Rect& area);
+    std::vector<glm::ivec2> missingChunks(const Rect& area);
+    void takeTracedAhead(bool wait);
     void gatherChunks(const Rect& area);
     void drawLayer(Painter& painter, size_t index);
 
@@ -26,4 +39,5 @@ private:
     // Of the frame being drawn. A piece's id counts through the layers, then through these plants.
     std::vector<const TerrainChunk*> m_nearChunks;
     std::vector<const Plant*> m_nearPlants;
+    std::future<std::vector<std::pair<glm::ivec2, TerrainChunk>>> m_ahead; // for the next picture
 };

@@ -2,6 +2,7 @@
 // standing in for what the other lacks. Measures are in ems and need no renderer.
 #pragma once
 
+#include "base/Parallel.h"
 #include "engine/render/Pixels.h"
 #include "engine/scene/Engine.h"
 
@@ -23,6 +24,8 @@ public:
     // How far the strokes must grow for the two faces to look equally heavy.
     float weight(char32_t character, bool bold);
     Bitmap render(char32_t character, int pixelSize);
+    // The same as render() for each character and pixel size, drawn on a few threads at once.
+    std::vector<Bitmap> renderAll(const std::vector<std::pair<char32_t, int>>& glyphs);
 
 private:
     enum class Face { Text, Digits };
@@ -31,11 +34,24 @@ private:
         float advance = 0;
         bool exists = false;
     };
+    class FaceFile;
     class Font;
+    class Pen;
+    // What a character is drawn as, and from which face; no face when nothing is drawn.
+    struct Stroke {
+        const FaceFile* file = nullptr;
+        char32_t character = 0;
+    };
 
     const Metrics& metrics(char32_t character);
+    const FaceFile& file(Face face);
     Font& font(Face face, int pixelSize);
+    Stroke stroke(char32_t character);
+    Bitmap render(const Stroke& stroke, int pixelSize);
 
+    std::map<Face, std::unique_ptr<FaceFile>> m_files;              // shared by every font of a face
     std::map<std::pair<Face, bool>, std::unique_ptr<Font>> m_fonts; // for measuring, or for drawing
     std::unordered_map<char32_t, Metrics> m_metrics;
+    std::vector<std::unique_ptr<Pen>> m_pens; // for the threads that help renderAll, one each
+    WorkQueue m_helpers;                      // last, so that its threads end first
 };

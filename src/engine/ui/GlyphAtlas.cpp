@@ -82,19 +82,43 @@ Rect inkBounds(const Pixels& pixels)
 
 } // namespace
 
+GlyphAtlas::Key GlyphAtlas::keyOf(char32_t character, float shownSize, float growth)
+{
+    return {character, pixelSizeFor(shownSize), int(std::round(std::min(growth, 0.5f) * growthSteps))};
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t character, float shownSize, float growth)
 {
-    const int pixelSize = pixelSizeFor(shownSize), steps = int(std::round(std::min(growth, 0.5f) * growthSteps));
-    const std::tuple key(character, pixelSize, steps);
+    const Key key = keyOf(character, shownSize, growth);
     if (const auto known = m_glyphs.find(key); known != m_glyphs.end())
         return known->second;
+    const auto [_, pixelSize, steps] = key;
     Glyph made = make(character, pixelSize, float(steps) / growthSteps);
     return m_glyphs[key] = std::move(made);
 }
 
+void GlyphAtlas::prepare(const std::vector<Wanted>& wanted)
+{
+    std::vector<std::pair<char32_t, int>> missing;
+    for (const Wanted& it : wanted) {
+        const Key key = keyOf(it.character, it.shownSize, it.growth);
+        const std::pair drawn(std::get<0>(key), std::get<1>(key));
+        if (!m_glyphs.contains(key) && !m_prepared.contains(drawn)
+            && std::ranges::find(missing, drawn) == missing.end())
+            missing.push_back(drawn);
+    }
+    if (missing.size() < 2)
+        return; // drawn when it is asked for
+    std::vector<Fonts::Bitmap> bitmaps = Fonts::get().renderAll(missing);
+    for (size_t i = 0; i < missing.size(); ++i)
+        m_prepared.emplace(missing[i], std::move(bitmaps[i]));
+}
+
 GlyphAtlas::Glyph GlyphAtlas::make(char32_t character, int pixelSize, float growth)
 {
-    const Fonts::Bitmap bitmap = Fonts::get().render(character, pixelSize);
+    const auto prepared = m_prepared.find({character, pixelSize});
+    const Fonts::Bitmap bitmap =
+        prepared != m_prepared.end() ? prepared->second : Fonts::get().render(character, pixelSize);
     const Rect ink = inkBounds(bitmap.pixels);
     if (ink.size().x <= 0)
         return {};
@@ -119,6 +143,7 @@ GlyphAtlas::Glyph GlyphAtlas::make(char32_t character, int pixelSize, float grow
 
 void GlyphAtlas::finishFrame()
 {
+    m_prepared.clear();
     if (m_growing.empty())
         return;
     m_growers.waitUntilIdle();

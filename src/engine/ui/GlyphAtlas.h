@@ -6,6 +6,7 @@
 #include "base/Parallel.h"
 #include "engine/render/SpriteData.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Fonts.h"
 
 #include <deque>
 #include <map>
@@ -20,8 +21,17 @@ public:
 
     static GlyphAtlas& get() { return Engine::system<GlyphAtlas>(); }
 
+    struct Wanted {
+        char32_t character = 0;
+        float shownSize = 0, growth = 0;
+    };
+
     // `growth` is in ems; `shownSize` is the screen pixels to an em.
     const Glyph& glyph(char32_t character, float shownSize, float growth);
+    // Glyphs about to be asked for. The new ones among all those wanted are then drawn at once, on several threads;
+    // their places are still taken in the order they are asked for.
+    void want(const std::vector<Wanted>& wanted) { m_wanted.insert(m_wanted.end(), wanted.begin(), wanted.end()); }
+    void makeWanted() { prepare(std::exchange(m_wanted, {})); }
     // Puts the glyphs made in this frame onto their pages: before the pages are uploaded.
     void finishFrame();
 
@@ -32,11 +42,17 @@ private:
         Pixels pixels;
     };
 
+    using Key = std::tuple<char32_t, int, int>; // the character, its pixel size and the steps it grows by
+
+    static Key keyOf(char32_t character, float shownSize, float growth);
+    void prepare(const std::vector<Wanted>& wanted);
     Glyph make(char32_t character, int pixelSize, float growth);
     TexturePage::Patch place(int width, int height);
     static void paste(TexturePage& page, const TexturePage::Patch& patch, const Pixels& pixels);
 
-    std::map<std::tuple<char32_t, int, int>, Glyph> m_glyphs;
+    std::map<Key, Glyph> m_glyphs;
+    std::vector<Wanted> m_wanted;
+    std::map<std::pair<char32_t, int>, Fonts::Bitmap> m_prepared; // of this frame
     std::deque<Growing> m_growing;
     WorkQueue m_growers{3};
     std::shared_ptr<TexturePage> m_page;

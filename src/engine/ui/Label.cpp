@@ -4,7 +4,6 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Fonts.h"
-#include "engine/ui/GlyphAtlas.h"
 
 namespace {
 
@@ -50,6 +49,7 @@ void Label::setOutline(float width, Color color)
 {
     m_outline = width;
     m_outlineColor = color;
+    m_preparedScale = 0;
     boundsChanged();
 }
 
@@ -62,6 +62,7 @@ void Label::setAlignment(Vec2 fraction)
 void Label::changed()
 {
     m_layout.reset();
+    m_preparedScale = 0;
     boundsChanged();
 }
 
@@ -131,6 +132,26 @@ Rect Label::localBounds() const
     return {rect.min - margin, rect.max + margin};
 }
 
+// In the order that draw() takes them.
+std::vector<Label::Pass> Label::passes() const
+{
+    std::vector<Pass> passes;
+    if (m_shadow > 0)
+        passes.push_back(Pass::Shadow);
+    if (m_outline > 0)
+        passes.push_back(Pass::Outline);
+    passes.push_back(Pass::Face);
+    return passes;
+}
+
+// Once for each text and scale: after that its glyphs are known, unless it is typed out or shrinks.
+void Label::prepare(const Painter& painter)
+{
+    const float scale = painter.pixelScale();
+    if (std::exchange(m_preparedScale, scale) != scale)
+        GlyphAtlas::get().want(wantedGlyphs(painter));
+}
+
 void Label::draw(Painter& painter)
 {
     painter.ignoreOwnColor();
@@ -141,12 +162,37 @@ void Label::draw(Painter& painter)
     drawPass(painter, Pass::Face);
 }
 
+size_t Label::shownGlyphs() const
+{
+    const size_t all = layout().glyphs.size();
+    return m_visibleCharacters < 0 ? all : std::min(all, size_t(m_visibleCharacters));
+}
+
+float Label::growth(Pass pass, const TextLayout::Glyph& glyph) const
+{
+    const float outline = pass == Pass::Face ? 0 : m_outline * m_layoutScale;
+    return Fonts::get().weight(glyph.character, m_bold || glyph.bold) + outline / glyph.size;
+}
+
+// Those that the passes will ask for.
+std::vector<GlyphAtlas::Wanted> Label::wantedGlyphs(const Painter& painter) const
+{
+    std::vector<GlyphAtlas::Wanted> wanted;
+    const std::vector<TextLayout::Glyph>& glyphs = layout().glyphs;
+    for (Pass pass : passes()) {
+        for (size_t i = 0; i < shownGlyphs(); ++i) {
+            if (glyphs[i].size > 0)
+                wanted.push_back({glyphs[i].character, glyphs[i].size * painter.pixelScale(), growth(pass, glyphs[i])});
+        }
+    }
+    return wanted;
+}
+
 void Label::drawPass(Painter& painter, Pass pass) const
 {
     const TextLayout& text = layout();
     const Rect rect = textRect();
-    const size_t shown = m_visibleCharacters < 0 ? text.glyphs.size() : size_t(m_visibleCharacters);
-    const float outline = pass == Pass::Face ? 0 : m_outline * m_layoutScale;
+    const size_t shown = shownGlyphs();
     const float top = rect.max.y - (pass == Pass::Shadow ? m_shadow : 0);
     for (const TextLayout::Line& line : text.lines) {
         const float left = rect.min.x + (text.size.x - line.width) * m_align.fraction.x;
@@ -154,8 +200,8 @@ void Label::drawPass(Painter& painter, Pass pass) const
             const TextLayout::Glyph& glyph = text.glyphs[i];
             if (glyph.size <= 0)
                 continue;
-            const float growth = Fonts::get().weight(glyph.character, m_bold || glyph.bold) + outline / glyph.size;
-            const auto& picture = GlyphAtlas::get().glyph(glyph.character, glyph.size * painter.pixelScale(), growth);
+            const auto& picture =
+                GlyphAtlas::get().glyph(glyph.character, glyph.size * painter.pixelScale(), growth(pass, glyph));
             if (!picture.page)
                 continue;
             Color paint = pass == Pass::Face ? glyph.color.value_or(color().withAlpha(1)) : m_outlineColor;

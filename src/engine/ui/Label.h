@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/TextLayout.h"
 
 // Where something sits in a rectangle, as fractions: "left", "top-right", "center" …
@@ -35,6 +36,7 @@ public:
     static std::string missingGlyphs(std::string_view text); // the characters that no font has
 
     Rect localBounds() const override;
+    void prepare(const Painter& painter) override;
     void draw(Painter& painter) override;
     void declare(Fields& fields) override;
 
@@ -44,6 +46,10 @@ private:
     const TextLayout& layout() const;
     TextLayout::Style style(float wrapWidth, float scale) const;
     Rect textRect() const;
+    size_t shownGlyphs() const;
+    float growth(Pass pass, const TextLayout::Glyph& glyph) const;
+    std::vector<Pass> passes() const;
+    std::vector<GlyphAtlas::Wanted> wantedGlyphs(const Painter& painter) const;
     void drawPass(Painter& painter, Pass pass) const;
     void changed();
 
@@ -58,4 +64,5 @@ private:
     mutable std::optional<TextLayout> m_layout;
     mutable Vec2 m_layoutBox{0};
     mutable float m_layoutScale = 1;
+    float m_preparedScale = 0; // the pixels to a unit at which its glyphs were last asked for ahead
 };

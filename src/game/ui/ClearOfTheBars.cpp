@@ -62,9 +62,16 @@ Slide slideClear(const Rect& drawn, float reach)
     };
     if (isClear(drawn))
         return {0, true};
+    // Most tags and bubbles of the town are far off the screen, and no slide within reach would bring them whole onto
+    // it. The slides that would lie between these two; the margin is well beyond any rounding.
+    const float leastWhole = -edge - drawn.min.x, mostWhole = edge - drawn.max.x;
+    if (leastWhole > mostWhole + 1 || leastWhole > reach + 1 || mostWhole < -reach - 1)
+        return {0, false};
     // Every place where it touches a side of something is a candidate; the nearest clear one wins.
     constexpr float slack = 2; // so that it does not just touch
-    std::vector<float> candidates{-edge + slack - drawn.min.x, edge - slack - drawn.max.x};
+    std::vector<float> candidates;
+    candidates.reserve(2 + 2 * covered.size()); // asked of every tag at every step
+    candidates.insert(candidates.end(), {-edge + slack - drawn.min.x, edge - slack - drawn.max.x});
     for (const Rect& part : covered) {
         candidates.push_back(part.min.x - slack - drawn.max.x);
         candidates.push_back(part.max.x + slack - drawn.min.x);

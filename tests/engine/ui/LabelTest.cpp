@@ -1,6 +1,9 @@
 #include "engine/ui/Label.h"
 #include "base/Utf8.h"
+#include "engine/ui/Fonts.h"
 #include "support/EngineTest.h"
+
+#include <cstring>
 
 using LabelTest = EngineTest;
 
@@ -58,4 +61,21 @@ TEST_F(LabelTest, TextShrinksToItsBoxAndAPlateGrowsToItsText)
     EXPECT_EQ(Label::missingGlyphs("鯛→★～A\n🐟"), "🐟");
     step();
     EXPECT_EQ(at("Plate").size(), Vec2(90, 40));
+}
+
+// A label's new glyphs are drawn on several threads at once, each thread with fonts of its own. They must come out as
+// they would one at a time: from either face, at any size, and as the stand-in for a character that neither has.
+TEST_F(LabelTest, GlyphsDrawnTogetherAreThoseDrawnOneAtATime)
+{
+    const std::vector<std::pair<char32_t, int>> glyphs{{U'あ', 34}, {U'A', 48},  {U'7', 24},  {U'鯛', 96},
+                                                       {U'🐟', 34},  {U'い', 68}, {U'\n', 34}, {U'z', 136}};
+    const std::vector<Fonts::Bitmap> together = Fonts::get().renderAll(glyphs);
+    ASSERT_EQ(together.size(), glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const Fonts::Bitmap alone = Fonts::get().render(glyphs[i].first, glyphs[i].second);
+        const Pixels &a = alone.pixels, &b = together[i].pixels;
+        EXPECT_EQ(alone.origin, together[i].origin) << i;
+        ASSERT_EQ(Vec2(a.width(), a.height()), Vec2(b.width(), b.height())) << i;
+        EXPECT_EQ(std::memcmp(a.bytes(), b.bytes(), size_t(a.width()) * a.height() * 4), 0) << i;
+    }
 }
