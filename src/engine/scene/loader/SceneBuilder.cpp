@@ -275,16 +275,29 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
-    unbound.settings.reserve(unbound.settings.size() + element.attributes.size());
+    // Settings added to a component's earlier ones move with them to the end, to lie in one run.
+    std::vector<Setting>& block = m_settings.roomFor(unbound.settings.size() + element.attributes.size());
+    const size_t start = block.size();
+    std::ranges::move(unbound.settings, std::back_inserter(block));
     for (const auto& [name, value] : element.attributes) {
         if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
             continue;
-        std::erase_if(unbound.settings, [&name = name](const Setting& earlier) { return earlier.field == name; });
+        block.erase(std::remove_if(block.begin() + ptrdiff_t(start), block.end(),
+                                   [&name = name](const Setting& earlier) { return earlier.field == name; }),
+                    block.end());
         if (text::contains(value, "${"))
-            unbound.settings.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
+            block.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
         else
-            unbound.settings.push_back({name, value, {}, &element, &scope.ids});
+            block.push_back({name, value, {}, &element, &scope.ids});
     }
+    unbound.settings = std::span(block).subspan(start);
+}
+
+std::vector<SceneBuilder::Setting>& SceneBuilder::SettingBlocks::roomFor(size_t count)
+{
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < count)
+        m_blocks.emplace_back().reserve(std::max(blockSize, count));
+    return m_blocks.back();
 }
 
 void SceneBuilder::bindAll()

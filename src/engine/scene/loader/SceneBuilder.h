@@ -9,6 +9,7 @@
 #include "engine/scene/loader/PathResolver.h"
 
 #include <deque>
+#include <span>
 
 class MarkupPrefetch;
 
@@ -42,7 +43,18 @@ private:
     struct Unbound {
         Component* component;
         const Markup* element;
-        std::vector<Setting> settings;
+        std::span<Setting> settings; // in m_settings
+    };
+    // A scene has tens of thousands of components: their settings lie side by side in large blocks, each
+    // component's in one run, rather than in a list of their own for each to be made and freed.
+    class SettingBlocks {
+    public:
+        // A list that holds `count` more before its room runs out, so that what is in it stays where it is.
+        std::vector<Setting>& roomFor(size_t count);
+
+    private:
+        static constexpr size_t blockSize = 1000;
+        std::vector<std::vector<Setting>> m_blocks;
     };
 
     SceneBuilder() = default;
@@ -64,6 +76,7 @@ private:
     std::map<std::string, Strings, std::less<>> m_listings; // of the folders that includes have searched
     std::deque<IdScope> m_idScopes;
     std::deque<Unbound> m_unbound;
+    SettingBlocks m_settings;
     ComponentsByClass m_components;
     PathResolver::HandlerCache m_handlers;
     int m_depth = 0;
