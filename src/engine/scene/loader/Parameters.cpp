@@ -102,18 +102,22 @@ std::string Parameters::expand(std::string_view text) const
         const size_t close = text.find('}', open);
         if (close == text.npos)
             fail("\"${{\" is not closed");
-        result.append(text.substr(0, open)).append(evaluate(text.substr(open + 2, close - open - 2)));
+        result.append(text.substr(0, open));
+        evaluate(text.substr(open + 2, close - open - 2), result);
         text.remove_prefix(close + 1);
     }
     return result.append(text);
 }
 
-std::string Parameters::evaluate(std::string_view expression) const
+void Parameters::evaluate(std::string_view expression, std::string& result) const
 {
-    if (const size_t colon = expression.find(':'); colon != expression.npos)
-        return fmt::format("{:0>{}}", evaluate(expression.substr(0, colon)),
-                           number::toInt(expression.substr(colon + 1)));
-    if (const std::string* value = find(expression))
-        return *value;
-    return number::toText(float(Calculator(expression, *this).run()) + 0.0f); // adding zero turns -0 into 0
+    if (const size_t colon = expression.find(':'); colon != expression.npos) {
+        std::string value;
+        evaluate(expression.substr(0, colon), value);
+        fmt::format_to(std::back_inserter(result), "{:0>{}}", value, number::toInt(expression.substr(colon + 1)));
+    } else if (const std::string* value = find(expression)) {
+        result.append(*value);
+    } else {
+        result.append(number::toText(float(Calculator(expression, *this).run()) + 0.0f)); // adding zero turns -0 into 0
+    }
 }

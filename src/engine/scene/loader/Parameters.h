@@ -16,7 +16,7 @@ public:
     std::string expand(std::string_view text) const;
 
 private:
-    std::string evaluate(std::string_view expression) const;
+    void evaluate(std::string_view expression, std::string& result) const; // onto the end of result
 
     const Parameters* m_outer;
     std::vector<std::pair<std::string, std::string>> m_values;

@@ -180,7 +180,7 @@ void SceneBuilder::fill(Slot& slot, Node& parent)
     }
 }
 
-Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes)
+Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
     if (element.name != "node" && !isComponent(element))
         return useTemplate(element, scope, parent, std::move(attributes));
@@ -201,7 +201,7 @@ Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& p
     return node;
 }
 
-Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes)
+Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
     const Markup* definition = Engine::system<TemplateLibrary>().find(use.name);
     if (!definition)

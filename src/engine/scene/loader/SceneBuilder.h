@@ -64,8 +64,8 @@ private:
     void include(const Markup& element, const Scope& scope, Node& parent);
     void repeat(const Markup& element, const Scope& scope, Node& parent);
     void fill(Slot& slot, Node& parent);
-    Node& buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes);
-    Node& useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes);
+    Node& buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes);
+    Node& useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes&& attributes);
     Unbound& attach(const Markup& element, Node& node);
     void amend(const Markup& element, const Scope& scope, Node& node);
     void readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode);
