@@ -68,7 +68,7 @@ private:
         m_rest.remove_prefix(word.size());
         if (word == "floor")
             return std::floor(term());
-        if (const std::string* value = m_parameters.find(word))
+        if (const std::optional<std::string_view> value = m_parameters.find(word))
             return number::toDouble(*value);
         if (const std::optional<double> value = number::tryDouble(word))
             return *value;
@@ -81,18 +81,23 @@ private:
 
 } // namespace
 
-void Parameters::set(std::string name, std::string value)
+void Parameters::set(std::string_view name, std::string value)
 {
-    m_values.emplace_back(std::move(name), std::move(value));
+    m_values.push_back({name, {}, std::move(value)});
 }
 
-const std::string* Parameters::find(std::string_view name) const
+void Parameters::refer(std::string_view name, std::string_view value)
+{
+    m_values.push_back({name, value, {}});
+}
+
+std::optional<std::string_view> Parameters::find(std::string_view name) const
 {
     for (auto entry = m_values.rbegin(); entry != m_values.rend(); ++entry) {
-        if (entry->first == name)
-            return &entry->second;
+        if (entry->name == name)
+            return entry->text();
     }
-    return m_outer ? m_outer->find(name) : nullptr;
+    return m_outer ? m_outer->find(name) : std::nullopt;
 }
 
 std::string Parameters::expand(std::string_view text) const
@@ -115,7 +120,7 @@ void Parameters::evaluate(std::string_view expression, std::string& result) cons
         std::string value;
         evaluate(expression.substr(0, colon), value);
         fmt::format_to(std::back_inserter(result), "{:0>{}}", value, number::toInt(expression.substr(colon + 1)));
-    } else if (const std::string* value = find(expression)) {
+    } else if (const std::optional<std::string_view> value = find(expression)) {
         result.append(*value);
     } else {
         result.append(number::toText(float(Calculator(expression, *this).run()) + 0.0f)); // adding zero turns -0 into 0

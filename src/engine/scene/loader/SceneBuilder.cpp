@@ -53,6 +53,15 @@ decltype(auto) at(const Markup& element, Work&& work)
     }
 }
 
+// A value without a parameter in it is referred to where it is written, not copied.
+void give(Parameters& parameters, std::string_view name, const std::string& value, const Parameters& outer)
+{
+    if (text::contains(value, "${"))
+        parameters.set(name, outer.expand(value));
+    else
+        parameters.refer(name, value);
+}
+
 } // namespace
 
 void SceneBuilder::buildScene(const Markup& scene)
@@ -86,7 +95,7 @@ Node& SceneBuilder::instantiate(const std::string& name, const Template::Paramet
     Markup use{.name = name, .file = definition->file, .line = definition->line};
     Parameters given;
     for (const auto& [parameter, value] : values) {
-        given.set(parameter, value);
+        given.refer(parameter, value);
         use.attributes.push_back({parameter, "${" + parameter + "}"});
     }
 
@@ -211,7 +220,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
         if (name != "name" && definition->find(name))
-            parameters.set(name, scope.parameters.expand(value));
+            give(parameters, name, value, scope.parameters);
         else if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), use);
         else if (name != "id" && !isCondition(name))
@@ -224,7 +233,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
             continue;
         if (value == "?")
             fail("<{}> needs {}", use.name, name);
-        parameters.set(name, parameters.expand(value));
+        give(parameters, name, value, parameters);
     }
 
     const Markup& root = definition->children.front();
