@@ -304,8 +304,10 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 
 std::vector<SceneBuilder::Setting>& SceneBuilder::SettingBlocks::roomFor(size_t count)
 {
-    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < count)
-        m_blocks.emplace_back().reserve(std::max(blockSize, count));
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < count) {
+        const size_t size = m_blocks.empty() ? firstBlock : std::min(2 * m_blocks.back().capacity(), largestBlock);
+        m_blocks.emplace_back().reserve(std::max(size, count));
+    }
     return m_blocks.back();
 }
 

@@ -53,7 +53,8 @@ private:
         std::vector<Setting>& roomFor(size_t count);
 
     private:
-        static constexpr size_t blockSize = 1000;
+        // A template made while the game runs has a few settings, a scene tens of thousands.
+        static constexpr size_t firstBlock = 32, largestBlock = 1024;
         std::vector<std::vector<Setting>> m_blocks;
     };
 
