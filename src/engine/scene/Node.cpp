@@ -8,14 +8,15 @@ Node& Node::create(std::string name, Node* parent)
 {
     if (parent && parent->m_destroyed)
         fail("\"{}\" cannot be made under the destroyed \"{}\"", name, parent->m_name);
-    auto node = std::make_shared<Node>();
-    node->m_self = node;
-    node->m_name = std::move(name);
-    node->link(parent ? parent : Engine::get().m_sceneRoot);
-    node->m_visible = !node->m_parent || node->m_parent->m_visible;
-    if (node->m_parent)
-        node->m_layer = node->m_parent->m_layer;
-    return *node;
+    auto made = std::make_shared<Node>();
+    Node& node = *made;
+    node.m_self = std::move(made);
+    node.m_name = std::move(name);
+    node.link(parent ? parent : Engine::get().m_sceneRoot);
+    node.m_visible = !node.m_parent || node.m_parent->m_visible;
+    if (node.m_parent)
+        node.m_layer = node.m_parent->m_layer;
+    return node;
 }
 
 Node& Node::clone(Node* parent) const
@@ -63,9 +64,10 @@ Node& Node::copyTree(Node* parent, std::unordered_map<const Object*, Object*>& c
 
 Component& Node::attach(std::shared_ptr<Component> component)
 {
-    component->m_self = component;
-    component->m_node = this;
-    return *m_components.emplace_back(component.get());
+    Component& attached = *component;
+    attached.m_self = std::move(component);
+    attached.m_node = this;
+    return *m_components.emplace_back(&attached);
 }
 
 Component& Node::add(std::shared_ptr<Component> component)

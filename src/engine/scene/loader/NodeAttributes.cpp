@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::string_view attributeNames[] = {"name",  "tag",  "layer", "shown",  "pos",   "rot",
-                                               "scale", "size", "pivot", "anchor", "margin"};
-
 struct Placement {
     std::string_view name;
     Rect anchors;
@@ -102,33 +99,33 @@ bool NodeAttributes::includes(std::string_view name)
 {
     static constexpr auto ofSize = [] {
         std::array<uint32_t, 8> lengths{}; // of the names, by first letter
-        for (std::string_view known : attributeNames)
+        for (std::string_view known : names)
             lengths[size_t(known.front() - 'a') / 4] |= 1u << known.size();
         return lengths;
     }();
     if (name.empty() || name.front() < 'a' || name.front() > 'z' || name.size() > 31
         || !(ofSize[size_t(name.front() - 'a') / 4] & (1u << name.size())))
         return false;
-    return contains(attributeNames, name);
+    return contains(names, name);
 }
 
 void NodeAttributes::offer(std::string_view name, std::string value, const Markup& writtenIn)
 {
     if (!find(name))
-        m_values.push_back({name, std::move(value), &writtenIn});
+        m_values[m_count++] = {name, std::move(value), &writtenIn};
 }
 
 const std::string* NodeAttributes::find(std::string_view name) const
 {
-    const auto found = std::ranges::find(m_values, name, &Attribute::name);
-    return found == m_values.end() ? nullptr : &found->value;
+    const auto found = std::ranges::find(given(), name, &Attribute::name);
+    return found == given().end() ? nullptr : &found->value;
 }
 
 // The margins come last, since they depend on the rest.
 void NodeAttributes::applyTo(Node& node) const
 {
     for (const bool margins : {false, true}) {
-        for (const Attribute& attribute : m_values) {
+        for (const Attribute& attribute : given()) {
             try {
                 if ((attribute.name == "margin") == margins)
                     applyAttribute(node, attribute.name, attribute.value);

@@ -1,9 +1,10 @@
 // The attributes of an element that describe its node rather than a component or a template's parameters.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Node;
 struct Markup;
@@ -24,5 +25,12 @@ private:
         const Markup* writtenIn;
     };
 
-    std::vector<Attribute> m_values;
+    static constexpr std::string_view names[] = {"name",  "tag",  "layer", "shown",  "pos",   "rot",
+                                                 "scale", "size", "pivot", "anchor", "margin"};
+
+    std::span<const Attribute> given() const { return {m_values.data(), m_count}; }
+
+    // Each name is kept once at most, so that there is room for all without a list to grow for every node.
+    std::array<Attribute, std::size(names)> m_values;
+    size_t m_count = 0;
 };

@@ -68,7 +68,7 @@ private:
         m_rest.remove_prefix(word.size());
         if (word == "floor")
             return std::floor(term());
-        if (const std::string* value = m_parameters.find(word))
+        if (const std::optional<std::string_view> value = m_parameters.find(word))
             return number::toDouble(*value);
         if (const std::optional<double> value = number::tryDouble(word))
             return *value;
@@ -81,18 +81,23 @@ private:
 
 } // namespace
 
-void Parameters::set(std::string name, std::string value)
+void Parameters::set(std::string_view name, std::string value)
 {
-    m_values.emplace_back(std::move(name), std::move(value));
+    m_values.push_back({name, {}, std::move(value)});
 }
 
-const std::string* Parameters::find(std::string_view name) const
+void Parameters::refer(std::string_view name, std::string_view value)
+{
+    m_values.push_back({name, value, {}});
+}
+
+std::optional<std::string_view> Parameters::find(std::string_view name) const
 {
     for (auto entry = m_values.rbegin(); entry != m_values.rend(); ++entry) {
-        if (entry->first == name)
-            return &entry->second;
+        if (entry->name == name)
+            return entry->text();
     }
-    return m_outer ? m_outer->find(name) : nullptr;
+    return m_outer ? m_outer->find(name) : std::nullopt;
 }
 
 std::string Parameters::expand(std::string_view text) const
@@ -102,18 +107,22 @@ std::string Parameters::expand(std::string_view text) const
         const size_t close = text.find('}', open);
         if (close == text.npos)
             fail("\"${{\" is not closed");
-        result.append(text.substr(0, open)).append(evaluate(text.substr(open + 2, close - open - 2)));
+        result.append(text.substr(0, open));
+        evaluate(text.substr(open + 2, close - open - 2), result);
         text.remove_prefix(close + 1);
     }
     return result.append(text);
 }
 
-std::string Parameters::evaluate(std::string_view expression) const
+void Parameters::evaluate(std::string_view expression, std::string& result) const
 {
-    if (const size_t colon = expression.find(':'); colon != expression.npos)
-        return fmt::format("{:0>{}}", evaluate(expression.substr(0, colon)),
-                           number::toInt(expression.substr(colon + 1)));
-    if (const std::string* value = find(expression))
-        return *value;
-    return number::toText(float(Calculator(expression, *this).run()) + 0.0f); // adding zero turns -0 into 0
+    if (const size_t colon = expression.find(':'); colon != expression.npos) {
+        std::string value;
+        evaluate(expression.substr(0, colon), value);
+        fmt::format_to(std::back_inserter(result), "{:0>{}}", value, number::toInt(expression.substr(colon + 1)));
+    } else if (const std::optional<std::string_view> value = find(expression)) {
+        result.append(*value);
+    } else {
+        result.append(number::toText(float(Calculator(expression, *this).run()) + 0.0f)); // adding zero turns -0 into 0
+    }
 }

@@ -62,6 +62,15 @@ decltype(auto) at(const Markup& element, Work&& work)
     }
 }
 
+// A value without a parameter in it is referred to where it is written, not copied.
+void give(Parameters& parameters, std::string_view name, const std::string& value, const Parameters& outer)
+{
+    if (text::contains(value, "${"))
+        parameters.set(name, outer.expand(value));
+    else
+        parameters.refer(name, value);
+}
+
 } // namespace
 
 void SceneBuilder::buildScene(const Markup& scene)
@@ -95,7 +104,7 @@ Node& SceneBuilder::instantiate(const std::string& name, const Template::Paramet
     Markup use{.name = name, .file = definition->file, .line = definition->line};
     Parameters given;
     for (const auto& [parameter, value] : values) {
-        given.set(parameter, value);
+        given.refer(parameter, value);
         use.attributes.push_back({parameter, "${" + parameter + "}"});
     }
 
@@ -189,7 +198,7 @@ void SceneBuilder::fill(Slot& slot, Node& parent)
     }
 }
 
-Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes)
+Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
     if (element.name != "node" && !isComponent(element))
         return useTemplate(element, scope, parent, std::move(attributes));
@@ -210,7 +219,7 @@ Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& p
     return node;
 }
 
-Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes)
+Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
     const Markup* definition = Engine::system<TemplateLibrary>().find(use.name);
     if (!definition)
@@ -220,7 +229,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
         if (name != "name" && definition->find(name))
-            parameters.set(name, scope.parameters.expand(value));
+            give(parameters, name, value, scope.parameters);
         else if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), use);
         else if (name != "id" && !isCondition(name))
@@ -233,7 +242,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
             continue;
         if (value == "?")
             fail("<{}> needs {}", use.name, name);
-        parameters.set(name, parameters.expand(value));
+        give(parameters, name, value, parameters);
     }
 
     const Markup& root = definition->children.front();
@@ -284,16 +293,31 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
-    unbound.settings.reserve(unbound.settings.size() + element.attributes.size());
+    // Settings added to a component's earlier ones move with them to the end, to lie in one run.
+    std::vector<Setting>& block = m_settings.roomFor(unbound.settings.size() + element.attributes.size());
+    const size_t start = block.size();
+    std::ranges::move(unbound.settings, std::back_inserter(block));
     for (const auto& [name, value] : element.attributes) {
         if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
             continue;
-        std::erase_if(unbound.settings, [&name = name](const Setting& earlier) { return earlier.field == name; });
+        block.erase(std::remove_if(block.begin() + ptrdiff_t(start), block.end(),
+                                   [&name = name](const Setting& earlier) { return earlier.field == name; }),
+                    block.end());
         if (text::contains(value, "${"))
-            unbound.settings.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
+            block.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
         else
-            unbound.settings.push_back({name, value, {}, &element, &scope.ids});
+            block.push_back({name, value, {}, &element, &scope.ids});
     }
+    unbound.settings = std::span(block).subspan(start);
+}
+
+std::vector<SceneBuilder::Setting>& SceneBuilder::SettingBlocks::roomFor(size_t count)
+{
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < count) {
+        const size_t size = m_blocks.empty() ? firstBlock : std::min(2 * m_blocks.back().capacity(), largestBlock);
+        m_blocks.emplace_back().reserve(std::max(size, count));
+    }
+    return m_blocks.back();
 }
 
 void SceneBuilder::bindAll()

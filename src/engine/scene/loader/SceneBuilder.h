@@ -9,6 +9,7 @@
 #include "engine/scene/loader/PathResolver.h"
 
 #include <deque>
+#include <span>
 
 class MarkupPrefetch;
 
@@ -42,7 +43,19 @@ private:
     struct Unbound {
         Component* component;
         const Markup* element;
-        std::vector<Setting> settings;
+        std::span<Setting> settings; // in m_settings
+    };
+    // A scene has tens of thousands of components: their settings lie side by side in large blocks, each
+    // component's in one run, rather than in a list of their own for each to be made and freed.
+    class SettingBlocks {
+    public:
+        // A list that holds `count` more before its room runs out, so that what is in it stays where it is.
+        std::vector<Setting>& roomFor(size_t count);
+
+    private:
+        // A template made while the game runs has a few settings, a scene tens of thousands.
+        static constexpr size_t firstBlock = 32, largestBlock = 1024;
+        std::vector<std::vector<Setting>> m_blocks;
     };
 
     SceneBuilder() = default;
@@ -52,8 +65,8 @@ private:
     void include(const Markup& element, const Scope& scope, Node& parent);
     void repeat(const Markup& element, const Scope& scope, Node& parent);
     void fill(Slot& slot, Node& parent);
-    Node& buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes attributes);
-    Node& useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes attributes);
+    Node& buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes);
+    Node& useTemplate(const Markup& use, const Scope& scope, Node& parent, NodeAttributes&& attributes);
     Unbound& attach(const Markup& element, Node& node);
     void amend(const Markup& element, const Scope& scope, Node& node);
     void readSettings(Unbound& unbound, const Markup& element, const Scope& scope, bool ownsNode);
@@ -64,6 +77,7 @@ private:
     std::map<std::string, Strings, std::less<>> m_listings; // of the folders that includes have searched
     std::deque<IdScope> m_idScopes;
     std::deque<Unbound> m_unbound;
+    SettingBlocks m_settings;
     ComponentsByClass m_components;
     PathResolver::Memory m_pathMemory;
     int m_depth = 0;
