@@ -43,10 +43,10 @@ bool isWanted(const Markup& element, const Parameters& parameters)
 }
 
 // Whether the settings give the field something: "" and "-" leave a reference empty.
-template <class Setting>
-bool givesValue(const std::vector<Setting>& settings, std::string_view field)
+template <class Settings>
+bool givesValue(const Settings& settings, std::string_view field)
 {
-    return std::ranges::any_of(settings, [field](const Setting& setting) {
+    return std::ranges::any_of(settings, [field](const auto& setting) {
         return setting.field == field && !setting.value().empty() && setting.value() != "-";
     });
 }
