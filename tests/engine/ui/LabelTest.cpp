@@ -68,7 +68,7 @@ TEST_F(LabelTest, TextShrinksToItsBoxAndAPlateGrowsToItsText)
 TEST_F(LabelTest, GlyphsDrawnTogetherAreThoseDrawnOneAtATime)
 {
     const std::vector<std::pair<char32_t, int>> glyphs{{U'あ', 34}, {U'A', 48},  {U'7', 24},  {U'鯛', 96},
-                                                       {U'🐟', 34},  {U'い', 68}, {U'\n', 34}, {U'z', 136}};
+                                                       {U'🐟', 34}, {U'い', 68}, {U'\n', 34}, {U'z', 136}};
     const std::vector<Fonts::Bitmap> together = Fonts::get().renderAll(glyphs);
     ASSERT_EQ(together.size(), glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
