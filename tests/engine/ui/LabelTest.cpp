@@ -3,7 +3,7 @@
 #include "engine/ui/Fonts.h"
 #include "support/EngineTest.h"
 
-#include <cstring>
+#include <algorithm>
 
 using LabelTest = EngineTest;
 
@@ -76,6 +76,7 @@ TEST_F(LabelTest, GlyphsDrawnTogetherAreThoseDrawnOneAtATime)
         const Pixels &a = alone.pixels, &b = together[i].pixels;
         EXPECT_EQ(alone.origin, together[i].origin) << i;
         ASSERT_EQ(Vec2(a.width(), a.height()), Vec2(b.width(), b.height())) << i;
-        EXPECT_EQ(std::memcmp(a.bytes(), b.bytes(), size_t(a.width()) * a.height() * 4), 0) << i;
+        const size_t length = size_t(a.width()) * a.height() * 4; // a line break draws nothing at all
+        EXPECT_TRUE(std::equal(a.bytes(), a.bytes() + length, b.bytes())) << i;
     }
 }
