@@ -93,6 +93,22 @@ TEST_F(ArtTest, FullPagesOverflowWithoutOverlap)
     }
 }
 
+TEST_F(ArtTest, TheIndexFindsEachSpriteByItsWholeNameOnly)
+{
+    std::string squares;
+    for (int i = 0; i < 40; ++i)
+        squares += square(fmt::format("s{}", i), "red");
+    art("many/squares.svg", squares);
+    bakeArt(folders);
+    const SpriteIndex index(folders.out);
+
+    ASSERT_EQ(index.sprites().size(), 40u);
+    for (const auto& [name, sprite] : index.sprites())
+        EXPECT_EQ(index.find(name), &sprite) << name;
+    for (const std::string_view name : {"", "many/s", "many/s40", "many/s1 ", "many/squares", "s1"})
+        EXPECT_EQ(index.find(name), nullptr) << name;
+}
+
 TEST_F(ArtTest, RebakesOnlyWhatChanged)
 {
     art("a/a.svg", square("kept", "red") + square("edited", "red"));

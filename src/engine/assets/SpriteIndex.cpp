@@ -45,10 +45,36 @@ SpriteIndex::SpriteIndex(const std::filesystem::path& assetFolder)
     } catch (const Fault& fault) {
         throw ContentError(file.string(), lineNumber, fault.what());
     }
+    fillSlots();
+}
+
+void SpriteIndex::fillSlots()
+{
+    size_t size = 16;
+    while (size < 2 * m_sprites.size())
+        size *= 2;
+    m_slots.resize(size);
+    size_t number = 0;
+    for (const auto& [name, info] : m_sprites) {
+        size_t at = NameHash{}(name) & (size - 1);
+        while (m_slots[at].info)
+            at = (at + 1) & (size - 1);
+        m_slots[at] = {name, &info, number++};
+    }
 }
 
 const SpriteInfo* SpriteIndex::find(std::string_view name) const
 {
-    const auto found = m_sprites.find(name);
-    return found == m_sprites.end() ? nullptr : &found->second;
+    return lookUp(name).info;
+}
+
+SpriteIndex::Found SpriteIndex::lookUp(std::string_view name) const
+{
+    if (m_slots.empty())
+        return {};
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = NameHash{}(name) & mask; m_slots[at].info; at = (at + 1) & mask)
+        if (m_slots[at].name == name)
+            return {m_slots[at].info, m_slots[at].number};
+    return {};
 }

@@ -56,10 +56,26 @@ public:
 
     // By full name, "ui/button_blue". Null if there is none.
     const SpriteInfo* find(std::string_view name) const;
+    // The same, with the sprite's number from 0 to sprites().size() - 1, for tables kept beside the index.
+    struct Found {
+        const SpriteInfo* info = nullptr;
+        size_t number = 0;
+    };
+    Found lookUp(std::string_view name) const;
     const Sprites& sprites() const { return m_sprites; }
     const std::vector<AtlasPage>& pages() const { return m_pages; }
 
 private:
+    // A scene looks up thousands of names while other work keeps the index out of the cache, so a lookup reads
+    // one slot of a flat table and the name's letters, rather than following the map's buckets and nodes.
+    struct Slot {
+        std::string_view name;
+        const SpriteInfo* info = nullptr; // null for a free slot
+        size_t number = 0;
+    };
+    void fillSlots();
+
     Sprites m_sprites;
+    std::vector<Slot> m_slots; // a power of two, at most half full
     std::vector<AtlasPage> m_pages;
 };

@@ -6,11 +6,16 @@
 
 namespace {
 
-// One SpriteData for each name in use, so that references compare by address.
+// One SpriteData for each name in use, so that references compare by address. The records are made as they are
+// first asked for, in one block that every reference shares, so that making one allocates nothing of its own and
+// copying a reference counts on a single, warm count.
 class SpriteLibrary : public System {
 public:
-    SpriteLibrary() : m_index(Assets::get().path("sprites.tsv").parent_path())
+    SpriteLibrary()
+        : m_index(Assets::get().path("sprites.tsv").parent_path()), m_records(std::make_shared<Records>()),
+          m_recordOf(m_index.sprites().size(), nullptr)
     {
+        m_records->reserve(m_index.sprites().size()); // at most one each, so the records never move
         for (const AtlasPage& page : m_index.pages())
             m_pages.push_back(
                 std::make_shared<TexturePage>(TexturePage{.file = page.file, .size = {page.width, page.height}}));
@@ -18,16 +23,18 @@ public:
 
     std::shared_ptr<const SpriteData> find(std::string_view name)
     {
-        const SpriteInfo* info = m_index.find(name);
-        if (!info)
+        const SpriteIndex::Found found = m_index.lookUp(name);
+        if (!found.info)
             return nullptr;
-        auto& sprite = m_sprites[info];
-        if (!sprite)
-            sprite = std::make_shared<SpriteData>(describe(name, *info));
-        return sprite;
+        const SpriteData*& record = m_recordOf[found.number];
+        if (!record)
+            record = &m_records->emplace_back(describe(name, *found.info));
+        return {m_records, record};
     }
 
 private:
+    using Records = std::vector<SpriteData>;
+
     // The index measures downwards; everything from here on measures upwards.
     SpriteData describe(std::string_view name, const SpriteInfo& info) const
     {
@@ -45,7 +52,8 @@ private:
 
     SpriteIndex m_index;
     std::vector<std::shared_ptr<TexturePage>> m_pages;
-    std::unordered_map<const SpriteInfo*, std::shared_ptr<const SpriteData>> m_sprites;
+    std::shared_ptr<Records> m_records;
+    std::vector<const SpriteData*> m_recordOf; // by the sprite's number in the index; null until made
 };
 
 } // namespace
