@@ -73,7 +73,7 @@ SpriteIndex::Found SpriteIndex::lookUp(std::string_view name) const
     if (m_slots.empty())
         return {};
     const size_t mask = m_slots.size() - 1;
-    for (size_t at = NameHash{}(name) & mask; m_slots[at].info; at = (at + 1) & mask)
+    for (size_t at = NameHash{}(name)&mask; m_slots[at].info; at = (at + 1) & mask)
         if (m_slots[at].name == name)
             return {m_slots[at].info, m_slots[at].number};
     return {};

@@ -12,8 +12,9 @@ namespace {
 class SpriteLibrary : public System {
 public:
     SpriteLibrary()
-        : m_index(Assets::get().path("sprites.tsv").parent_path()), m_records(std::make_shared<Records>()),
-          m_recordOf(m_index.sprites().size(), nullptr)
+        : m_index(Assets::get().path("sprites.tsv").parent_path())
+        , m_records(std::make_shared<Records>())
+        , m_recordOf(m_index.sprites().size(), nullptr)
     {
         m_records->reserve(m_index.sprites().size()); // at most one each, so the records never move
         for (const AtlasPage& page : m_index.pages())
