@@ -11,6 +11,8 @@
 #include "game/Hubs.h"
 #include "game/aquarium/UIAquaFishList.h"
 #include "game/aquarium/UIAquaFooter.h"
+#include "game/events/TextControl.h"
+#include "game/events/UIText.h"
 #include "game/events/Verbs.h"
 #include "game/fishing/UIFishing.h"
 #include "game/scenes/GameManager.h"
@@ -201,6 +203,23 @@ TEST(Layout, TheFirstMorningsHintWaitsForThePlacesName)
             }
         }
         EXPECT_TRUE(named) << "the place's name never showed";
+    }
+}
+
+// A talk often begins as a place is reached, as on coming into town: the place's name stays clear of the talk box
+// even where the box stands highest.
+TEST(Layout, ThePlacesNameStandsClearOfTheTalkBox)
+{
+    BegunGame game({}, screenPictures);
+    UIText& talk = scene::window();
+    talk.SetTextFramePosition(TextControl::RestingHeight);
+    talk.m_Text->show();
+    ui().m_Header->ShowAreaName("しおかぜタウン");
+    const Node& band = ui().m_Header->m_PlaceLabel->node().parent()->child("Band");
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        reshape(game, shape);
+        EXPECT_FALSE(drawn(band).overlaps(drawn(*talk.m_Text)));
     }
 }
 
