@@ -554,6 +554,7 @@ struct Cover {
     int rank = 0, order = 0;
     float y = 0;
     std::function<float(Vec2)> opacity; // at a point of the world
+    bool plant = false;                 // of the terrain: a tree, a bamboo, a cactus
 };
 
 } // namespace
@@ -621,7 +622,8 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
         const SpriteData* data = &plant.sprite->data();
         covers.push_back({fmt::format("at {:.2f} {:.2f}", plant.position.x, plant.position.y), data->name, drawn,
                           SortLayer("Stage/Objects").rank(), 0, plant.position.y,
-                          [=, &opacity](Vec2 point) { return opacity.at(*data, (point - drawn.min) / drawn.size()); }});
+                          [=, &opacity](Vec2 point) { return opacity.at(*data, (point - drawn.min) / drawn.size()); },
+                          true});
     }
 
     // By cells of a unit, what may be drawn there.
@@ -633,7 +635,7 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
                 near[{x, y}].push_back(i);
     }
     // Her face, from the chin to the fringe under her hat, as her picture has it. It is hidden when nine tenths of it
-    // are, or half of it under the things above.
+    // are, seven tenths under the leaves of the terrain's plants, or half of it under the things above.
     std::vector<Vec2> face;
     for (float x = -0.18f; x < 0.19f; x += 0.06f)
         for (float y = 0.46f; y < 0.72f; y += 0.05f)
@@ -667,7 +669,8 @@ TEST(WorldCastTest, NothingDrawnOverThePlayerHidesHerFace)
         if (by.empty())
             return std::nullopt;
         const int most = std::ranges::max_element(by, {}, &std::pair<const int, int>::second)->first;
-        if (covered < int(face.size()) * (overHalf.contains(covers[most].picture) ? 5 : 9) / 10)
+        const int tenths = overHalf.contains(covers[most].picture) ? 5 : covers[most].plant ? 7 : 9;
+        if (covered < int(face.size()) * tenths / 10)
             return std::nullopt;
         return most;
     };
