@@ -88,7 +88,9 @@ void WorkQueue::serve()
         work();
         lock.lock();
         --m_running;
-        if (m_waiting.empty() && m_running == 0)
+        const bool idle = m_waiting.empty() && m_running == 0;
+        lock.unlock(); // telling may block, and this thread must not hold up one that is adding work meanwhile
+        if (idle)
             m_idle.notify_all();
     }
 }
