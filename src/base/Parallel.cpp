@@ -1,6 +1,7 @@
 #include "base/Parallel.h"
 
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <future>
 #include <mutex>
@@ -32,15 +33,22 @@ void inParallel(size_t count, size_t threads, const std::function<void(size_t)>&
         std::rethrow_exception(fault);
 }
 
+WorkQueue::WorkQueue(size_t threads) : m_most(threads)
+{
+    sem_init(&m_turns, 0, 0);
+}
+
 WorkQueue::~WorkQueue()
 {
     {
         const std::lock_guard lock(m_lock);
         m_stopping = true;
     }
-    m_added.notify_all();
+    for (size_t i = 0; i < m_threads.size(); ++i)
+        sem_post(&m_turns);
     for (std::thread& thread : m_threads)
         thread.join();
+    sem_destroy(&m_turns);
 }
 
 void WorkQueue::add(std::function<void()> work)
@@ -51,8 +59,7 @@ void WorkQueue::add(std::function<void()> work)
     }
     if (m_threads.size() < m_most)
         m_threads.emplace_back([this] { serve(); });
-    else
-        m_added.notify_one();
+    sem_post(&m_turns);
 }
 
 void WorkQueue::waitUntilIdle()
@@ -61,11 +68,17 @@ void WorkQueue::waitUntilIdle()
     m_idle.wait(lock, [&] { return m_waiting.empty() && m_running == 0; });
 }
 
+void WorkQueue::awaitTurn()
+{
+    while (sem_wait(&m_turns) != 0 && errno == EINTR)
+        continue;
+}
+
 void WorkQueue::serve()
 {
-    std::unique_lock lock(m_lock);
     while (true) {
-        m_added.wait(lock, [&] { return m_stopping || !m_waiting.empty(); });
+        awaitTurn();
+        std::unique_lock lock(m_lock);
         if (m_stopping)
             return;
         const std::function<void()> work = std::move(m_waiting.front());
@@ -75,7 +88,9 @@ void WorkQueue::serve()
         work();
         lock.lock();
         --m_running;
-        if (m_waiting.empty() && m_running == 0)
+        const bool idle = m_waiting.empty() && m_running == 0;
+        lock.unlock(); // telling may block, and this thread must not hold up one that is adding work meanwhile
+        if (idle)
             m_idle.notify_all();
     }
 }

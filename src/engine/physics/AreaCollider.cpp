@@ -2,6 +2,9 @@
 
 #include "engine/scene/Fields.h"
 
+#include <cstring>
+#include <ranges>
+
 namespace {
 
 constexpr float bandHeight = 0.5f;
@@ -10,6 +13,14 @@ constexpr float bandHeight = 0.5f;
 Vec2 awayFrom(const Convex& edge, Vec2 point)
 {
     return normalized(edge.gapTo(Convex::circle(point, 0)));
+}
+
+// As the node works out its transform, but without keeping it: a node that has kept one tells its components of every
+// move from then on.
+Affine worldWithoutKeeping(const Node& node)
+{
+    const Affine local = Affine::from(node.localPosition(), node.localRotation(), node.scale());
+    return node.parent() ? worldWithoutKeeping(*node.parent()) * local : local;
 }
 
 } // namespace
@@ -38,10 +49,15 @@ void AreaCollider::setOutlines(const std::vector<Outline>& outlines)
     reshape();
 }
 
-void AreaCollider::setOutlinesLater(std::shared_future<std::vector<Outline>> outlines)
+void AreaCollider::setOutlinesLater(std::function<std::vector<Outline>()> trace)
 {
     m_edges.clear();
-    m_pending = std::move(outlines);
+    const Affine toWorld = worldWithoutKeeping(node()) * Affine{.origin = offset()};
+    m_pending = std::async(std::launch::async, [trace = std::move(trace), toWorld, outline = m_outline] {
+        Traced traced{edgesOf(trace()), toWorld, outline, {}};
+        traced.placed = placeEdges(traced.edges, outline, toWorld);
+        return traced;
+    });
     reshape();
 }
 
@@ -64,60 +80,87 @@ void AreaCollider::setCells(int columns, int rows, float cellSize, Vec2 origin,
     reshape();
 }
 
-// A map layer has tens of thousands of edges, so its lists are sized before they are filled.
-void AreaCollider::takeTraced()
+// A map layer has tens of thousands of edges, so the list is sized before it is filled.
+std::vector<AreaCollider::Edge> AreaCollider::edgesOf(const std::vector<Outline>& outlines)
+{
+    size_t corners = 0;
+    for (const Outline& outline : outlines)
+        corners += outline.size();
+    std::vector<Edge> edges;
+    edges.reserve(corners);
+    for (const Outline& outline : outlines)
+        addOutline(edges, outline);
+    return edges;
+}
+
+// The traced shape, and its placing when that was for the same transform and outline, to the last bit.
+std::optional<AreaCollider::Placed> AreaCollider::takeTraced(const Affine& toWorld)
 {
     if (!m_pending.valid())
-        return;
-    const std::shared_future<std::vector<Outline>> traced = std::exchange(m_pending, {});
-    size_t corners = m_edges.size();
-    for (const Outline& outline : traced.get())
-        corners += outline.size();
-    m_edges.reserve(corners);
-    for (const Outline& outline : traced.get())
-        addOutline(m_edges, outline);
+        return std::nullopt;
+    Traced traced = m_pending.get();
+    m_edges = std::move(traced.edges);
+    if (std::memcmp(&traced.toWorld, &toWorld, sizeof toWorld) != 0 || traced.outline != m_outline)
+        return std::nullopt;
+    return std::move(traced.placed);
 }
 
 Rect AreaCollider::place(const Affine& toWorld)
 {
-    takeTraced();
-    std::vector<Edge> edges = m_edges;
-    addOutline(edges, m_outline);
-    m_bands.clear();
-    if (edges.empty())
-        return {toWorld.origin, toWorld.origin};
+    std::optional<Placed> ahead = takeTraced(toWorld);
+    Placed shape = ahead ? std::move(*ahead) : placeEdges(m_edges, m_outline, toWorld);
+    m_bands = std::move(shape.bands);
+    m_bottom = shape.bottom;
+    return shape.bounds;
+}
 
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (Edge& edge : edges) {
+AreaCollider::Placed AreaCollider::placeEdges(const std::vector<Edge>& edges, const Outline& outline,
+                                              const Affine& toWorld)
+{
+    std::vector<Edge> inWorld = edges;
+    addOutline(inWorld, outline);
+    Placed shape;
+    if (inWorld.empty()) {
+        shape.bounds = {toWorld.origin, toWorld.origin};
+        return shape;
+    }
+    shape.bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
+    for (Edge& edge : inWorld) {
         edge = {toWorld.point(edge.a), toWorld.point(edge.b)};
         if (edge.a.y > edge.b.y)
             std::swap(edge.a, edge.b);
-        bounds = {glm::min(bounds.min, glm::min(edge.a, edge.b)), glm::max(bounds.max, glm::max(edge.a, edge.b))};
+        shape.bounds = {glm::min(shape.bounds.min, glm::min(edge.a, edge.b)),
+                        glm::max(shape.bounds.max, glm::max(edge.a, edge.b))};
     }
-    m_bottom = bounds.min.y;
-    m_bands.resize(size_t(bounds.size().y / bandHeight) + 1);
-    fillBands(edges);
-    return bounds;
+    shape.bottom = shape.bounds.min.y;
+    shape.bands.resize(size_t(shape.bounds.size().y / bandHeight) + 1);
+    fillBands(shape, inWorld);
+    return shape;
 }
 
-void AreaCollider::fillBands(const std::vector<Edge>& edges)
+void AreaCollider::fillBands(Placed& shape, const std::vector<Edge>& edges)
 {
-    std::vector<size_t> sizes(m_bands.size());
+    std::vector<std::vector<Edge>>& bands = shape.bands;
+    const auto bandsOf = [&](const Edge& edge) {
+        return std::views::iota(bandAt(edge.a.y, shape.bottom, bands.size()),
+                                bandAt(edge.b.y, shape.bottom, bands.size()) + 1);
+    };
+    std::vector<size_t> sizes(bands.size());
     for (const Edge& edge : edges) {
-        for (int band = bandAt(edge.a.y); band <= bandAt(edge.b.y); ++band)
+        for (const int band : bandsOf(edge))
             ++sizes[size_t(band)];
     }
-    for (size_t band = 0; band < m_bands.size(); ++band)
-        m_bands[band].reserve(sizes[band]);
+    for (size_t band = 0; band < bands.size(); ++band)
+        bands[band].reserve(sizes[band]);
     for (const Edge& edge : edges) {
-        for (int band = bandAt(edge.a.y); band <= bandAt(edge.b.y); ++band)
-            m_bands[size_t(band)].push_back(edge);
+        for (const int band : bandsOf(edge))
+            bands[size_t(band)].push_back(edge);
     }
 }
 
-int AreaCollider::bandAt(float y) const
+int AreaCollider::bandAt(float y, float bottom, size_t bands)
 {
-    return int(std::clamp((y - m_bottom) / bandHeight, 0.0f, float(m_bands.size() - 1)));
+    return int(std::clamp((y - bottom) / bandHeight, 0.0f, float(bands - 1)));
 }
 
 bool AreaCollider::contains(Vec2 point) const

@@ -26,5 +26,5 @@ void TileShape::onCreated()
         solid.insert(solid.end(), crowns.begin(), crowns.end());
         return solid;
     };
-    node().get<AreaCollider>().setOutlinesLater(std::async(std::launch::async, trace).share());
+    node().get<AreaCollider>().setOutlinesLater(trace);
 }

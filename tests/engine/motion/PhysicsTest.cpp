@@ -101,6 +101,20 @@ TEST_F(PhysicsTest, AnAreaIsFilledAndHasNoSeams)
     EXPECT_FALSE(land.touches({6, 6}));
 }
 
+// The other thread places the shape for where its node stood when it was given; a move since must not be missed.
+TEST_F(PhysicsTest, AShapeTracedAheadIsWhereItsNodeIsWhenFirstAsked)
+{
+    loadWithPlayer(R"(<node name="Map" pos="10 0"><AreaCollider name="Land" tag="BASE" offset="1 0"/></node>)");
+    auto& land = at("Map/Land").get<AreaCollider>();
+    const auto triangle = [] { return std::vector<AreaCollider::Outline>{{{0, 0}, {4, 0}, {0, 4}}}; };
+    land.setOutlinesLater(triangle);
+    EXPECT_TRUE(physics::touchesTag({12, 1}, 0, "BASE"));
+    land.setOutlinesLater(triangle);
+    at("Map").setPosition({20, 0});
+    EXPECT_FALSE(physics::touchesTag({12, 1}, 0, "BASE"));
+    EXPECT_TRUE(physics::touchesTag({22, 1}, 0, "BASE"));
+}
+
 TEST_F(PhysicsTest, QueriesSeeThisFramesMovesInAStableOrder)
 {
     load(R"(<node name="Group"><CapsuleCollider name="A" pos="5 0" box="1 3"/></node>
