@@ -111,7 +111,8 @@ std::string Parameters::expand(std::string_view text) const
         evaluate(text.substr(open + 2, close - open - 2), result);
         text.remove_prefix(close + 1);
     }
-    return result.append(text);
+    result.append(text);
+    return result; // not the reference that append gives, which would be copied
 }
 
 void Parameters::evaluate(std::string_view expression, std::string& result) const

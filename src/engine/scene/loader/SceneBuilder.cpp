@@ -36,9 +36,16 @@ bool isTrue(std::string_view condition)
     return !condition.empty() && condition != "0" && condition != "false";
 }
 
+// Asked of every element: one pass over its attributes finds both conditions.
 bool isWanted(const Markup& element, const Parameters& parameters)
 {
-    const std::string *when = element.find("if"), *unless = element.find("unless");
+    const std::string *when = nullptr, *unless = nullptr;
+    for (const auto& [name, value] : element.attributes) {
+        if (name == "if")
+            when = &value;
+        else if (name == "unless")
+            unless = &value;
+    }
     return (!when || isTrue(parameters.expand(*when))) && !(unless && isTrue(parameters.expand(*unless)));
 }
 
@@ -181,10 +188,15 @@ void SceneBuilder::repeat(const Markup& element, const Scope& scope, Node& paren
     } else if (const std::string list = value("values"); !list.empty()) {
         values = text::split(list, ',');
     }
+    // Nothing built keeps the parameters or refers to their values, so one list serves every repetition.
+    const std::string& var = element.require("var");
+    Parameters parameters(&scope.parameters);
+    parameters.reserve(2);
     for (size_t i = 0; i < values.size(); ++i) {
-        Parameters parameters(&scope.parameters);
-        parameters.set("index", number::toText(i));
-        parameters.set(element.require("var"), std::string(text::trim(values[i])));
+        const std::string index = number::toText(i);
+        parameters.clear();
+        parameters.refer("index", index);
+        parameters.refer(var, text::trim(values[i]));
         buildChildren(element, {parameters, scope.ids, scope.slot}, parent);
     }
 }
@@ -268,11 +280,17 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
 
 SceneBuilder::Unbound& SceneBuilder::attach(const Markup& element, Node& node)
 {
-    const Registry::Factory make = Engine::system<Registry>().find(element.name);
-    if (!make)
+    auto [known, isNew] = m_classes.try_emplace(element.name);
+    ComponentClass& componentClass = known->second;
+    if (isNew) {
+        componentClass.make = Engine::system<Registry>().find(element.name);
+        if (componentClass.make)
+            componentClass.built = &m_components[element.name];
+    }
+    if (!componentClass.make)
         fail("there is no component {}", element.name);
-    Component& component = node.attach(make());
-    m_components[element.name].emplace_back(component);
+    Component& component = node.attach(componentClass.make());
+    componentClass.built->emplace_back(component);
     return m_unbound.emplace_back(Unbound{&component, &element});
 }
 
@@ -293,16 +311,22 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
-    // Settings added to a component's earlier ones move with them to the end, to lie in one run.
+    const auto isSetting = [&](std::string_view name) {
+        return !isCondition(name) && !(ownsNode && (name == "id" || NodeAttributes::includes(name)));
+    };
+    // Settings added to a component's earlier ones move with them to the end, to lie in one run, and replace those of
+    // the same field. An element gives each attribute once, so only the earlier ones can be replaced.
     std::vector<Setting>& block = m_settings.roomFor(unbound.settings.size() + element.attributes.size());
     const size_t start = block.size();
-    std::ranges::move(unbound.settings, std::back_inserter(block));
+    for (Setting& earlier : unbound.settings) {
+        if (std::ranges::none_of(element.attributes, [&](const Markup::Attribute& attribute) {
+                return attribute.name == earlier.field && isSetting(attribute.name);
+            }))
+            block.push_back(std::move(earlier));
+    }
     for (const auto& [name, value] : element.attributes) {
-        if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
+        if (!isSetting(name))
             continue;
-        block.erase(std::remove_if(block.begin() + ptrdiff_t(start), block.end(),
-                                   [&name = name](const Setting& earlier) { return earlier.field == name; }),
-                    block.end());
         if (text::contains(value, "${"))
             block.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
         else
