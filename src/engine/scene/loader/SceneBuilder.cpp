@@ -6,6 +6,10 @@
 #include "engine/scene/loader/MarkupPrefetch.h"
 #include "engine/scene/loader/TemplateLibrary.h"
 
+// The markup's names are std::strings: compared with a view, as here, the lengths are compared before any
+// characters, which a std::string compared with a plain literal does not do.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int deepestNesting = 200; // only a template or a file that contains itself gets this far
@@ -26,7 +30,7 @@ bool isCondition(std::string_view attribute)
 bool includesFiles(const Markup& element)
 {
     return std::ranges::any_of(element.children,
-                               [](const Markup& child) { return child.name == "include" || includesFiles(child); });
+                               [](const Markup& child) { return child.name == "include"sv || includesFiles(child); });
 }
 
 bool isTrue(std::string_view condition)
@@ -41,9 +45,9 @@ bool isWanted(const Markup& element, const Parameters& parameters)
 {
     const std::string *when = nullptr, *unless = nullptr;
     for (const auto& [name, value] : element.attributes) {
-        if (name == "if")
+        if (name == "if"sv)
             when = &value;
-        else if (name == "unless")
+        else if (name == "unless"sv)
             unless = &value;
     }
     return (!when || isTrue(parameters.expand(*when))) && !(unless && isTrue(parameters.expand(*unless)));
@@ -136,19 +140,19 @@ void SceneBuilder::buildElement(const Markup& element, const Scope& scope, Node&
     if (++m_depth > deepestNesting)
         element.reject("this contains itself");
     at(element, [&] {
-        if (element.name == "template")
+        if (element.name == "template"sv)
             Engine::system<TemplateLibrary>().define(element);
         else if (!isWanted(element, scope.parameters))
             return;
         else if (isBareComponent(element))
             readSettings(attach(element, parent), element, scope, false);
-        else if (element.name == "include")
+        else if (element.name == "include"sv)
             include(element, scope, parent);
-        else if (element.name == "repeat")
+        else if (element.name == "repeat"sv)
             repeat(element, scope, parent);
-        else if (element.name == "group")
+        else if (element.name == "group"sv)
             buildChildren(element, scope, parent);
-        else if (element.name == "slot" && scope.slot)
+        else if (element.name == "slot"sv && scope.slot)
             fill(*scope.slot, parent);
         else
             buildNode(element, scope, parent, {});
@@ -212,14 +216,14 @@ void SceneBuilder::fill(Slot& slot, Node& parent)
 
 Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
-    if (element.name != "node" && !isComponent(element))
+    if (element.name != "node"sv && !isComponent(element))
         return useTemplate(element, scope, parent, std::move(attributes));
 
     Node& node = Node::create(element.name, &parent);
     for (const auto& [name, value] : element.attributes) {
         if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), element);
-        else if (name == "id")
+        else if (name == "id"sv)
             scope.ids.add(scope.parameters.expand(value), node);
         else if (!isComponent(element) && !isCondition(name))
             fail("a node has no attribute {}", name);
@@ -240,11 +244,11 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     Parameters parameters;
     parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
-        if (name != "name" && definition->find(name))
+        if (name != "name"sv && definition->find(name))
             give(parameters, name, value, scope.parameters);
         else if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), use);
-        else if (name != "id" && !isCondition(name))
+        else if (name != "id"sv && !isCondition(name))
             fail("<{}> has no parameter {}", use.name, name);
     }
     const std::string* givenName = attributes.find("name");
@@ -252,7 +256,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     for (const auto& [name, value] : definition->attributes) {
         if (parameters.find(name))
             continue;
-        if (value == "?")
+        if (value == "?"sv)
             fail("<{}> needs {}", use.name, name);
         give(parameters, name, value, parameters);
     }
