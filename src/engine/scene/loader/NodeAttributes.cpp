@@ -114,8 +114,12 @@ bool NodeAttributes::includes(std::string_view name)
 
 void NodeAttributes::offer(std::string_view name, std::string value, const Markup& writtenIn)
 {
-    if (!find(name))
-        m_values[m_count++] = {name, std::move(value), &writtenIn};
+    if (find(name))
+        return;
+    Attribute& added = m_values[m_count++];
+    added.name = name;
+    added.value = std::move(value);
+    added.writtenIn = &writtenIn;
 }
 
 const std::string* NodeAttributes::find(std::string_view name) const
