@@ -6,6 +6,11 @@
 
 namespace {
 
+bool isElement(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_element;
+}
+
 class Converter {
 public:
     Converter(std::string_view source, const std::string& file) : m_file(std::make_shared<std::string>(file))
@@ -22,13 +27,18 @@ public:
     Markup convert(const pugi::xml_node& source) const
     {
         Markup element{.name = source.name(), .file = m_file, .line = lineAt(source.offset_debug())};
-        for (const pugi::xml_attribute& attribute : source.attributes()) {
+        // Counted first, so that each list is made once at its size rather than grown piece by piece.
+        const auto attributes = source.attributes();
+        const auto children = source.children();
+        element.attributes.reserve(size_t(std::distance(attributes.begin(), attributes.end())));
+        element.children.reserve(size_t(std::count_if(children.begin(), children.end(), isElement)));
+        for (const pugi::xml_attribute& attribute : attributes) {
             if (element.find(attribute.name()))
                 element.reject(fmt::format("{} is given twice", attribute.name()));
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
-        for (const pugi::xml_node& child : source.children()) {
-            if (child.type() == pugi::node_element)
+        for (const pugi::xml_node& child : children) {
+            if (isElement(child))
                 element.children.push_back(convert(child));
             else
                 element.text += child.value();

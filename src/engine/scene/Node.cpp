@@ -4,6 +4,22 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 
+namespace {
+
+// Most nodes hold one to three children or components. The allocator's smallest block holds three pointers anyway, so
+// the first is given room for three, and a second and third are added without moving the list.
+template <class T>
+void append(std::vector<T*>& list, T* item)
+{
+    if (list.capacity() == 0)
+        list.reserve(3);
+    list.push_back(item);
+}
+
+} // namespace
+
+Node::Node() = default;
+
 Node& Node::create(std::string name, Node* parent)
 {
     if (parent && parent->m_destroyed)
@@ -67,7 +83,8 @@ Component& Node::attach(std::shared_ptr<Component> component)
     Component& attached = *component;
     attached.m_self = std::move(component);
     attached.m_node = this;
-    return *m_components.emplace_back(&attached);
+    append(m_components, &attached);
+    return attached;
 }
 
 Component& Node::add(std::shared_ptr<Component> component)
@@ -247,7 +264,7 @@ void Node::link(Node* parent)
 {
     m_parent = parent;
     if (parent)
-        parent->m_children.push_back(this);
+        append(parent->m_children, this);
     invalidate();
 }
 

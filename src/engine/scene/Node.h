@@ -14,6 +14,7 @@ class Component;
 
 class Node final : public Object {
 public:
+    Node(); // for create: defined apart, so that a new node is not zeroed before its members take their first values
     // A new, shown, empty node: the last child of `parent`, or at the top of the present scene.
     static Node& create(std::string name, Node* parent = nullptr);
     // A copy of this node and all below it, with the same name and local pose and its inner references rebound.

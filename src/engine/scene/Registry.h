@@ -10,13 +10,12 @@ class Registry : public System {
 public:
     using Factory = std::shared_ptr<Component> (*)();
 
-    // Each is known to scenes by its class name.
+    // Each is known to scenes by its class name. A component is made in one block with its count of owners, and, as
+    // with `new T`, left to its constructor to initialise.
     template <class... T>
     void add()
     {
-        (add(typeid(T),
-             []() -> std::shared_ptr<Component> { return std::shared_ptr<Component>(static_cast<Component*>(new T)); }),
-         ...);
+        (add(typeid(T), []() -> std::shared_ptr<Component> { return std::make_shared_for_overwrite<T>(); }), ...);
     }
 
     Factory find(std::string_view name) const; // null if unknown

@@ -106,13 +106,20 @@ bool NodeAttributes::includes(std::string_view name)
     if (name.empty() || name.front() < 'a' || name.front() > 'z' || name.size() > 31
         || !(ofSize[size_t(name.front() - 'a') / 4] & (1u << name.size())))
         return false;
-    return contains(names, name);
+    // The first letter before the rest: names of the same length mostly differ in it.
+    return std::ranges::any_of(names, [name](std::string_view known) {
+        return known.size() == name.size() && known.front() == name.front() && known == name;
+    });
 }
 
 void NodeAttributes::offer(std::string_view name, std::string value, const Markup& writtenIn)
 {
-    if (!find(name))
-        m_values[m_count++] = {name, std::move(value), &writtenIn};
+    if (find(name))
+        return;
+    Attribute& added = m_values[m_count++];
+    added.name = name;
+    added.value = std::move(value);
+    added.writtenIn = &writtenIn;
 }
 
 const std::string* NodeAttributes::find(std::string_view name) const

@@ -11,6 +11,8 @@ struct Markup;
 
 class NodeAttributes {
 public:
+    NodeAttributes() {} // given so that an empty set, made for every element, is not zeroed: only what is given is read
+
     static bool includes(std::string_view name);
 
     // The first value given for a name holds, so a template's use overrides its root.

@@ -93,8 +93,13 @@ void Parameters::refer(std::string_view name, std::string_view value)
 
 std::optional<std::string_view> Parameters::find(std::string_view name) const
 {
+    // Many names have the same length: most differ in their first letter, which is compared before the rest.
+    const auto isNamed = [name](const Value& value) {
+        return value.name.size() == name.size() && (name.empty() || value.name.front() == name.front())
+            && value.name == name;
+    };
     for (auto entry = m_values.rbegin(); entry != m_values.rend(); ++entry) {
-        if (entry->name == name)
+        if (isNamed(*entry))
             return entry->text();
     }
     return m_outer ? m_outer->find(name) : std::nullopt;
@@ -111,7 +116,8 @@ std::string Parameters::expand(std::string_view text) const
         evaluate(text.substr(open + 2, close - open - 2), result);
         text.remove_prefix(close + 1);
     }
-    return result.append(text);
+    result.append(text);
+    return result; // not the reference that append gives, which would be copied
 }
 
 void Parameters::evaluate(std::string_view expression, std::string& result) const

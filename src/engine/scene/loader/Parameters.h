@@ -14,6 +14,7 @@ public:
     // A name, and a value that is referred to, must outlive these parameters: most lie in the markup.
     void set(std::string_view name, std::string value);
     void refer(std::string_view name, std::string_view value);
+    void clear() { m_values.clear(); } // keeps the room
     std::optional<std::string_view> find(std::string_view name) const;
     // Replaces each ${name}, ${arithmetic} and ${either:width}. A mistake is a Fault.
     std::string expand(std::string_view text) const;

@@ -6,6 +6,10 @@
 #include "engine/scene/loader/MarkupPrefetch.h"
 #include "engine/scene/loader/TemplateLibrary.h"
 
+// The markup's names are std::strings: compared with a view, as here, the lengths are compared before any
+// characters, which a std::string compared with a plain literal does not do.
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int deepestNesting = 200; // only a template or a file that contains itself gets this far
@@ -26,7 +30,7 @@ bool isCondition(std::string_view attribute)
 bool includesFiles(const Markup& element)
 {
     return std::ranges::any_of(element.children,
-                               [](const Markup& child) { return child.name == "include" || includesFiles(child); });
+                               [](const Markup& child) { return child.name == "include"sv || includesFiles(child); });
 }
 
 bool isTrue(std::string_view condition)
@@ -36,9 +40,16 @@ bool isTrue(std::string_view condition)
     return !condition.empty() && condition != "0" && condition != "false";
 }
 
+// Asked of every element: one pass over its attributes finds both conditions.
 bool isWanted(const Markup& element, const Parameters& parameters)
 {
-    const std::string *when = element.find("if"), *unless = element.find("unless");
+    const std::string *when = nullptr, *unless = nullptr;
+    for (const auto& [name, value] : element.attributes) {
+        if (name == "if"sv)
+            when = &value;
+        else if (name == "unless"sv)
+            unless = &value;
+    }
     return (!when || isTrue(parameters.expand(*when))) && !(unless && isTrue(parameters.expand(*unless)));
 }
 
@@ -129,19 +140,19 @@ void SceneBuilder::buildElement(const Markup& element, const Scope& scope, Node&
     if (++m_depth > deepestNesting)
         element.reject("this contains itself");
     at(element, [&] {
-        if (element.name == "template")
+        if (element.name == "template"sv)
             Engine::system<TemplateLibrary>().define(element);
         else if (!isWanted(element, scope.parameters))
             return;
         else if (isBareComponent(element))
             readSettings(attach(element, parent), element, scope, false);
-        else if (element.name == "include")
+        else if (element.name == "include"sv)
             include(element, scope, parent);
-        else if (element.name == "repeat")
+        else if (element.name == "repeat"sv)
             repeat(element, scope, parent);
-        else if (element.name == "group")
+        else if (element.name == "group"sv)
             buildChildren(element, scope, parent);
-        else if (element.name == "slot" && scope.slot)
+        else if (element.name == "slot"sv && scope.slot)
             fill(*scope.slot, parent);
         else
             buildNode(element, scope, parent, {});
@@ -181,10 +192,15 @@ void SceneBuilder::repeat(const Markup& element, const Scope& scope, Node& paren
     } else if (const std::string list = value("values"); !list.empty()) {
         values = text::split(list, ',');
     }
+    // Nothing built keeps the parameters or refers to their values, so one list serves every repetition.
+    const std::string& var = element.require("var");
+    Parameters parameters(&scope.parameters);
+    parameters.reserve(2);
     for (size_t i = 0; i < values.size(); ++i) {
-        Parameters parameters(&scope.parameters);
-        parameters.set("index", number::toText(i));
-        parameters.set(element.require("var"), std::string(text::trim(values[i])));
+        const std::string index = number::toText(i);
+        parameters.clear();
+        parameters.refer("index", index);
+        parameters.refer(var, text::trim(values[i]));
         buildChildren(element, {parameters, scope.ids, scope.slot}, parent);
     }
 }
@@ -200,14 +216,14 @@ void SceneBuilder::fill(Slot& slot, Node& parent)
 
 Node& SceneBuilder::buildNode(const Markup& element, const Scope& scope, Node& parent, NodeAttributes&& attributes)
 {
-    if (element.name != "node" && !isComponent(element))
+    if (element.name != "node"sv && !isComponent(element))
         return useTemplate(element, scope, parent, std::move(attributes));
 
     Node& node = Node::create(element.name, &parent);
     for (const auto& [name, value] : element.attributes) {
         if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), element);
-        else if (name == "id")
+        else if (name == "id"sv)
             scope.ids.add(scope.parameters.expand(value), node);
         else if (!isComponent(element) && !isCondition(name))
             fail("a node has no attribute {}", name);
@@ -228,11 +244,11 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     Parameters parameters;
     parameters.reserve(use.attributes.size() + definition->attributes.size() + 1);
     for (const auto& [name, value] : use.attributes) {
-        if (name != "name" && definition->find(name))
+        if (name != "name"sv && definition->find(name))
             give(parameters, name, value, scope.parameters);
         else if (NodeAttributes::includes(name))
             attributes.offer(name, scope.parameters.expand(value), use);
-        else if (name != "id" && !isCondition(name))
+        else if (name != "id"sv && !isCondition(name))
             fail("<{}> has no parameter {}", use.name, name);
     }
     const std::string* givenName = attributes.find("name");
@@ -240,7 +256,7 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
     for (const auto& [name, value] : definition->attributes) {
         if (parameters.find(name))
             continue;
-        if (value == "?")
+        if (value == "?"sv)
             fail("<{}> needs {}", use.name, name);
         give(parameters, name, value, parameters);
     }
@@ -268,11 +284,17 @@ Node& SceneBuilder::useTemplate(const Markup& use, const Scope& scope, Node& par
 
 SceneBuilder::Unbound& SceneBuilder::attach(const Markup& element, Node& node)
 {
-    const Registry::Factory make = Engine::system<Registry>().find(element.name);
-    if (!make)
+    auto [known, isNew] = m_classes.try_emplace(element.name);
+    ComponentClass& componentClass = known->second;
+    if (isNew) {
+        componentClass.make = Engine::system<Registry>().find(element.name);
+        if (componentClass.make)
+            componentClass.built = &m_components[element.name];
+    }
+    if (!componentClass.make)
         fail("there is no component {}", element.name);
-    Component& component = node.attach(make());
-    m_components[element.name].emplace_back(component);
+    Component& component = node.attach(componentClass.make());
+    componentClass.built->emplace_back(component);
     return m_unbound.emplace_back(Unbound{&component, &element});
 }
 
@@ -293,16 +315,22 @@ void SceneBuilder::readSettings(Unbound& unbound, const Markup& element, const S
 {
     if (!ownsNode && !element.children.empty())
         fail("<{}> needs a name to have children", element.name);
-    // Settings added to a component's earlier ones move with them to the end, to lie in one run.
+    const auto isSetting = [&](std::string_view name) {
+        return !isCondition(name) && !(ownsNode && (name == "id" || NodeAttributes::includes(name)));
+    };
+    // Settings added to a component's earlier ones move with them to the end, to lie in one run, and replace those of
+    // the same field. An element gives each attribute once, so only the earlier ones can be replaced.
     std::vector<Setting>& block = m_settings.roomFor(unbound.settings.size() + element.attributes.size());
     const size_t start = block.size();
-    std::ranges::move(unbound.settings, std::back_inserter(block));
+    for (Setting& earlier : unbound.settings) {
+        if (std::ranges::none_of(element.attributes, [&](const Markup::Attribute& attribute) {
+                return attribute.name == earlier.field && isSetting(attribute.name);
+            }))
+            block.push_back(std::move(earlier));
+    }
     for (const auto& [name, value] : element.attributes) {
-        if (isCondition(name) || (ownsNode && (name == "id" || NodeAttributes::includes(name))))
+        if (!isSetting(name))
             continue;
-        block.erase(std::remove_if(block.begin() + ptrdiff_t(start), block.end(),
-                                   [&name = name](const Setting& earlier) { return earlier.field == name; }),
-                    block.end());
         if (text::contains(value, "${"))
             block.push_back({name, {}, scope.parameters.expand(value), &element, &scope.ids});
         else

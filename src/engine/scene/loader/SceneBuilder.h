@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/Markup.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/loader/NodeAttributes.h"
 #include "engine/scene/loader/Parameters.h"
@@ -58,6 +59,12 @@ private:
         std::vector<std::vector<Setting>> m_blocks;
     };
 
+    // What a component's element name leads to, looked up once a build rather than for each of its components.
+    struct ComponentClass {
+        Registry::Factory make;
+        std::vector<Ref<Component>>* built; // in m_components
+    };
+
     SceneBuilder() = default;
 
     void buildChildren(const Markup& element, const Scope& scope, Node& parent);
@@ -79,6 +86,7 @@ private:
     std::deque<Unbound> m_unbound;
     SettingBlocks m_settings;
     ComponentsByClass m_components;
+    std::unordered_map<std::string_view, ComponentClass> m_classes; // by names that lie in the markup
     PathResolver::Memory m_pathMemory;
     int m_depth = 0;
     MarkupPrefetch* m_prefetch = nullptr; // while a whole scene is built
