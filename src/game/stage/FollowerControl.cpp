@@ -61,11 +61,12 @@ Vec2 FollowerControl::SelectMovePosition(CharaControl::MoveState facing) const
     if (!CharaControl::isFacing(facing))
         return node().position();
     // Straight behind, unless that is in the water or in something solid: then beside, then behind at a slant, then
-    // nearer behind, but never in the player's picture. Where none will do, it stays where it is if it may.
+    // nearer behind, then ahead (at the end of a narrow pier, the only ground left), but never in the player's picture.
+    // Where none will do, it stays where it is if it may.
     const Vec2 target = m_FollowTarget->node().position();
     const Vec2 back = -CharaControl::heading(facing) * m_Offset, aside{back.y, back.x};
     const Vec2 slant = (back + aside) * 0.7f, otherSlant = (back - aside) * 0.7f;
-    for (const Vec2 offset : {back, aside, -aside, slant, otherSlant, back * 0.6f}) {
+    for (const Vec2 offset : {back, aside, -aside, slant, otherSlant, back * 0.6f, -back}) {
         if (isFooting(target + offset) && !isInPictureOf(target + offset, target))
             return target + offset;
     }

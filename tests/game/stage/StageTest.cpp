@@ -1,4 +1,5 @@
 // Walking, houses, weather, unlocks and finds, in the real world.
+#include "data/GameConstant.h"
 #include "data/player/PlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -870,6 +871,21 @@ TEST(Walking, ThePigRestsClearOfAStumpAndOfThePlayer)
                 << where << ", " << apart.x << " " << apart.y << " from the player";
         }
     }
+}
+
+// At the end of the cove's jetty, facing the land, behind her and beside her is water: the pig waits on the jetty.
+TEST(Walking, ThePigStaysOnTheJettyAtItsEnd)
+{
+    BegunGame game;
+    FollowerControl& pig = *player().m_Pig;
+    putPlayerAt(game, {3.12f, -2.6f});
+    face(game, Up);
+    game.wait(2);
+    const Vec2 feet = pig.node().position();
+    EXPECT_TRUE(pig.m_PauseMove);
+    EXPECT_TRUE(physics::touchesTag(feet, 0, GameConstant::STAGE_TAG_BASE)
+                || physics::touchesTag(feet, 0, GameConstant::STAGE_TAG_STEP))
+        << "the pig at " << feet.x << " " << feet.y;
 }
 
 // The advert after a journey covers the mini map; a tap on its skip button ends there, however soon it comes and
